@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Release and opens the desktop application on PATH
+# (default: the bundled sample project). Without a display it prints the command-line
+# checker's report instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build build/release -j "$(nproc)"
+
+target="${1:-examples/sample/SampleApp.cbproj}"
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  exec build/release/bin/orvane "$target"
+fi
+echo "No display found: printing the command-line report instead (orvane-cli --check all)." >&2
+exec build/release/bin/orvane-cli --check all "$target"

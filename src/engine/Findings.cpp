@@ -1,0 +1,53 @@
+// The findings model.
+#include "engine/Findings.h"
+
+#include "engine/TextUtils.h"
+
+namespace orvane {
+
+const char* CategoryText(TFindingCategory category) {
+    static const char* const texts[] = {"TabOrder", "Spelling", "File"};
+    return texts[category];
+}
+
+const char* SeverityText(TFindingSeverity severity) {
+    static const char* const texts[] = {"Info", "Warning", "Error"};
+    return texts[severity];
+}
+
+TFinding& TFindingList::Add(TFindingCategory category, TFindingSeverity severity,
+                            std::string fileName, std::int32_t line, std::string context,
+                            std::string message) {
+    auto finding = std::make_unique<TFinding>();
+    finding->Category = category;
+    finding->Severity = severity;
+    finding->FileName = std::move(fileName);
+    finding->Line = line;
+    finding->Context = std::move(context);
+    finding->Message = std::move(message);
+    FItems.push_back(std::move(finding));
+    return *FItems.back();
+}
+
+namespace {
+
+// Three-way comparison of two 32-bit values without the overflow of a plain subtraction.
+int CompareInt(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+} // namespace
+
+int CompareFindings(const TFinding& A, const TFinding& B, int Column, bool Descending) {
+    int result;
+    switch (Column) {
+    case 0: result = CompareInt(A.Severity, B.Severity); break;
+    case 1: result = CompareTextAscii(A.FileName, B.FileName); break;
+    case 2: result = CompareInt(A.Line, B.Line); break;
+    case 3: result = CompareTextAscii(A.Context, B.Context); break;
+    default: result = CompareTextAscii(A.Message, B.Message); break;
+    }
+    if (result == 0) result = CompareTextAscii(A.FileName, B.FileName);
+    if (result == 0) result = CompareInt(A.Line, B.Line);
+    return Descending ? -result : result;
+}
+
+} // namespace orvane

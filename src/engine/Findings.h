@@ -1,0 +1,55 @@
+// The findings model: one record per problem a check reports, the owning list that holds a
+// run's findings in insertion order, their display texts and the ordering used for sorting.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+enum TFindingCategory : std::int32_t { fcTabOrder = 0, fcSpelling = 1, fcFile = 2 };
+
+// The order matters: sorting by severity compares these ordinals.
+enum TFindingSeverity : std::int32_t { fsInfo = 0, fsWarning = 1, fsError = 2 };
+
+// "TabOrder", "Spelling", "File" and "Info", "Warning", "Error": the only texts under which
+// the two values are shown or exported.
+const char* CategoryText(TFindingCategory category);
+const char* SeverityText(TFindingSeverity severity);
+
+struct TFinding {
+    TFindingCategory Category = fcFile;
+    TFindingSeverity Severity = fsInfo;
+    std::string FileName; // full path as in the file list; empty for run-wide findings
+    std::int32_t Line = 0; // 1-based; 0 when tied to no line
+    std::string Context;
+    std::string Message;
+    std::string Word;    // the unknown word of a spelling finding
+    std::string Details; // longer text for the details box
+};
+
+// Owns its findings and keeps them in the order they were added; never sorts them.
+class TFindingList {
+public:
+    // Appends a new finding (Word and Details empty) and returns it; the list keeps it.
+    TFinding& Add(TFindingCategory category, TFindingSeverity severity, std::string fileName,
+                  std::int32_t line, std::string context, std::string message);
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TFinding& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }
+    const TFinding& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
+    TFinding& operator[](int index) { return *FItems[static_cast<size_t>(index)]; }
+    const TFinding& operator[](int index) const { return *FItems[static_cast<size_t>(index)]; }
+    void Clear() { FItems.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TFinding>> FItems;
+};
+
+// Ordering of the findings view: sign < 0 puts A first. Column 0 severity, 1 file, 2 line,
+// 3 context, anything else message; ties by file name, then line; Descending negates all.
+int CompareFindings(const TFinding& A, const TFinding& B, int Column, bool Descending);
+
+} // namespace orvane

@@ -1,0 +1,107 @@
+// File-name and file-system helpers.
+#include "engine/Paths.h"
+
+#include "engine/TextUtils.h"
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace orvane {
+
+namespace {
+
+fs::path ToPath(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
+
+std::string FromPath(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+} // namespace
+
+std::string ProgramFile() {
+#ifdef _WIN32
+    wchar_t buffer[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, DWORD(std::size(buffer)));
+    return FromPath(fs::path(std::wstring(buffer, n)));
+#else
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : FromPath(exe);
+#endif
+}
+
+std::string ProgramDir() { return ExtractFilePath(ProgramFile()); }
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    const auto st = fs::status(ToPath(path), ec);
+    return !ec && fs::exists(st) && !fs::is_directory(st);
+}
+
+bool DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(ToPath(path), ec) && !ec;
+}
+
+std::string ExtractFileName(std::string_view path) {
+    size_t i = path.size();
+    while (i > 0 && !IsPathDelimiter(path[i - 1])) --i;
+    return std::string(path.substr(i));
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    size_t i = path.size();
+    while (i > 0 && !IsPathDelimiter(path[i - 1])) --i;
+    return std::string(path.substr(0, i));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    for (size_t i = path.size(); i > 0; --i) {
+        const char c = path[i - 1];
+        if (IsPathDelimiter(c)) break;
+        if (c == '.') return std::string(path.substr(i - 1));
+    }
+    return {};
+}
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+    std::string out(path);
+    if (out.empty() || !IsPathDelimiter(out.back())) out += PathDelim;
+    return out;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path) {
+    if (!path.empty() && IsPathDelimiter(path.back())) path.remove_suffix(1);
+    return std::string(path);
+}
+
+std::string ExpandFileName(const std::string& path) {
+    std::error_code ec;
+    fs::path p = ToPath(path);
+    if (p.is_relative()) {
+        const fs::path cwd = fs::current_path(ec);
+        if (!ec) p = cwd / p;
+    }
+    std::string out = FromPath(p.lexically_normal());
+    // lexically_normal keeps a trailing separator for "dir/"; a full path names the folder
+    // itself, except for the root.
+    if (out.size() > 1 && IsPathDelimiter(out.back())) out.pop_back();
+    return out;
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+#ifdef _WIN32
+    return SameTextAscii(a, b);
+#else
+    return a == b;
+#endif
+}
+
+} // namespace orvane

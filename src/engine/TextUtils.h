@@ -1,0 +1,33 @@
+// Small text helpers shared by the core: ASCII-only case folding, trimming and
+// comma-separated lists. All text is UTF-8; nothing here interprets non-ASCII bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// Lowers A-Z only; every other byte is kept.
+std::string AsciiLowerCase(std::string_view s);
+
+// Equality and ordering with only the ASCII letters case-folded (onto upper case); other
+// bytes compare by value, and a prefix sorts before the longer text.
+bool SameTextAscii(std::string_view a, std::string_view b);
+int CompareTextAscii(std::string_view a, std::string_view b);
+bool StartsWithTextAscii(std::string_view s, std::string_view prefix);
+
+// Removes bytes 0..32 (control characters and space) from both ends.
+std::string_view TrimBlanks(std::string_view s);
+
+// Reads a comma-separated list in which a double quote may enclose an item (a doubled
+// quote inside stands for one quote). Items are kept as written; empty items are dropped.
+std::vector<std::string> SplitCommaText(std::string_view s);
+
+// Returns s without any occurrence of c.
+std::string RemoveChar(std::string_view s, char c);
+
+} // namespace orvane
