@@ -1,0 +1,120 @@
+// All user settings in one object, persisted as one JSON configuration file beside the
+// program: main window placement, general options, TabOrder and spelling options, and the
+// two recent lists.
+#pragma once
+
+#include "settings/MRU.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+using TJson = nlohmann::ordered_json;
+
+// The desktop as the caller sees it; the core knows no windowing system.
+struct TScreenRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+struct TDesktopInfo {
+    std::vector<TScreenRect> Monitors;
+    int PrimaryWidth = 0, PrimaryHeight = 0;
+};
+
+class TfrmMainSettings {
+public:
+    std::int32_t x = 80;
+    std::int32_t y = 80;
+    std::int32_t width = 900;
+    std::int32_t height = 600;
+    bool maximized = false;
+
+    // Without desktop information the stored position is taken as it is.
+    void FromJson(const TJson& value, const TDesktopInfo* desktop);
+    TJson ToJson() const;
+};
+
+class TGeneralSettings {
+public:
+    bool checkOnOpen = true;
+    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
+    std::string fallbackCodepage = "cp1250";
+    std::vector<std::string> ignoredPaths;
+
+    // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
+    // or backslash is a folder and matches everything below it).
+    bool IsIgnored(std::string_view path) const;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
+class TTabOrderSettings {
+public:
+    bool enabled = true;
+    bool checkDuplicates = true;
+    bool checkGaps = true;
+    bool checkVisualOrder = true;
+    std::int32_t mode = 0;
+    std::int32_t tolerance = 8;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
+class TSpellSettings {
+public:
+    bool enabled = true;
+    std::string languages = "en_US";
+    bool checkDfm = true;
+    bool checkComments = true;
+    bool checkStrings = true;
+    bool skipCodeLikeComments = true;
+    std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
+                                "EditLabel.Caption,DisplayLabel";
+    std::int32_t minWordLength = 3;
+    bool skipAllCaps = true;
+    std::int32_t camelCase = 0;
+    std::int32_t maxSuggestions = 8;
+    std::vector<std::string> ignoreWords;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
+class TAppSettings {
+public:
+    // Defaults everywhere; FileName is "orvane.cfg" in the program's folder.
+    TAppSettings();
+
+    TfrmMainSettings frmMain;
+    TGeneralSettings general;
+    TTabOrderSettings tabOrder;
+    TSpellSettings spelling;
+    TMru mruProjects;
+    TMru mruFolders;
+    std::string FileName;
+
+    // Reads FileName; a missing, unreadable or malformed file silently keeps the defaults.
+    void Load(const TDesktopInfo* desktop = nullptr);
+    // Writes all sections to FileName through a temporary file that replaces it, so a failed
+    // write never destroys the previous file. Throws std::runtime_error on failure.
+    void Save() const;
+
+    TJson ToJson() const;
+    void FromJson(const TJson& root, const TDesktopInfo* desktop);
+};
+
+// The one settings object of the program.
+TAppSettings& AppSettings();
+
+TJson StringsToJsonArray(const std::vector<std::string>& strings);
+// Fills strings from a JSON array (string elements only); any other value leaves them as
+// they are and returns false.
+bool JsonArrayToStrings(const TJson& value, std::vector<std::string>& strings);
+
+} // namespace orvane
