@@ -1,0 +1,212 @@
+// Extraction of comments and string literals from C/C++ sources for the spelling check.
+#include "checks/SourceText.h"
+
+#include "engine/TextUtils.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <cstring>
+#include <memory>
+#include <pcre2.h>
+#include <stdexcept>
+
+namespace orvane {
+
+namespace {
+
+// A printf conversion specifier; the space is one of the flags, so "50% done" holds "% d".
+constexpr std::string_view FormatSpecifierPattern =
+    R"(%[-+ #0]*[0-9*]*(\.[0-9*]+)?(hh|h|ll|l|L|z|j|t)?[diouxXeEfgGaAcspn%])";
+// A backslash escape: hexadecimal (greedy), four-digit Unicode, octal, or any one character.
+constexpr std::string_view EscapeSequencePattern =
+    R"(\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|[0-7]{1,3}|.))";
+
+struct TCodeDeleter {
+    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+};
+struct TMatchDataDeleter {
+    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+};
+using TCodePtr = std::unique_ptr<pcre2_code, TCodeDeleter>;
+using TMatchDataPtr = std::unique_ptr<pcre2_match_data, TMatchDataDeleter>;
+
+// UTF mode makes "." take a whole character, so a backslash before a non-ASCII letter blanks
+// the letter with it instead of leaving a stray continuation byte. Sources in an unknown code
+// page may still hold invalid UTF-8: PCRE2_MATCH_INVALID_UTF lets matching run over it (an
+// invalid sequence simply matches nothing) instead of failing the whole call.
+TCodePtr CompilePattern(std::string_view pattern) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                      PCRE2_DOTALL | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &error, &offset, nullptr);
+    if (!code) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(error, message, sizeof message);
+        throw std::logic_error("cannot compile pattern " + std::string(pattern) + ": " +
+                               reinterpret_cast<const char*>(message));
+    }
+    // Where JIT is unavailable the interpreter does the same work, only slower.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    return TCodePtr(code);
+}
+
+// The two patterns, compiled once on first use and released at program end.
+struct TPatterns {
+    TCodePtr FormatSpecifier = CompilePattern(FormatSpecifierPattern);
+    TCodePtr EscapeSequence = CompilePattern(EscapeSequencePattern);
+};
+
+const TPatterns& Patterns() {
+    static const TPatterns patterns;
+    return patterns;
+}
+
+// Replaces every match of code in text by one space. Neither pattern can match an empty
+// text, so each match moves the search forward.
+std::string BlankMatches(const pcre2_code* code, std::string_view text) {
+    // One match block per thread: the compiled patterns are shared, the match state is not.
+    thread_local const TMatchDataPtr matchData(pcre2_match_data_create(1, nullptr));
+    const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+    std::string result;
+    result.reserve(text.size());
+    PCRE2_SIZE start = 0;
+    while (start < text.size() &&
+           pcre2_match(code, subject, text.size(), start, 0, matchData.get(), nullptr) >= 0) {
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData.get());
+        result.append(text.substr(start, ovector[0] - start));
+        result += ' ';
+        start = ovector[1];
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+bool Contains(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string BlankFormatAndEscapes(std::string_view Text) {
+    std::string result = Contains(Text, '%') ? BlankMatches(Patterns().FormatSpecifier.get(), Text)
+                                             : std::string(Text);
+    if (Contains(result, '\\')) result = BlankMatches(Patterns().EscapeSequence.get(), result);
+    return result;
+}
+
+bool IsCodeLikeComment(std::string_view Text) {
+    const std::string_view text = TrimBlanks(Text);
+    if (text.empty()) return false;
+    const char last = text.back();
+    if (last == ';' || last == '{' || last == '}') return true;
+    for (std::string_view token : {"->", "::", "();", "==", "+=", "#include", "#define"})
+        if (text.find(token) != std::string_view::npos) return true;
+    return false;
+}
+
+void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options,
+                        const TSourceTextEvent& Callback) {
+    const char* const begin = Text.data();
+    const char* const end = begin + Text.size();
+    const char* p = begin;
+    std::int32_t line = 1;
+    bool atLineStart = true;
+    bool inPreprocessor = false;
+
+    auto reportComment = [&](std::int32_t at, const char* from, const char* to) {
+        const std::string_view text(from, static_cast<size_t>(to - from));
+        if (!Options.CheckComments || TrimBlanks(text).empty()) return;
+        if (Options.SkipCodeLikeComments && IsCodeLikeComment(text)) return;
+        Callback(stComment, at, text);
+    };
+    auto reportString = [&](std::int32_t at, const char* from, const char* to) {
+        if (!Options.CheckStrings || inPreprocessor) return;
+        const std::string text =
+            BlankFormatAndEscapes(std::string_view(from, static_cast<size_t>(to - from)));
+        if (TrimBlanks(text).empty()) return;
+        Callback(stStringLiteral, at, text);
+    };
+
+    while (p < end) {
+        const char c = *p;
+        if (c == '\n') {
+            // A directive goes on over a line that ends in a backslash, with or without CR.
+            if (inPreprocessor)
+                inPreprocessor = (p - begin >= 1 && p[-1] == '\\') ||
+                                 (p - begin >= 2 && p[-1] == '\r' && p[-2] == '\\');
+            ++p;
+            ++line;
+            atLineStart = true;
+            continue;
+        }
+        // Blanks keep the line start, so "#" after indentation still opens a directive.
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++p;
+            continue;
+        }
+        if (c == '#' && atLineStart) inPreprocessor = true;
+        atLineStart = false;
+        const char next = p + 1 < end ? p[1] : '\0';
+
+        if (c == '/' && next == '/') {
+            const char* from = p + 2;
+            const void* lf = std::memchr(from, '\n', static_cast<size_t>(end - from));
+            p = lf ? static_cast<const char*>(lf) : end;
+            reportComment(line, from, p);
+        } else if (c == '/' && next == '*') {
+            // Each physical line is reported on its own, with its own number.
+            p += 2;
+            const char* from = p;
+            bool closed = false;
+            while (p < end) {
+                if (*p == '*' && p + 1 < end && p[1] == '/') {
+                    reportComment(line, from, p);
+                    p += 2;
+                    closed = true;
+                    break;
+                }
+                if (*p == '\n') {
+                    reportComment(line, from, p);
+                    ++line;
+                    from = p + 1;
+                }
+                ++p;
+            }
+            if (!closed) reportComment(line, from, end);
+        } else if (c == '"') {
+            // Escapes stay in the text as written; a backslash-LF carries the literal on.
+            ++p;
+            const char* from = p;
+            const std::int32_t at = line;
+            while (p < end && *p != '"' && *p != '\n') {
+                if (*p == '\\' && p + 1 < end) {
+                    ++p;
+                    if (*p == '\n') ++line;
+                }
+                ++p;
+            }
+            reportString(at, from, p);
+            if (p < end && *p == '"') ++p;
+        } else if (c == '\'') {
+            // Skipped unreported; it only keeps quotes and slashes inside it from opening
+            // anything.
+            ++p;
+            while (p < end && *p != '\'' && *p != '\n') {
+                if (*p == '\\' && p + 1 < end) {
+                    ++p;
+                    if (*p == '\n') ++line;
+                }
+                ++p;
+            }
+            if (p < end && *p == '\'') ++p;
+        } else if (c == '<' && inPreprocessor) {
+            // The path of an angle-bracket include is not prose.
+            while (p < end && *p != '\n' && *p != '>')
+                ++p;
+        } else {
+            ++p;
+        }
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,40 @@
+// Extraction of the prose of C/C++ sources for the spelling check: a one-pass byte scanner
+// that reports comment lines and string literals with their line numbers, plus the helpers
+// that suppress commented-out code and blank printf specifiers and escapes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+struct TSourceTextOptions {
+    bool CheckComments = true;
+    bool CheckStrings = true;
+    bool SkipCodeLikeComments = true;
+};
+
+// The fixed underlying type lets other units forward-declare the enumeration.
+enum TSourceTextKind : int { stComment = 0, stStringLiteral = 1 };
+
+using TSourceTextEvent =
+    std::function<void(TSourceTextKind Kind, std::int32_t Line, std::string_view Text)>;
+
+// Reports every comment line and every string literal of Text, in source order, with the
+// 1-based line on which it starts. Accepts any bytes; unterminated comments and literals end
+// at the end of their line (block comments: of the text). Literals on preprocessor lines are
+// never reported; texts that are blank after trimming are dropped.
+void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options,
+                        const TSourceTextEvent& Callback);
+
+// True when one comment line looks like commented-out code (ends in ";", "{" or "}", or holds
+// an operator or directive that prose does not).
+bool IsCodeLikeComment(std::string_view Text);
+
+// Replaces every printf conversion specifier, then every backslash escape, by one space, so
+// that the words next to them can be judged.
+std::string BlankFormatAndEscapes(std::string_view Text);
+
+} // namespace orvane
