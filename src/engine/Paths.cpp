@@ -14,16 +14,12 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
-namespace {
-
 fs::path ToPath(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
 
 std::string FromPath(const fs::path& p) {
     const std::u8string u = p.u8string();
     return std::string(u.begin(), u.end());
 }
-
-} // namespace
 
 std::string ProgramFile() {
 #ifdef _WIN32

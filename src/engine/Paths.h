@@ -2,6 +2,7 @@
 // splitting of paths into folder, name and extension. Paths are UTF-8 strings.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ inline constexpr char PathDelim = '/';
 #endif
 
 constexpr bool IsPathDelimiter(char c) { return c == '/' || c == '\\'; }
+
+// Conversions between UTF-8 path strings and file-system paths (wide on Windows).
+std::filesystem::path ToPath(const std::string& s);
+std::string FromPath(const std::filesystem::path& p);
 
 // Full path of the running program file, and its folder with a trailing delimiter.
 std::string ProgramFile();
