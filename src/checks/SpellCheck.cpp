@@ -1,0 +1,309 @@
+// The spell checker: tokens, words, skip rules, caches and dictionaries.
+#include "checks/SpellCheck.h"
+
+#include "checks/HunspellApi.h"
+#include "engine/Paths.h"
+#include "engine/TextUtils.h"
+
+#include <fstream>
+#include <utf8proc.h>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::int32_t InvalidByte = -1;
+constexpr std::int32_t RightSingleQuote = 0x2019;
+constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
+
+// Decodes the code point at text[pos]; a byte that does not start valid UTF-8 counts as one
+// character (InvalidByte), so every step advances.
+std::int32_t DecodeAt(std::string_view text, size_t pos, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        length = 1;
+        return lead;
+    }
+    utf8proc_int32_t code = 0;
+    const utf8proc_ssize_t n =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                         static_cast<utf8proc_ssize_t>(text.size() - pos), &code);
+    if (n <= 0) {
+        length = 1;
+        return InvalidByte;
+    }
+    length = static_cast<size_t>(n);
+    return code;
+}
+
+// Calls visit(code, offset, length) for each character of text.
+template <class F> void ForEachChar(std::string_view text, F&& visit) {
+    size_t length = 0;
+    for (size_t pos = 0; pos < text.size(); pos += length)
+        visit(DecodeAt(text, pos, length), pos, length);
+}
+
+bool IsSeparator(std::int32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
+}
+
+bool IsDigit(std::int32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiAlnum(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+std::int32_t ToUpper(std::int32_t c) {
+    return c < 0 ? c : utf8proc_toupper(c);
+}
+std::int32_t ToLower(std::int32_t c) {
+    return c < 0 ? c : utf8proc_tolower(c);
+}
+bool IsUpperLetter(std::int32_t c) {
+    return ToUpper(c) == c && ToLower(c) != c;
+}
+
+bool IsWordLetter(std::int32_t c) {
+    return c >= 0 && IsLetter(static_cast<char32_t>(c));
+}
+
+// The last dot that is neither the first nor the last character, followed by 1 to 4 ASCII
+// letters or digits: a file name (main.cpp), a version (ver1.2) or a member (obj.Name).
+bool HasShortExtension(std::string_view token) {
+    if (token.size() < 3) return false;
+    const size_t dot = token.find_last_of('.', token.size() - 2);
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view tail = token.substr(dot + 1);
+    if (tail.size() > 4) return false;
+    for (char c : tail) {
+        if (!IsAsciiAlnum(c)) return false;
+    }
+    return true;
+}
+
+// Tokens that are code, paths or addresses rather than prose.
+bool IsNonWordToken(std::string_view token) {
+    if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
+    for (std::string_view mark : {"://", "@", "\\", "::", "->"}) {
+        if (token.find(mark) != std::string_view::npos) return true;
+    }
+    return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
+}
+
+int CodePointCount(std::string_view text) {
+    int count = 0;
+    ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
+    return count;
+}
+
+} // namespace
+
+bool IsLetter(char32_t c) {
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F);
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    ForEachChar(text, [&](std::int32_t c, size_t pos, size_t length) {
+        if (c < 0x80) {
+            key.push_back(c < 0 ? text[pos] : AsciiLower(static_cast<char>(c)));
+            return;
+        }
+        // Lowering the upper case also joins variants such as final and medial sigma.
+        utf8proc_uint8_t buffer[4];
+        const utf8proc_ssize_t n = utf8proc_encode_char(ToLower(ToUpper(c)), buffer);
+        if (n > 0)
+            key.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+        else
+            key.append(text.substr(pos, length));
+    });
+    return key;
+}
+
+bool TUnknownWords::Add(std::string_view word) {
+    if (!FKeys.insert(FoldCase(word)).second) return false;
+    FItems.emplace_back(word);
+    return true;
+}
+
+bool TUnknownWords::Contains(std::string_view word) const {
+    return FKeys.count(FoldCase(word)) > 0;
+}
+
+void TUnknownWords::Clear() {
+    FItems.clear();
+    FKeys.clear();
+}
+
+TSpellChecker::TSpellChecker() = default;
+TSpellChecker::~TSpellChecker() = default;
+
+void TSpellChecker::LoadDictionaries(const std::string& Folder,
+                                     const std::vector<std::string>& Languages) {
+    FDictionaries.clear();
+    FKnownWords.clear();
+    FUnknownWords.clear();
+    FMessages.clear();
+    if (!HunspellAvailable()) {
+        FMessages.emplace_back(
+            "libhunspell not found (install package libhunspell-1.7-0 or similar)");
+        return;
+    }
+    const std::string folder = IncludeTrailingPathDelimiter(Folder);
+    for (const std::string& item : Languages) {
+        const std::string language(TrimBlanks(item));
+        if (language.empty()) continue;
+        const std::string base = folder + language;
+        try {
+            FDictionaries.push_back(
+                std::make_unique<THunspell>(base + ".aff", base + ".dic", language));
+        } catch (const std::exception& e) {
+            FMessages.push_back(language + ": " + e.what());
+        }
+    }
+}
+
+void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
+    FIgnoreWords.clear();
+    for (const std::string& word : Words)
+        FIgnoreWords.insert(FoldCase(word));
+    FKnownWords.clear();
+    FUnknownWords.clear();
+}
+
+void TSpellChecker::AddIgnoreWord(const std::string& Word) {
+    FIgnoreWords.insert(FoldCase(Word));
+    FUnknownWords.clear();
+}
+
+bool TSpellChecker::IsWordKnown(const std::string& Word) {
+    if (FKnownWords.count(Word)) return true;
+    if (FUnknownWords.count(Word)) return false;
+    bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
+    for (size_t i = 0; !known && i < FDictionaries.size(); ++i)
+        known = FDictionaries[i]->Spell(Word);
+    (known ? FKnownWords : FUnknownWords).insert(Word);
+    return known;
+}
+
+void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    if (CodePointCount(Part) < Options.MinWordLength) return;
+    if (!IsWordKnown(std::string(Part))) Unknown.Add(Part);
+}
+
+void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    bool hasDigit = false, hasUnderscore = false, mixedCase = false, allUpper = true;
+    bool afterNonUpperLetter = false;
+    int length = 0;
+    ForEachChar(Word, [&](std::int32_t c, size_t, size_t) {
+        ++length;
+        hasDigit = hasDigit || IsDigit(c);
+        hasUnderscore = hasUnderscore || c == '_';
+        allUpper = allUpper && ToUpper(c) == c;
+        if (IsWordLetter(c)) {
+            const bool upper = IsUpperLetter(c);
+            mixedCase = mixedCase || (upper && afterNonUpperLetter);
+            afterNonUpperLetter = !upper;
+        }
+    });
+    if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
+    if (Options.SkipAllCaps && allUpper) return;
+    if (!mixedCase) {
+        CheckPart(Word, Options, Unknown);
+        return;
+    }
+    if (Options.CamelCase != 1) return;
+    // A part begins where a character that lowering changes follows one it leaves alone.
+    size_t partStart = 0;
+    bool afterCaseless = false;
+    ForEachChar(Word, [&](std::int32_t c, size_t pos, size_t) {
+        const bool changes = ToLower(c) != c;
+        if (pos > 0 && changes && afterCaseless) {
+            CheckPart(Word.substr(partStart, pos - partStart), Options, Unknown);
+            partStart = pos;
+        }
+        afterCaseless = !changes;
+    });
+    CheckPart(Word.substr(partStart), Options, Unknown);
+}
+
+void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    std::string normal; // reused for words holding U+2019
+    const auto emitWord = [&](std::string_view word) {
+        if (word.find(RightSingleQuoteUtf8) != std::string_view::npos) {
+            normal.clear();
+            for (size_t pos = 0; pos < word.size();) {
+                if (word.substr(pos, RightSingleQuoteUtf8.size()) == RightSingleQuoteUtf8) {
+                    normal.push_back('\'');
+                    pos += RightSingleQuoteUtf8.size();
+                } else {
+                    normal.push_back(word[pos++]);
+                }
+            }
+            word = normal;
+        }
+        while (!word.empty() && word.back() == '\'')
+            word.remove_suffix(1);
+        if (!word.empty()) CheckWord(word, Options, Unknown);
+    };
+    const auto checkToken = [&](std::string_view token) {
+        if (IsNonWordToken(token)) return;
+        size_t wordStart = std::string_view::npos;
+        ForEachChar(token, [&](std::int32_t c, size_t pos, size_t) {
+            const bool inWord = wordStart != std::string_view::npos;
+            const bool wordChar = IsWordLetter(c) || IsDigit(c) || c == '_' ||
+                                  (inWord && (c == '\'' || c == RightSingleQuote));
+            if (wordChar && !inWord) wordStart = pos;
+            if (!wordChar && inWord) {
+                emitWord(token.substr(wordStart, pos - wordStart));
+                wordStart = std::string_view::npos;
+            }
+        });
+        if (wordStart != std::string_view::npos) emitWord(token.substr(wordStart));
+    };
+    size_t tokenStart = std::string_view::npos;
+    ForEachChar(Text, [&](std::int32_t c, size_t pos, size_t) {
+        const bool separator = IsSeparator(c);
+        if (!separator && tokenStart == std::string_view::npos) tokenStart = pos;
+        if (separator && tokenStart != std::string_view::npos) {
+            checkToken(Text.substr(tokenStart, pos - tokenStart));
+            tokenStart = std::string_view::npos;
+        }
+    });
+    if (tokenStart != std::string_view::npos) checkToken(Text.substr(tokenStart));
+}
+
+void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {
+    for (const auto& dictionary : FDictionaries)
+        dictionary->Suggest(Word, List, MaxCount);
+}
+
+std::string DictionaryFolder() {
+    const std::string programDir = ProgramDir();
+    if (!programDir.empty() && DirectoryExists(programDir + "dict")) return programDir + "dict";
+    return ExpandFileName("dict");
+}
+
+std::vector<std::string> LoadWordList(const std::string& FileName) {
+    std::vector<std::string> words;
+    std::ifstream file(ToPath(FileName), std::ios::binary);
+    std::string line;
+    for (bool first = true; std::getline(file, line); first = false) {
+        std::string_view entry = line;
+        if (first && entry.substr(0, 3) == "\xEF\xBB\xBF") entry.remove_prefix(3);
+        entry = TrimBlanks(entry);
+        if (!entry.empty() && entry[0] != '#') words.emplace_back(entry);
+    }
+    return words;
+}
+
+} // namespace orvane

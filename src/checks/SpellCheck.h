@@ -1,0 +1,86 @@
+// The spell checker: cuts texts into words, skips words by fixed rules (length, capitals,
+// mixed case, digits, paths and addresses), and judges the rest against the opened Hunspell
+// dictionaries and an ignore list, with caches so each distinct word is looked up once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+class THunspell;
+
+// The word rules of one run.
+struct TSpellOptions {
+    std::int32_t MinWordLength = 3; // in code points
+    bool SkipAllCaps = true;
+    std::int32_t CamelCase = 0; // 0: mixed-case words are skipped; 1: split and check each part
+};
+
+// Unknown words of one text: insertion order, look-up case-insensitive (Unicode).
+class TUnknownWords {
+public:
+    // false when the word (in any case) is already there.
+    bool Add(std::string_view word);
+    bool Contains(std::string_view word) const;
+    void Clear();
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const std::vector<std::string>& Items() const { return FItems; }
+
+private:
+    std::vector<std::string> FItems;
+    std::unordered_set<std::string> FKeys; // case-folded
+};
+
+class TSpellChecker {
+public:
+    TSpellChecker();
+    virtual ~TSpellChecker();
+    TSpellChecker(const TSpellChecker&) = delete;
+    TSpellChecker& operator=(const TSpellChecker&) = delete;
+
+    // Reopens the dictionaries: one pair <Folder>/<language>.aff/.dic per language; problems
+    // become lines of Messages. Clears both caches; the ignore list stays.
+    void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages);
+    void SetIgnoreWords(const std::vector<std::string>& Words);
+    void AddIgnoreWord(const std::string& Word);
+    int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }
+    bool IsWordKnown(const std::string& Word);
+    // Appends the word, or its unknown parts, to Unknown unless it finds them already.
+    void CheckWord(std::string_view Word, const TSpellOptions& Options, TUnknownWords& Unknown);
+    void CheckText(std::string_view Text, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // Each dictionary in order appends up to MaxCount suggestions.
+    void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);
+    const std::vector<std::string>& Messages() const { return FMessages; }
+
+private:
+    void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
+
+    std::vector<std::unique_ptr<THunspell>> FDictionaries;
+    std::unordered_set<std::string> FIgnoreWords; // case-folded
+    std::unordered_set<std::string> FKnownWords;
+    std::unordered_set<std::string> FUnknownWords;
+    std::vector<std::string> FMessages;
+};
+
+// The folder holding the dictionaries and technical.txt: "dict" beside the program when it
+// exists, else "dict" in the current directory.
+std::string DictionaryFolder();
+
+// Letters that may make up words: Latin with its supplements and extensions A and B, Greek
+// and Coptic, Cyrillic and its supplement.
+bool IsLetter(char32_t c);
+
+// Case-insensitive key of a UTF-8 text (simple Unicode case mapping); bytes that are not
+// valid UTF-8 are kept as they are.
+std::string FoldCase(std::string_view text);
+
+// Reads a word list: one entry per line, trimmed of spaces and control characters; empty
+// lines and lines starting with '#' are skipped. A missing file gives an empty list.
+std::vector<std::string> LoadWordList(const std::string& FileName);
+
+} // namespace orvane
