@@ -70,6 +70,12 @@ std::string ReadWholeFile(const std::string& fileName) {
     return in.bad() ? std::string() : text.str();
 }
 
+// The stream library leaves its reason in errno; a failure without one is reported as an
+// input/output error rather than as "Success".
+std::error_code LastStreamError() {
+    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+}
+
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::error_code& ec) {
     throw std::runtime_error("Cannot write the configuration file \"" + fileName +
                              "\": " + ec.message());
@@ -229,12 +235,13 @@ void TAppSettings::Save() const {
     std::filesystem::path temp = target;
     temp += ".tmp";
     {
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) ThrowWriteError(FileName, std::error_code(errno, std::generic_category()));
+        if (!out) ThrowWriteError(FileName, LastStreamError());
         out.write(text.data(), std::streamsize(text.size()));
         out.close();
         if (!out) {
-            const std::error_code ec(errno, std::generic_category());
+            const std::error_code ec = LastStreamError();
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
             ThrowWriteError(FileName, ec);
