@@ -1,9 +1,13 @@
-// Placeholder entry point until the command-line checker lands.
-#include "OrvaneVersion.h"
+// Entry point of orvane-cli: hands the arguments to RunCli.
+#include "cli/CliApp.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
-int main() {
-    std::puts("orvane-cli " ORVANE_VERSION);
-    return 0;
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return orvane::RunCli(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
 }

@@ -1,0 +1,267 @@
+// The run of orvane-cli: options, settings, collection, check, hiding rules, baseline and
+// report.
+#include "cli/CliApp.h"
+
+#include "OrvaneVersion.h"
+#include "checks/SpellCheck.h"
+#include "cli/Baseline.h"
+#include "cli/CliOptions.h"
+#include "cli/FindingRules.h"
+#include "cli/ReportWriters.h"
+#include "engine/FindingText.h"
+#include "engine/Paths.h"
+#include "engine/ProjectCheck.h"
+#include "settings/Settings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* ProgramName = "orvane-cli";
+
+// A failure that ends the run with exit status 2.
+class ERunFailed : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+void WriteWholeFile(const std::string& fileName, const std::string& text) {
+    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+    if (file) file << text;
+    if (file) file.close();
+    if (!file) throw ERunFailed("cannot write " + fileName + ": " + std::strerror(errno));
+}
+
+TBaseline ReadBaseline(const std::string& fileName) {
+    std::string text;
+    try {
+        bool isBinary = false;
+        text = ReadTextFile(fileName, isBinary, "");
+    } catch (const std::exception& e) {
+        throw ERunFailed("cannot read baseline " + fileName + ": " + e.what());
+    }
+    try {
+        return TBaseline::FromText(text);
+    } catch (const EBaselineError& e) {
+        throw ERunFailed("baseline " + fileName + " is damaged: " + e.what());
+    }
+}
+
+// One line on a terminal, redrawn when the percentage changes.
+class TProgressBar {
+public:
+    explicit TProgressBar(std::ostream& err) : FErr(err) {}
+    ~TProgressBar() {
+        if (FDrawn) FErr << '\r' << std::string(FWidth, ' ') << '\r' << std::flush;
+    }
+    TProgressBar(const TProgressBar&) = delete;
+    TProgressBar& operator=(const TProgressBar&) = delete;
+
+    void Update(const std::string& name, int index, int count) {
+        const int percent = count > 0 ? index * 100 / count : 0;
+        if (FDrawn && percent == FPercent) return;
+        FPercent = percent;
+        constexpr int barWidth = 30;
+        const int filled = percent * barWidth / 100;
+        std::string line = "[" + std::string(filled, '#') + std::string(barWidth - filled, '.') +
+                           "] " + std::to_string(percent) + "% " + OneLine(name).substr(0, 40);
+        if (line.size() < FWidth) line += std::string(FWidth - line.size(), ' ');
+        FWidth = line.size();
+        FErr << '\r' << line << std::flush;
+        FDrawn = true;
+    }
+
+private:
+    std::ostream& FErr;
+    bool FDrawn = false;
+    int FPercent = -1;
+    size_t FWidth = 0;
+};
+
+class TCliRun {
+public:
+    TCliRun(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
+        : FOptions(options), FOut(out), FErr(err), FErrIsTerminal(errIsTerminal) {}
+
+    int Execute();
+
+private:
+    bool IsShown(const TFinding& finding) const;
+    void AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const;
+    std::vector<std::vector<std::string>> Suggestions(TProjectChecker& checker,
+                                                      const std::vector<const TFinding*>& shown);
+    void Emit(const std::string& text);
+    int ListFiles(const TFileList& files, const TFindingList& collected);
+
+    const TCliOptions& FOptions;
+    std::ostream& FOut;
+    std::ostream& FErr;
+    bool FErrIsTerminal;
+    TAppSettings FSettings;
+    std::unordered_set<std::string> FIgnoredWords; // case-folded
+    std::string FPath;
+    std::string FBaseDir;
+};
+
+// The hiding rules of the findings pages: ignored paths, ignored words, the Info toggle.
+bool TCliRun::IsShown(const TFinding& finding) const {
+    if (!finding.FileName.empty() && FSettings.general.IsIgnored(finding.FileName)) return false;
+    if (finding.Category == fcSpelling && !finding.Word.empty() &&
+        FIgnoredWords.count(FoldCase(finding.Word)) > 0)
+        return false;
+    return !(FOptions.NoInfo && finding.Severity == fsInfo);
+}
+
+void TCliRun::AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const {
+    for (int i = 0; i < findings.Count(); ++i)
+        if (IsShown(findings[i])) shown.push_back(&findings[i]);
+}
+
+std::vector<std::vector<std::string>>
+TCliRun::Suggestions(TProjectChecker& checker, const std::vector<const TFinding*>& shown) {
+    const int limit = FSettings.spelling.maxSuggestions;
+    std::map<std::string, std::vector<std::string>> byWord;
+    std::vector<std::vector<std::string>> suggestions;
+    for (const TFinding* finding : shown) {
+        if (finding->Category != fcSpelling || finding->Word.empty() || limit <= 0) {
+            suggestions.emplace_back();
+            continue;
+        }
+        auto [it, added] = byWord.try_emplace(finding->Word);
+        if (added) {
+            checker.Suggest(finding->Word, it->second);
+            if (it->second.size() > static_cast<size_t>(limit)) it->second.resize(limit);
+        }
+        suggestions.push_back(it->second);
+    }
+    return suggestions;
+}
+
+void TCliRun::Emit(const std::string& text) {
+    if (FOptions.OutputFile.empty())
+        FOut << text << std::flush;
+    else
+        WriteWholeFile(FOptions.OutputFile, text);
+}
+
+bool HasProblems(const std::vector<const TFinding*>& findings) {
+    for (const TFinding* finding : findings)
+        if (finding->Severity != fsInfo) return true;
+    return false;
+}
+
+int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
+    std::string text;
+    for (const std::string& file : files) {
+        text += file;
+        if (FSettings.general.IsIgnored(file)) text += " (ignored)";
+        text += '\n';
+    }
+    TReport report;
+    report.BaseDir = FBaseDir;
+    AddShown(collected, report.Findings);
+    Emit(text + TextReport(report));
+    return HasProblems(report.Findings) ? 1 : 0;
+}
+
+int TCliRun::Execute() {
+    FPath = ExpandFileName(FOptions.Path);
+    if (!DirectoryExists(FPath) && !FileExists(FPath))
+        throw ERunFailed("path not found: " + FOptions.Path);
+    FBaseDir = BaseDirOf(FPath);
+
+    if (!FOptions.ConfigFile.empty()) FSettings.FileName = FOptions.ConfigFile;
+    FSettings.Load();
+    for (const std::string& word : FSettings.spelling.ignoreWords)
+        FIgnoredWords.insert(FoldCase(word));
+
+    std::optional<TBaseline> baseline;
+    if (!FOptions.BaselineFile.empty()) baseline = ReadBaseline(FOptions.BaselineFile);
+
+    TFileList files;
+    TProjectChecker collector(FSettings);
+    try {
+        collector.CollectFiles(FPath, files);
+    } catch (const std::exception& e) {
+        throw ERunFailed("cannot read " + FPath + ": " + e.what());
+    }
+    if (FOptions.ListFiles) return ListFiles(files, collector.Findings);
+
+    const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
+    const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
+    TProjectChecker checker(FSettings);
+    if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
+    int checkedFiles = 0;
+    if (doTabOrder || doSpelling) {
+        std::optional<TProgressBar> bar;
+        if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
+        checker.Run(files, doTabOrder, doSpelling,
+                    [&](const std::string& name, int index, int count, bool&) {
+                        ++checkedFiles;
+                        if (bar) bar->Update(name, index, count);
+                    });
+    }
+
+    // Collection findings (listed files not found) come first, as the app shows them on open.
+    TReport report;
+    report.Path = FPath;
+    report.BaseDir = FBaseDir;
+    report.FileCount = files.Count();
+    std::vector<const TFinding*> shown;
+    AddShown(collector.Findings, shown);
+    AddShown(checker.Findings, shown);
+
+    if (!FOptions.WriteBaselineFile.empty()) {
+        TBaseline written;
+        for (const TFinding* finding : shown)
+            written.Add(FindingFingerprint(*finding, FBaseDir));
+        WriteWholeFile(FOptions.WriteBaselineFile, written.ToText());
+    }
+    int hiddenByBaseline = 0;
+    for (const TFinding* finding : shown) {
+        if (baseline && baseline->Consume(FindingFingerprint(*finding, FBaseDir)))
+            ++hiddenByBaseline;
+        else
+            report.Findings.push_back(finding);
+    }
+    if (FOptions.Suggest && doSpelling) report.Suggestions = Suggestions(checker, report.Findings);
+
+    Emit(FormatReport(report, FOptions.Format));
+    if (!FOptions.Quiet) {
+        FErr << checkedFiles << " files checked, " << report.Findings.size() << " findings";
+        if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";
+        FErr << '\n';
+    }
+    return HasProblems(report.Findings) ? 1 : 0;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           bool errIsTerminal) {
+    try {
+        const TCliOptions options = ParseCliOptions(args);
+        if (options.ShowHelp) {
+            out << CliHelpText();
+            return 0;
+        }
+        if (options.ShowVersion) {
+            out << ProgramName << ' ' << ORVANE_VERSION << '\n';
+            return 0;
+        }
+        return TCliRun(options, out, err, errIsTerminal).Execute();
+    } catch (const std::exception& e) {
+        err << ProgramName << ": " << e.what() << '\n';
+        return 2;
+    }
+}
+
+} // namespace orvane

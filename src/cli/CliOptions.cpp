@@ -1,0 +1,141 @@
+// Parsing of the orvane-cli command line.
+#include "cli/CliOptions.h"
+
+#include <string_view>
+
+namespace orvane {
+
+namespace {
+
+TOutputFormat ParseFormat(const std::string& value) {
+    if (value == "text") return TOutputFormat::Text;
+    if (value == "csv") return TOutputFormat::Csv;
+    if (value == "json") return TOutputFormat::Json;
+    if (value == "sarif") return TOutputFormat::Sarif;
+    if (value == "github") return TOutputFormat::Github;
+    throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif or github)");
+}
+
+void ParseCheck(const std::string& value, TCliOptions& options) {
+    if (value == "taborder") {
+        options.TabOrder = true;
+        options.Spelling = false;
+    } else if (value == "spelling") {
+        options.TabOrder = false;
+        options.Spelling = true;
+    } else if (value == "all") {
+        options.TabOrder = true;
+        options.Spelling = true;
+    } else {
+        throw ECliUsage("unknown check \"" + value + "\" (taborder, spelling or all)");
+    }
+}
+
+} // namespace
+
+TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
+    TCliOptions options;
+    bool onlyPaths = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyPaths || arg.size() < 2 || !arg.starts_with("--")) {
+            if (!options.Path.empty())
+                throw ECliUsage("more than one PATH given: \"" + options.Path + "\" and \"" + arg +
+                                "\"");
+            if (arg.empty()) throw ECliUsage("empty PATH");
+            options.Path = arg;
+            continue;
+        }
+        if (arg == "--") {
+            onlyPaths = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw ECliUsage("option " + name + " needs a value");
+            return args[++i];
+        };
+        const auto flag = [&](bool& field) {
+            if (inlineValue) throw ECliUsage("option " + name + " takes no value");
+            field = true;
+        };
+        if (name == "--check")
+            ParseCheck(value(), options);
+        else if (name == "--config")
+            options.ConfigFile = value();
+        else if (name == "--dict-dir")
+            options.DictDir = value();
+        else if (name == "--format")
+            options.Format = ParseFormat(value());
+        else if (name == "--output")
+            options.OutputFile = value();
+        else if (name == "--baseline")
+            options.BaselineFile = value();
+        else if (name == "--write-baseline")
+            options.WriteBaselineFile = value();
+        else if (name == "--list-files")
+            flag(options.ListFiles);
+        else if (name == "--no-info")
+            flag(options.NoInfo);
+        else if (name == "--quiet")
+            flag(options.Quiet);
+        else if (name == "--suggest")
+            flag(options.Suggest);
+        else if (name == "--help")
+            flag(options.ShowHelp);
+        else if (name == "--version")
+            flag(options.ShowVersion);
+        else
+            throw ECliUsage("unknown option " + name);
+    }
+    if (!options.ShowHelp && !options.ShowVersion && options.Path.empty())
+        throw ECliUsage("no PATH given (try --help)");
+    return options;
+}
+
+const char* CliHelpText() {
+    return R"help(Usage: orvane-cli [options] PATH
+
+Checks the TabOrder and the spelling of a C++Builder / Turbo C++ project like the desktop
+application does. PATH is a project file (.cbproj, .bpr, .bdsproj, .cppproj, ...), a folder,
+or one .cpp, .h or .dfm file.
+
+Options:
+  --check taborder|spelling|all
+                        the checks to run; an explicit choice runs a check even when it
+                        is disabled in the configuration (default: every check enabled
+                        in the configuration)
+  --config FILE         configuration file to read (default: orvane.cfg beside the
+                        program, the desktop application's file); never written; a
+                        missing file means defaults
+  --dict-dir DIR        folder with the dictionaries and technical.txt (default: dict
+                        beside the program)
+  --format text|csv|json|sarif|github
+                        output format (default: text)
+  --output FILE         write the report to FILE instead of standard output
+  --no-info             hide Info findings
+  --suggest             add spelling suggestions to unknown words
+  --list-files          print the collected files, ignored ones marked "(ignored)",
+                        then the collection's findings as text; check nothing
+  --baseline FILE       hide the findings recorded in FILE; only new ones count
+  --write-baseline FILE record the fingerprints of the findings shown (before any
+                        --baseline hiding) in FILE
+  --quiet               no progress bar and no summary on standard error
+  --version             print the version and exit
+  --help                print this help and exit
+
+Findings of files excluded by general.ignoredPaths and spelling findings of words in
+spelling.ignoreWords are not shown, as in the desktop application.
+
+Exit status: 0 when no Warning or Error finding is shown, 1 when some are, 2 for a usage
+error, a PATH that does not exist, an unreadable or damaged baseline, or a failed run.
+)help";
+}
+
+} // namespace orvane

@@ -1,0 +1,44 @@
+// The command line of orvane-cli: its options, their parsing and the help text.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// A command line that cannot be obeyed; the message says why.
+class ECliUsage : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+enum class TOutputFormat { Text, Csv, Json, Sarif, Github };
+
+struct TCliOptions {
+    std::string Path;
+    // Set only when --check was given; otherwise the checks enabled in the configuration run.
+    std::optional<bool> TabOrder;
+    std::optional<bool> Spelling;
+    std::string ConfigFile; // empty: orvane.cfg beside the program
+    std::string DictDir;    // empty: dict beside the program
+    std::string OutputFile; // empty: standard output
+    std::string BaselineFile;
+    std::string WriteBaselineFile;
+    TOutputFormat Format = TOutputFormat::Text;
+    bool ListFiles = false;
+    bool NoInfo = false;
+    bool Quiet = false;
+    bool Suggest = false;
+    bool ShowHelp = false;
+    bool ShowVersion = false;
+};
+
+// Reads the arguments after the program name. Options may come before or after PATH and take
+// their value as the next argument or after "=". Throws ECliUsage.
+TCliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+const char* CliHelpText();
+
+} // namespace orvane
