@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+# The SARIF validator (pinned in tools/sarif) that the command-line checker's tests run.
+[[ -x tools/sarif/node_modules/.bin/sarif-multitool ]] || npm ci --prefix tools/sarif --no-audit --no-fund
 
 jobs=$(nproc)
 cmake --preset ci

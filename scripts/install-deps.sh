@@ -12,6 +12,9 @@ while read -r pkg; do
   fi
 done < deps/debian.txt
 
+# Node.js and npm run the SARIF validator of the tests; any Node.js already installed will do.
+command -v npm >/dev/null || missing+=(nodejs npm)
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
