@@ -18,6 +18,7 @@ namespace orvane {
 class TAppSettings;
 class TDfmObject;
 class TSpellChecker;
+class TUnknownWords;
 struct TSpellOptions;
 enum TSourceTextKind : int;
 
@@ -46,6 +47,10 @@ void AddUniqueFile(TFileList& files, const std::string& path);
 // Strict UTF-8: no lone continuation bytes, no F5..FF, no overlong forms, no surrogates.
 bool IsValidUtf8(std::string_view bytes);
 
+// Text in the code page named codepage (as iconv knows it) converted to UTF-8; a byte that
+// cannot be converted becomes U+FFFD. An unknown code page leaves the bytes unchanged.
+std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage);
+
 // Reads a whole file as UTF-8 text. A binary form file gives an empty text and IsBinary;
 // a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from
 // fallbackCodepage (unchanged when the code page is unknown). Throws std::runtime_error with
@@ -56,6 +61,15 @@ std::string ReadTextFile(const std::string& fileName, bool& isBinary,
 // The full path of the existing file that name designates relative to base (pieces matched
 // with ASCII case folding when the exact spelling is missing), or an empty text.
 std::string ResolveProjectPath(const std::string& base, const std::string& name);
+
+// The names a project file lists, in the order they are resolved: every quoted name or
+// whole element text ending in a source or form extension, then the pieces of every
+// ADDITIONAL="..." value split at ";" and ",".
+std::vector<std::string> ListedNames(std::string_view projectText);
+
+// A checked text as the details of a spelling finding show it: trimmed, CR and LF each
+// replaced by a space, and cut to 117 code points plus "..." when longer than 120.
+std::string SpellingDisplayText(std::string_view text);
 
 // Called before each checked file: the name without folder, its 0-based position in the list,
 // the list's entry count, and a flag the callee sets to stop the run.
@@ -108,6 +122,7 @@ private:
     std::unique_ptr<TSpellOptions> FSpellOptions;
     bool FSpellReady = false;
     std::vector<std::string> FDfmProperties;
+    std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::string FCurrentFile;
     std::string FDictionaryFolder;
 };

@@ -1,0 +1,551 @@
+// The check engine: collection of a project's or folder's files, reading files as UTF-8 text,
+// and the check run with its TabOrder and spelling work.
+#include "engine/ProjectCheck.h"
+
+#include "checks/SourceText.h"
+#include "checks/SpellCheck.h"
+#include "checks/TabOrder.h"
+#include "dfm/DfmParser.h"
+#include "engine/Paths.h"
+#include "engine/TextUtils.h"
+#include "settings/Settings.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <iconv.h>
+#include <pcre2.h>
+#include <stdexcept>
+#include <system_error>
+#include <utf8proc.h>
+
+namespace fs = std::filesystem;
+
+namespace orvane {
+
+namespace {
+
+// One compiled pattern, matched in byte mode (no UTF check), so project files holding
+// arbitrary bytes are safe to search.
+class TPattern {
+public:
+    explicit TPattern(const char* pattern) {
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        FCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, 0,
+                              &error, &offset, nullptr);
+        if (!FCode) throw std::logic_error("invalid pattern");
+    }
+    ~TPattern() { pcre2_code_free(FCode); }
+    TPattern(const TPattern&) = delete;
+    TPattern& operator=(const TPattern&) = delete;
+
+    // Calls onMatch(group) for every match, each search starting where the previous match
+    // ended; group(n) is the text of capture group n (empty when it did not take part).
+    template <class F> void ForEachMatch(std::string_view text, F onMatch) const {
+        std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
+            pcre2_match_data_create_from_pattern(FCode, nullptr), &pcre2_match_data_free);
+        if (!data) throw std::bad_alloc();
+        const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+        PCRE2_SIZE start = 0;
+        while (start <= text.size()) {
+            const int rc = pcre2_match(FCode, subject, text.size(), start, 0, data.get(), nullptr);
+            if (rc == PCRE2_ERROR_NOMATCH) break;
+            if (rc < 0) throw std::runtime_error("pattern match failed");
+            const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
+            const auto group = [&](int n) -> std::string_view {
+                if (n >= rc || ov[2 * n] == PCRE2_UNSET) return {};
+                return text.substr(ov[2 * n], ov[2 * n + 1] - ov[2 * n]);
+            };
+            onMatch(group);
+            // Neither pattern matches an empty text; stepping on guards against looping anyway.
+            start = ov[1] > ov[0] ? ov[1] : ov[0] + 1;
+        }
+    }
+
+private:
+    pcre2_code* FCode = nullptr;
+};
+
+// Keys of the file list: file names compare like SameFileName.
+std::string FileKey(std::string_view path) {
+#ifdef _WIN32
+    return AsciiLowerCase(path);
+#else
+    return std::string(path);
+#endif
+}
+
+// general.sourceExtensions without spaces, lowercased, as a list of extensions without dot.
+std::vector<std::string> ExtensionSet(const std::string& sourceExtensions) {
+    return SplitCommaText(AsciiLowerCase(RemoveChar(sourceExtensions, ' ')));
+}
+
+bool Holds(const std::vector<std::string>& list, std::string_view item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+bool IsSkippedFolder(std::string_view name) {
+    return (!name.empty() && name[0] == '.') || SameTextAscii(name, "Win32") ||
+           SameTextAscii(name, "Debug") || SameTextAscii(name, "Release") ||
+           SameTextAscii(name, "backup");
+}
+
+// The extension of an entry name from its last dot, without the dot, lowercased; a name
+// whose only dot is its first character has none.
+std::string EntryExtension(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return AsciiLowerCase(name.substr(dot + 1));
+}
+
+// Depth first in listing order: a subfolder is scanned as soon as the listing delivers it,
+// before the remaining entries of its parent. An explicit stack of open listings keeps that
+// order without recursion, so a very deep tree cannot overflow the call stack.
+// Links to folders are not followed: such a link may point back up the tree (a cycle) or to
+// a folder already scanned under another name, and the files physically below the opened
+// folder are the ones that belong to it. Links to files are collected like files.
+void ScanFolder(const std::string& folder, const std::vector<std::string>& extensions,
+                TFileList& files) {
+    struct TOpenFolder {
+        fs::directory_iterator Entries;
+        std::string Prefix;
+    };
+    std::vector<TOpenFolder> open;
+    const auto enter = [&open](const std::string& path) {
+        std::error_code ec;
+        fs::directory_iterator entries(ToPath(path), ec);
+        if (!ec) open.push_back({std::move(entries), IncludeTrailingPathDelimiter(path)});
+    };
+    enter(folder);
+    while (!open.empty()) {
+        TOpenFolder& current = open.back();
+        if (current.Entries == fs::directory_iterator()) {
+            open.pop_back();
+            continue;
+        }
+        const fs::directory_entry entry = *current.Entries;
+        const std::string name = FromPath(entry.path().filename());
+        const std::string path = current.Prefix + name;
+        std::error_code ec;
+        current.Entries.increment(ec);
+        if (ec) current.Entries = fs::directory_iterator();
+
+        const fs::file_status own = entry.symlink_status(ec);
+        if (ec) continue;
+        if (fs::is_directory(own)) {
+            if (!IsSkippedFolder(name)) enter(path);
+            continue;
+        }
+        const bool isFile =
+            fs::is_symlink(own) ? fs::is_regular_file(entry.status(ec)) : fs::is_regular_file(own);
+        if (isFile && Holds(extensions, EntryExtension(name))) AddUniqueFile(files, path);
+    }
+}
+
+// The first entry of folder whose name equals piece with ASCII letters case-folded, as the
+// listing spells it; empty when there is none or the folder cannot be listed.
+std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
+    std::error_code ec;
+    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = FromPath(it->path().filename());
+        if (SameTextAscii(name, piece)) return name;
+    }
+    return {};
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(ToPath(path), ec) && !ec;
+}
+
+std::string ChangeFileExt(std::string_view name, std::string_view ext) {
+    return std::string(name.substr(0, name.size() - ExtractFileExt(name).size())) +
+           std::string(ext);
+}
+
+std::string SystemMessage(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string ReadFileBytes(const std::string& fileName) {
+    // The system would silently cut the name at a zero byte and open another file.
+    if (fileName.find('\0') != std::string::npos) throw std::runtime_error(SystemMessage(EINVAL));
+#ifdef _WIN32
+    std::FILE* file = _wfopen(ToPath(fileName).c_str(), L"rb");
+#else
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+#endif
+    if (!file) throw std::runtime_error(SystemMessage(errno));
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> closer(file, &std::fclose);
+    std::string bytes;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    if (std::ferror(file)) throw std::runtime_error(SystemMessage(errno));
+    return bytes;
+}
+
+} // namespace
+
+bool TFileList::Add(const std::string& path) {
+    if (!FKeys.insert(FileKey(path)).second) return false;
+    FItems.push_back(path);
+    return true;
+}
+
+void TFileList::Clear() {
+    FItems.clear();
+    FKeys.clear();
+}
+
+bool TFileList::Contains(std::string_view path) const {
+    return FKeys.count(FileKey(path)) > 0;
+}
+
+void AddUniqueFile(TFileList& files, const std::string& path) {
+    files.Add(path);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        utf8proc_int32_t codePoint;
+        const utf8proc_ssize_t n = utf8proc_iterate(p, end - p, &codePoint);
+        if (n <= 0) return false;
+        p += n;
+    }
+    return true;
+}
+
+std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
+    const iconv_t cd = iconv_open("UTF-8", codepage.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
+    std::unique_ptr<void, decltype(&iconv_close)> closer(cd, &iconv_close);
+
+    static constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::string out(bytes.size() + bytes.size() / 2 + 16, '\0');
+    size_t used = 0;
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    for (;;) {
+        // With no input left, one call with null input writes any pending shift sequence.
+        const bool flushing = inLeft == 0;
+        char* dst = out.data() + used;
+        size_t outLeft = out.size() - used;
+        const size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dst, &outLeft)
+                                   : iconv(cd, &in, &inLeft, &dst, &outLeft);
+        const int error = errno;
+        used = out.size() - outLeft;
+        if (rc != static_cast<size_t>(-1)) {
+            if (flushing) break;
+            continue;
+        }
+        if (error == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        if (flushing) break;
+        // A byte the code page does not map, or a sequence cut off by the end of the text:
+        // mark it and go on with the next byte, so conversion always moves forward.
+        if (out.size() - used < replacement.size()) out.resize(out.size() * 2);
+        out.replace(used, replacement.size(), replacement);
+        used += replacement.size();
+        ++in;
+        --inLeft;
+    }
+    out.resize(used);
+    return out;
+}
+
+std::string ReadTextFile(const std::string& fileName, bool& isBinary,
+                         const std::string& fallbackCodepage) {
+    isBinary = false;
+    std::string bytes = ReadFileBytes(fileName);
+    if (IsBinaryDfm(bytes)) {
+        isBinary = true;
+        return {};
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (!bytes.empty() && !IsValidUtf8(bytes)) return ConvertToUtf8(bytes, fallbackCodepage);
+    return bytes;
+}
+
+std::string ResolveProjectPath(const std::string& base, const std::string& name) {
+    // The system would cut a name at a zero byte and find some other file.
+    if (name.find('\0') != std::string::npos) return {};
+    std::string current = ExcludeTrailingPathDelimiter(base);
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t stop = name.find_first_of("/\\", start);
+        if (stop == std::string::npos) stop = name.size();
+        const std::string_view piece(name.data() + start, stop - start);
+        start = stop + 1;
+        if (piece.empty() || piece == ".") continue;
+        if (piece == "..") {
+            current = ExcludeTrailingPathDelimiter(ExtractFilePath(current));
+            continue;
+        }
+        std::string next = current + PathDelim + std::string(piece);
+        if (!PathExists(next)) {
+            const std::string entry = FindEntryAscii(current, piece);
+            if (entry.empty()) return {};
+            next = current + PathDelim + entry;
+        }
+        current = std::move(next);
+    }
+    return FileExists(current) ? current : std::string();
+}
+
+std::vector<std::string> ListedNames(std::string_view projectText) {
+    static const TPattern quotedOrElement(
+        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))<)re");
+    static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re");
+
+    std::vector<std::string> names;
+    quotedOrElement.ForEachMatch(projectText, [&names](const auto& group) {
+        const std::string_view quoted = group(1);
+        names.emplace_back(quoted.empty() ? group(3) : quoted);
+    });
+    additional.ForEachMatch(projectText, [&names](const auto& group) {
+        const std::string_view value = group(1);
+        size_t start = 0;
+        while (start <= value.size()) {
+            size_t stop = value.find_first_of(";,", start);
+            if (stop == std::string_view::npos) stop = value.size();
+            const std::string_view piece = TrimBlanks(value.substr(start, stop - start));
+            if (!piece.empty()) names.emplace_back(piece);
+            start = stop + 1;
+        }
+    });
+    return names;
+}
+
+TProjectChecker::TProjectChecker(TAppSettings& settings)
+    : FSettings(settings), FSpellChecker(std::make_unique<TSpellChecker>()),
+      FSpellOptions(std::make_unique<TSpellOptions>()),
+      FTextUnknownWords(std::make_unique<TUnknownWords>()), FDictionaryFolder(DictionaryFolder()) {}
+
+TProjectChecker::TProjectChecker() : TProjectChecker(AppSettings()) {}
+
+TProjectChecker::~TProjectChecker() = default;
+
+const std::string& TProjectChecker::GetDictionaryFolder() const {
+    return FDictionaryFolder;
+}
+
+void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
+    files.Clear();
+    const std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    if (DirectoryExists(path)) {
+        ScanFolder(path, extensions, files);
+        return;
+    }
+    if (!FileExists(path)) return;
+    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
+    if (extension == ".cpp" || extension == ".h" || extension == ".dfm") {
+        AddUniqueFile(files, path);
+        return;
+    }
+
+    bool isBinary = false;
+    const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
+    // Names are relative to the project folder; a relative project path is taken from the
+    // current folder so that they never resolve against the root.
+    const std::string folder =
+        ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
+    const bool companions = Holds(extensions, "dfm");
+    for (const std::string& name : ListedNames(text)) {
+        const std::string resolved = ResolveProjectPath(folder, name);
+        if (resolved.empty()) {
+            Findings.Add(fcFile, fsWarning, path, 0, "project",
+                         "File listed in project not found: " + name);
+            continue;
+        }
+        AddUniqueFile(files, resolved);
+        if (companions) {
+            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, ".dfm"));
+            if (!form.empty()) AddUniqueFile(files, form);
+        }
+    }
+}
+
+void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+                          const TCheckProgressEvent& progress) {
+    Findings.Clear();
+    if (doSpelling) {
+        PrepareSpelling();
+        for (const std::string& message : FSpellChecker->Messages())
+            Findings.Add(fcFile, fsError, "", 0, "dictionary", message);
+        doSpelling = FSpellReady;
+    }
+    const TGeneralSettings& general = FSettings.general;
+    const bool readSources =
+        doSpelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+    bool cancel = false;
+    for (int i = 0; i < files.Count(); ++i) {
+        const std::string& path = files[i];
+        if (general.IsIgnored(path)) continue;
+        if (progress) {
+            progress(ExtractFileName(path), i, files.Count(), cancel);
+            if (cancel) break;
+        }
+        try {
+            if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
+                if (doTabOrder || doSpelling) CheckDfmFile(path, doTabOrder, doSpelling);
+            } else if (readSources) {
+                CheckSourceFile(path);
+            }
+        } catch (const std::exception& e) {
+            // bad_alloc included: a file too large to hold is that file's problem only.
+            Findings.Add(fcFile, fsError, path, 0, "file",
+                         std::string("Cannot check file: ") + e.what());
+        }
+    }
+}
+
+void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
+    bool isBinary = false;
+    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
+    if (isBinary) {
+        Findings.Add(fcFile, fsInfo, fileName, 0, "dfm",
+                     "Binary DFM skipped (save as text to check it)");
+        return;
+    }
+    std::unique_ptr<TDfmObject> root;
+    try {
+        root = ParseDfm(text);
+    } catch (const EDfmParseError& e) {
+        Findings.Add(fcFile, fsError, fileName, e.Line, "dfm",
+                     std::string("Cannot parse DFM: ") + e.what());
+        return;
+    }
+    if (doTabOrder) {
+        const TTabOrderSettings& tabOrder = FSettings.tabOrder;
+        TTabOrderOptions options;
+        options.CheckDuplicates = tabOrder.checkDuplicates;
+        options.CheckGaps = tabOrder.checkGaps;
+        options.CheckVisualOrder = tabOrder.checkVisualOrder;
+        options.Mode = tabOrder.mode;
+        options.Tolerance = tabOrder.tolerance;
+        CheckTabOrder(*root, fileName, options, Findings);
+    }
+    if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(*root, fileName);
+}
+
+void TProjectChecker::PrepareSpelling() {
+    const TSpellSettings& spelling = FSettings.spelling;
+    FSpellOptions->MinWordLength = spelling.minWordLength;
+    FSpellOptions->SkipAllCaps = spelling.skipAllCaps;
+    FSpellOptions->CamelCase = spelling.camelCase;
+    FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
+
+    const std::string& folder = GetDictionaryFolder();
+    FSpellChecker->LoadDictionaries(folder, SplitCommaText(RemoveChar(spelling.languages, ' ')));
+
+    std::vector<std::string> ignoreWords = spelling.ignoreWords;
+    const std::string technical = IncludeTrailingPathDelimiter(folder) + "technical.txt";
+    if (FileExists(technical)) {
+        const std::vector<std::string> entries = LoadWordList(technical);
+        ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
+    }
+    FSpellChecker->SetIgnoreWords(ignoreWords);
+    FSpellReady = FSpellChecker->DictionaryCount() > 0;
+}
+
+void TProjectChecker::CheckDfmTexts(const TDfmObject& object, const std::string& fileName) {
+    // Pre-order over the tree with an explicit stack: form trees can be nested very deeply.
+    std::vector<const TDfmObject*> pending{&object};
+    while (!pending.empty()) {
+        const TDfmObject& current = *pending.back();
+        pending.pop_back();
+        for (const auto& prop : current.Props) {
+            const bool listed = std::any_of(
+                FDfmProperties.begin(), FDfmProperties.end(),
+                [&prop](const std::string& name) { return SameTextAscii(name, prop->Name); });
+            if (!listed) continue;
+            const std::string context = current.Name + "." + prop->Name;
+            if (prop->ValueKind == vkString) {
+                SpellCheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'));
+            } else if (prop->ValueKind == vkList) {
+                for (size_t i = 0; i < prop->Items.size(); ++i) {
+                    const std::int32_t line =
+                        i < prop->ItemLines.size() ? prop->ItemLines[i] : prop->Line;
+                    SpellCheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'));
+                }
+            }
+        }
+        for (auto child = current.Children.rbegin(); child != current.Children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+}
+
+void TProjectChecker::CheckSourceFile(const std::string& fileName) {
+    bool isBinary = false;
+    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
+    TSourceTextOptions options;
+    options.CheckComments = FSettings.spelling.checkComments;
+    options.CheckStrings = FSettings.spelling.checkStrings;
+    options.SkipCodeLikeComments = FSettings.spelling.skipCodeLikeComments;
+    FCurrentFile = fileName;
+    ExtractSourceTexts(text, options,
+                       [this](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+                           OnSourceText(kind, line, piece);
+                       });
+}
+
+void TProjectChecker::OnSourceText(TSourceTextKind kind, std::int32_t line, std::string_view text) {
+    SpellCheckText(FCurrentFile, line, kind == stComment ? "comment" : "string literal", text);
+}
+
+std::string SpellingDisplayText(std::string_view text) {
+    std::string display(TrimBlanks(text));
+    std::replace(display.begin(), display.end(), '\r', ' ');
+    std::replace(display.begin(), display.end(), '\n', ' ');
+    // Code points are counted by their first bytes, so a cut never splits a sequence.
+    const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    size_t codePoints = 0;
+    size_t cut = display.size();
+    for (size_t i = 0; i < display.size(); ++i) {
+        if (!isLead(display[i])) continue;
+        if (++codePoints == 118) cut = i;
+        if (codePoints > 120) {
+            display.resize(cut);
+            display += "...";
+            break;
+        }
+    }
+    return display;
+}
+
+void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t line,
+                                     const std::string& context, std::string_view text) {
+    FTextUnknownWords->Clear();
+    FSpellChecker->CheckText(text, *FSpellOptions, *FTextUnknownWords);
+    if (FTextUnknownWords->Count() == 0) return;
+    const std::string details = "Text: " + SpellingDisplayText(text);
+    for (const std::string& word : FTextUnknownWords->Items()) {
+        TFinding& finding = Findings.Add(fcSpelling, fsWarning, fileName, line, context,
+                                         "Unknown word \"" + word + "\"");
+        finding.Word = word;
+        finding.Details = details;
+    }
+}
+
+void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {
+    FSpellChecker->Suggest(word, list, FSettings.spelling.maxSuggestions);
+}
+
+void TProjectChecker::AddIgnoreWord(const std::string& word) {
+    FSpellChecker->AddIgnoreWord(word);
+}
+
+} // namespace orvane

@@ -1,0 +1,320 @@
+// Collection of a project's, a folder's or a single file's files, and name resolution.
+#include "engine/EngineTestSupport.h"
+#include "engine/ProjectCheck.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using orvane::test::TTempDir;
+
+namespace {
+
+struct TFile {
+    const char* name;
+    std::string bytes;
+};
+
+struct TCollected {
+    std::vector<std::string> files;    // relative to the tree
+    std::vector<std::string> findings; // FindingLines relative to the tree
+};
+
+TCollected Collect(const TTempDir& dir, const std::string& path, TAppSettings& settings) {
+    TProjectChecker checker(settings);
+    TFileList list;
+    list.Add("stale entry");
+    checker.CollectFiles(path, list);
+    TCollected out;
+    for (const std::string& f : list)
+        out.files.push_back(f.rfind(dir.Path() + "/", 0) == 0 ? f.substr(dir.Path().size() + 1)
+                                                              : f);
+    out.findings = test::FindingLines(checker.Findings, dir.Path());
+    return out;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+TEST(CollectFilesTest, ProjectFiles) {
+    struct Case {
+        const char* name;
+        std::vector<TFile> tree;
+        const char* project; // relative path of the file to open
+        const char* extensions;
+        std::vector<std::string> wantFiles;
+        std::vector<std::string> wantFindings;
+    };
+    const std::string nf = "Warning|p/a.cbproj|0|project|File listed in project not found: ";
+    const Case cases[] = {
+        {"companion form once, in order",
+         {{"p/a.cbproj", "<CppCompile Include=\"Unit1.cpp\"/>\n<X>Unit1.h</X>"},
+          {"p/Unit1.cpp", ""},
+          {"p/Unit1.h", ""},
+          {"p/Unit1.dfm", ""}},
+         "p/a.cbproj",
+         "cpp,h,hpp,c,cc,cxx,dfm",
+         {"p/Unit1.cpp", "p/Unit1.dfm", "p/Unit1.h"},
+         {}},
+        {"no companions without dfm; listed form still collected",
+         {{"p/a.cbproj", "\"Unit1.cpp\" \"Form2.dfm\""},
+          {"p/Unit1.cpp", ""},
+          {"p/Unit1.dfm", ""},
+          {"p/Form2.dfm", ""}},
+         "p/a.cbproj",
+         " cpp , h ",
+         {"p/Unit1.cpp", "p/Form2.dfm"},
+         {}},
+        {"ADDITIONAL list; whole value also matched as one name",
+         {{"p/a.cbproj", "<F ADDITIONAL=\"one.cpp; two.cpp\"/>"},
+          {"p/one.cpp", ""},
+          {"p/two.cpp", ""}},
+         "p/a.cbproj",
+         "cpp,h,dfm",
+         {"p/one.cpp", "p/two.cpp"},
+         {nf + "one.cpp; two.cpp"}},
+        {"ADDITIONAL without extension gets its companion form",
+         {{"p/a.cbproj", "additional=\"Unit2\""}, {"p/Unit2", ""}, {"p/Unit2.dfm", ""}},
+         "p/a.cbproj",
+         "cpp,dfm",
+         {"p/Unit2", "p/Unit2.dfm"},
+         {}},
+        {"backslashes and .. leave the project folder",
+         {{"p/a.cbproj", "\"..\\lib\\.\\\\Util.cpp\""}, {"lib/Util.cpp", ""}},
+         "p/a.cbproj",
+         "cpp",
+         {"lib/Util.cpp"},
+         {}},
+        {"letter case resolves to the disk spelling",
+         {{"p/a.cbproj", "\"SUB/unit1.CPP\""}, {"p/Sub/Unit1.cpp", ""}, {"p/Sub/UNIT1.dfm", ""}},
+         "p/a.cbproj",
+         "cpp,dfm",
+         {"p/Sub/Unit1.cpp", "p/Sub/UNIT1.dfm"},
+         {}},
+        {"upper-case name and extension",
+         {{"p/a.cbproj", "<A>UNIT2.CPP</A>"}, {"p/UNIT2.CPP", ""}},
+         "p/a.cbproj",
+         "cpp",
+         {"p/UNIT2.CPP"},
+         {}},
+        {"missing names reported per occurrence, folders and drives do not resolve",
+         {{"p/a.cbproj", "\"gone.cpp\" \"gone.cpp\" \"sub.h\" \"C:\\x.cpp\" \"/a.cbproj.c\""},
+          {"p/sub.h/x", ""}},
+         "p/a.cbproj",
+         "cpp",
+         {},
+         {nf + "gone.cpp", nf + "gone.cpp", nf + "sub.h", nf + "C:\\x.cpp", nf + "/a.cbproj.c"}},
+        {"a zero byte never cuts a name short",
+         {{"p/a.cbproj", std::string("\"Unit1.cpp\0x.cpp\"", 17)}, {"p/Unit1.cpp", ""}},
+         "p/a.cbproj",
+         "cpp",
+         {},
+         {nf + std::string("Unit1.cpp\0x.cpp", 15)}},
+        {"a single .hpp is read as a project",
+         {{"p/x.hpp", "#include \"Unit1.h\"\n#include <vector>\n"}, {"p/Unit1.h", ""}},
+         "p/x.hpp",
+         "cpp,h",
+         {"p/Unit1.h"},
+         {}},
+        {"a binary form as project lists nothing",
+         {{"p/a.bpr", test::BinaryDfmBytes() + "\"Unit1.cpp\""}, {"p/Unit1.cpp", ""}},
+         "p/a.bpr",
+         "cpp",
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        for (const auto& f : c.tree)
+            dir.Write(f.name, f.bytes);
+        TAppSettings settings;
+        settings.general.sourceExtensions = c.extensions;
+        const TCollected got = Collect(dir, dir / c.project, settings);
+        EXPECT_EQ(got.files, c.wantFiles);
+        EXPECT_EQ(got.findings, c.wantFindings);
+    }
+}
+
+TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
+    struct Case {
+        const char* name;
+        const char* open;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"source", "Unit1.cpp", {"Unit1.cpp"}},
+        {"header", "Unit1.h", {"Unit1.h"}},
+        {"form in upper case", "Form1.DFM", {"Form1.DFM"}},
+        {"missing path", "nothing.cpp", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        // The single files list a name that would be collected if they were read.
+        for (const char* f : {"Unit1.cpp", "Unit1.h", "Form1.DFM", "Other.cpp"})
+            dir.Write(f, "\"Other.cpp\"");
+        TAppSettings settings;
+        const TCollected got = Collect(dir, dir / c.open, settings);
+        EXPECT_EQ(got.files, c.want);
+        EXPECT_TRUE(got.findings.empty());
+    }
+}
+
+TEST(CollectFilesTest, FolderScan) {
+    struct Case {
+        const char* name;
+        const char* extensions;
+        std::vector<std::string> want; // sorted: the listing order is the file system's
+    };
+    const Case cases[] = {
+        {"skipped folders at every depth",
+         "cpp,h,dfm",
+         {"Debug2/d.cpp", "Win64/w.cpp", "a.cpp", "a.dfm", "src/b.h", "src/deep/c.cpp"}},
+        {"no forms without dfm",
+         "cpp, h",
+         {"Debug2/d.cpp", "Win64/w.cpp", "a.cpp", "src/b.h", "src/deep/c.cpp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        for (const char* f :
+             {"a.cpp", "a.dfm", "a.txt", ".cpp", "noext", "src/b.h", "src/deep/c.cpp",
+              "src/Debug/x.cpp", "src/deep/win32/x.cpp", ".git/x.cpp", "Debug/x.cpp",
+              "BACKUP/x.cpp", "release/x.cpp", "Win64/w.cpp", "Debug2/d.cpp"})
+            dir.Write(f, "");
+        TAppSettings settings;
+        settings.general.sourceExtensions = c.extensions;
+        EXPECT_EQ(Sorted(Collect(dir, dir.Path(), settings).files), c.want);
+    }
+}
+
+TEST(CollectFilesTest, FolderScanIsDepthFirst) {
+    TTempDir dir;
+    for (const char* f : {"a.cpp", "b.cpp", "s1/x.cpp", "s1/t/y.cpp", "s1/z.cpp", "s2/w.cpp"})
+        dir.Write(f, "");
+    TAppSettings settings;
+    const std::vector<std::string> files = Collect(dir, dir.Path(), settings).files;
+    ASSERT_EQ(files.size(), 6u);
+    // Everything below a folder comes in one block, wherever the listing puts the folder.
+    const auto block = [&files](const std::string& prefix) {
+        std::vector<size_t> at;
+        for (size_t i = 0; i < files.size(); ++i)
+            if (files[i].rfind(prefix, 0) == 0) at.push_back(i);
+        return at.back() - at.front() + 1 == at.size();
+    };
+    EXPECT_TRUE(block("s1/"));
+    EXPECT_TRUE(block("s1/t/"));
+    EXPECT_TRUE(block("s2/"));
+}
+
+TEST(CollectFilesTest, FolderScanWithTrailingSeparator) {
+    TTempDir dir;
+    dir.Write("a.cpp", "");
+    TAppSettings settings;
+    EXPECT_EQ(Collect(dir, dir.Path() + "/", settings).files, std::vector<std::string>{"a.cpp"});
+}
+
+TEST(CollectFilesTest, VeryDeepFolderTree) {
+    TTempDir dir;
+    std::string relative = "d";
+    std::filesystem::create_directory(dir / relative);
+    for (int i = 0; i < 300; ++i) {
+        relative += "/d";
+        std::filesystem::create_directory(dir / relative);
+    }
+    dir.Write(relative + "/deep.cpp", "");
+    dir.Write("top.cpp", "");
+    TAppSettings settings;
+    EXPECT_EQ(Sorted(Collect(dir, dir.Path(), settings).files),
+              (std::vector<std::string>{relative + "/deep.cpp", "top.cpp"}));
+}
+
+TEST(CollectFilesTest, LinksToFoldersAreNotFollowed) {
+    TTempDir dir;
+    dir.Write("a.cpp", "");
+    dir.Write("sub/b.cpp", "");
+    std::filesystem::create_directory_symlink(dir.Path(), dir / "sub/loop");
+    std::filesystem::create_directory_symlink(dir / "sub", dir / "again");
+    std::filesystem::create_symlink(dir / "a.cpp", dir / "sub/link.cpp");
+    std::filesystem::create_symlink(dir / "missing.cpp", dir / "sub/dangling.cpp");
+    TAppSettings settings;
+    EXPECT_EQ(Sorted(Collect(dir, dir.Path(), settings).files),
+              (std::vector<std::string>{"a.cpp", "sub/b.cpp", "sub/link.cpp"}));
+}
+
+TEST(CollectFilesTest, ResolveProjectPath) {
+    TTempDir dir;
+    dir.Write("p/Unit1.cpp", "");
+    dir.Write("Lib/Util.cpp", "");
+    const std::string base = dir.Path() + "/p/";
+    // Thousands of ".." pieces climb to the top and stop there; the absolute pieces after
+    // them then lead back down.
+    std::string climb;
+    for (int i = 0; i < 5000; ++i)
+        climb += "..\\";
+    struct Case {
+        const char* name;
+        std::string listed;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"plain", "Unit1.cpp", dir / "p/Unit1.cpp"},
+        {"empty and dot pieces", "//./Unit1.cpp", dir / "p/Unit1.cpp"},
+        {"sibling with case folding", "../lib/UTIL.CPP", dir / "Lib/Util.cpp"},
+        {"folder does not resolve", "../Lib", ""},
+        {"through a file", "Unit1.cpp/x", ""},
+        {"empty name", "", ""},
+        {"many .. pieces", climb + dir.Path().substr(1) + "/p/Unit1.cpp", dir / "p/Unit1.cpp"},
+        {"many .. pieces to nothing", climb + "nothing-here.cpp", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ResolveProjectPath(base, c.listed), c.want);
+    }
+}
+
+TEST(CollectFilesTest, ListedNames) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"quoted and element names, then ADDITIONAL pieces",
+         "<A Include=\"x.cpp\"/><B>y.H</B> ADDITIONAL=\"p.c;;q.hpp , \" \"no.txt\" >z.cc<",
+         {"x.cpp", "y.H", "z.cc", "p.c", "q.hpp"}},
+        {"names may hold spaces and line breaks",
+         "\"my dir\\a b.cxx\" >c\nd.dfm<",
+         {"my dir\\a b.cxx", "c\nd.dfm"}},
+        {"no bar or angle bracket inside a name", "\"a|b.cpp\" >a<b.cpp< \"ok.cpp\"", {"ok.cpp"}},
+        {"non-UTF-8 bytes", "\"\xB3\xFF\xC0.cpp\"", {"\xB3\xFF\xC0.cpp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ListedNames(c.text), c.want);
+    }
+}
+
+TEST(CollectFilesTest, FileListDropsTheSameFile) {
+    TFileList list;
+    EXPECT_TRUE(list.Add("/p/a.cpp"));
+    EXPECT_TRUE(list.Add("/p/b.cpp"));
+    EXPECT_FALSE(list.Add("/p/a.cpp"));
+#ifdef _WIN32
+    EXPECT_FALSE(list.Add("/P/A.cpp"));
+#else
+    EXPECT_TRUE(list.Add("/P/A.cpp"));
+#endif
+    EXPECT_TRUE(list.Contains("/p/b.cpp"));
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"/p/a.cpp", "/p/b.cpp", "/P/A.cpp"}));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.Contains("/p/a.cpp"));
+}
