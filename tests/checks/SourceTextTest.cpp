@@ -151,9 +151,9 @@ TEST(SourceTextTest, ExtractSourceTexts) {
          "// \xff\xfe bytes\ns = \"\xe9t\xe9 %d\";",
          {},
          {"1 comment:  \xff\xfe bytes", "2 string: \xe9t\xe9  "}},
-        {"fuzz: slash at the very end", "a /", {}, {}},
-        {"fuzz: star slash split at the end", "/* x *", {}, {"1 comment:  x *"}},
-        {"fuzz: lone hash and less-than at the end", "#<", {}, {}},
+        {"slash at the very end", "a /", {}, {}},
+        {"star of a closing mark at the very end", "/* x *", {}, {"1 comment:  x *"}},
+        {"hash and less-than at the very end", "#<", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
