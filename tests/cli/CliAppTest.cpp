@@ -1,0 +1,404 @@
+// orvane-cli end to end: a small project with known findings checked in-process through
+// RunCli in every format, the hiding rules, baselines and exit statuses; and the real program
+// on the bundled sample project.
+#include "cli/CliApp.h"
+
+#include "checks/HunspellApi.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TCliResult {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a shell command; its exit status and standard output.
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A project with one finding of each common kind: a listed file that is missing, a misspelt
+// comment, a form with a duplicate TabOrder and a misspelt caption, a binary form, and a
+// misspelt comment in a subfolder.
+class CliAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDir = fs::temp_directory_path() /
+               ("orvane_cli_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(FDir);
+        WriteFile(FDir / "App.cbproj", "<Project>\n"
+                                       "  <CppCompile Include=\"Unit1.cpp\"/>\n"
+                                       "  <CppCompile Include=\"Missing.cpp\"/>\n"
+                                       "  <CppCompile Include=\"Sub\\Other.cpp\"/>\n"
+                                       "  <FormResources Include=\"Old.dfm\"/>\n"
+                                       "</Project>\n");
+        WriteFile(FDir / "Unit1.cpp", "// The main unit has a mistaek\nint x;\n");
+        WriteFile(FDir / "Unit1.dfm", "object Form1: TForm1\n"
+                                      "  Left = 0\n"
+                                      "  Top = 0\n"
+                                      "  Caption = 'Main windw'\n"
+                                      "  object Button1: TButton\n"
+                                      "    Left = 8\n"
+                                      "    Top = 8\n"
+                                      "    TabOrder = 0\n"
+                                      "  end\n"
+                                      "  object Button2: TButton\n"
+                                      "    Left = 100\n"
+                                      "    Top = 8\n"
+                                      "    TabOrder = 0\n"
+                                      "  end\n"
+                                      "end\n");
+        WriteFile(FDir / "Sub" / "Other.cpp", "/* A speling slip */\n");
+        WriteFile(FDir / "Old.dfm", std::string("TPF0\x06TForm1\x05"
+                                                "Form1",
+                                                17));
+        WriteConfig("{}");
+    }
+    void TearDown() override { fs::remove_all(FDir); }
+
+    void WriteConfig(const std::string& json) { WriteFile(FDir / "orvane.cfg", json); }
+    std::string Project() const { return (FDir / "App.cbproj").string(); }
+    std::string Dir() const { return FDir.string(); }
+
+    TCliResult Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--config", (FDir / "orvane.cfg").string()});
+        std::ostringstream out, err;
+        const int status = RunCli(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    fs::path FDir;
+};
+
+const std::string AllFindingsText =
+    "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n"
+    "Unit1.cpp:1: warning: Unknown word \"mistaek\" [comment]\n"
+    "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n"
+    "Unit1.dfm:4: warning: Unknown word \"windw\" [Form1.Caption]\n"
+    "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n"
+    "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+
+TEST_F(CliAppTest, TextAndHidingRules) {
+    const std::string missing =
+        "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n";
+    const std::string duplicate =
+        "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n";
+    const std::string binary =
+        "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+    struct Case {
+        const char* name;
+        const char* config;
+        std::vector<std::string> args;
+        std::string want;
+        int status;
+    };
+    const Case cases[] = {
+        {"checks enabled by default", "{}", {}, AllFindingsText, 1},
+        {"explicit all", "{}", {"--check", "all"}, AllFindingsText, 1},
+        {"taborder only", "{}", {"--check", "taborder"}, missing + duplicate + binary, 1},
+        {"no info", "{}", {"--check", "taborder", "--no-info"}, missing + duplicate, 1},
+        {"disabled spelling is skipped by default",
+         R"({"spelling": {"enabled": false}})",
+         {},
+         missing + duplicate + binary,
+         1},
+        {"explicit check wins over disabled",
+         R"({"tabOrder": {"enabled": false}})",
+         {"--check", "taborder"},
+         missing + duplicate + binary,
+         1},
+        {"both disabled checks nothing",
+         R"({"tabOrder": {"enabled": false}, "spelling": {"enabled": false}})",
+         {},
+         missing,
+         1},
+        {"ignored folder and file",
+         R"({"general": {"ignoredPaths": ["IGNORED/Sub/", "IGNORED/Unit1.dfm"]}})",
+         {},
+         missing + "Unit1.cpp:1: warning: Unknown word \"mistaek\" [comment]\n" + binary,
+         1},
+        {"ignored word in any case",
+         R"({"spelling": {"ignoreWords": ["MISTAEK", "Windw"]}})",
+         {},
+         missing + duplicate + "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n" +
+             binary,
+         1},
+        {"info only exits 0", "{}", {"--check", "taborder", "--no-info", "Unit1.cpp"}, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string config = c.config;
+        for (size_t at; (at = config.find("IGNORED/")) != std::string::npos;)
+            config.replace(at, 8, Dir() + "/");
+        WriteConfig(config);
+        std::vector<std::string> args = c.args;
+        if (args.empty() || !args.back().ends_with(".cpp"))
+            args.push_back(Project());
+        else
+            args.back() = (FDir / args.back()).string();
+        const TCliResult result = Run(args);
+        EXPECT_EQ(result.Out, c.want);
+        EXPECT_EQ(result.Status, c.status);
+    }
+}
+
+TEST_F(CliAppTest, SummaryOnStandardError) {
+    EXPECT_EQ(Run({Project()}).Err, "4 files checked, 6 findings\n");
+    EXPECT_EQ(Run({"--quiet", Project()}).Err, "");
+}
+
+TEST_F(CliAppTest, FolderIsCheckedRelativeToIt) {
+    const TCliResult result = Run({"--check", "taborder", "--no-info", Dir()});
+    EXPECT_EQ(result.Out,
+              "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n");
+}
+
+TEST_F(CliAppTest, ListFiles) {
+    WriteConfig(R"({"general": {"ignoredPaths": [")" + Dir() + R"(/Sub/"]}})");
+    const TCliResult result = Run({"--list-files", Project()});
+    EXPECT_EQ(result.Out,
+              Dir() + "/Unit1.cpp\n" + Dir() + "/Unit1.dfm\n" + Dir() +
+                  "/Sub/Other.cpp (ignored)\n" + Dir() + "/Old.dfm\n" +
+                  "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n");
+    EXPECT_EQ(result.Status, 1);
+}
+
+TEST_F(CliAppTest, Csv) {
+    const TCliResult result = Run({"--format", "csv", "--check", "taborder", Project()});
+    EXPECT_EQ(
+        result.Out,
+        "Severity,File,Line,Context,Message\r\n"
+        "\"Warning\",\"App.cbproj\",0,\"project\",\"File listed in project not found: "
+        "Missing.cpp\"\r\n"
+        "\"Warning\",\"Unit1.dfm\",5,\"Form1: TForm1\",\"Duplicate TabOrder 0: Button1, "
+        "Button2\"\r\n"
+        "\"Info\",\"Old.dfm\",0,\"dfm\",\"Binary DFM skipped (save as text to check it)\"\r\n");
+}
+
+TEST_F(CliAppTest, Github) {
+    const TCliResult result = Run({"--format", "github", "--check", "taborder", Project()});
+    EXPECT_EQ(result.Out,
+              "::warning file=App.cbproj,title=Orvane File::File listed in project not found: "
+              "Missing.cpp [project]\n"
+              "::warning file=Unit1.dfm,line=5,title=Orvane TabOrder::Duplicate TabOrder 0: "
+              "Button1, Button2 [Form1: TForm1]\n"
+              "::notice file=Old.dfm,title=Orvane File::Binary DFM skipped (save as text to check "
+              "it) [dfm]\n");
+}
+
+TEST_F(CliAppTest, JsonWithSuggestions) {
+    const TCliResult result = Run({"--format", "json", "--suggest", Project()});
+    const auto json = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(json["path"], Project());
+    EXPECT_EQ(json["files"], 4);
+    ASSERT_EQ(json["findings"].size(), 6u);
+    const auto& word = json["findings"][1];
+    EXPECT_EQ(word["category"], "Spelling");
+    EXPECT_EQ(word["severity"], "Warning");
+    EXPECT_EQ(word["file"], Dir() + "/Unit1.cpp");
+    EXPECT_EQ(word["relativeFile"], "Unit1.cpp");
+    EXPECT_EQ(word["line"], 1);
+    EXPECT_EQ(word["word"], "mistaek");
+    EXPECT_EQ(word["details"], "Text: The main unit has a mistaek");
+    const auto& suggestions = word["suggestions"];
+    EXPECT_LE(suggestions.size(), 8u);
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "mistake"), suggestions.end());
+    EXPECT_EQ(json["findings"][0]["suggestions"], nlohmann::json::array());
+}
+
+TEST_F(CliAppTest, SuggestionsRespectTheLimit) {
+    WriteConfig(R"({"spelling": {"maxSuggestions": 1}})");
+    const TCliResult result = Run({"--check", "spelling", "--suggest", Project()});
+    EXPECT_NE(result.Out.find("Unit1.cpp:1: warning: Unknown word \"mistaek\" (did you mean: "
+                              "mistake) [comment]\n"),
+              std::string::npos)
+        << result.Out;
+}
+
+TEST_F(CliAppTest, OutputFile) {
+    const fs::path report = FDir / "report.txt";
+    const TCliResult result = Run({"--output", report.string(), Project()});
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(ReadFile(report), AllFindingsText);
+    EXPECT_EQ(result.Status, 1);
+}
+
+TEST_F(CliAppTest, Failures) {
+    WriteFile(FDir / "damaged.json", "{\"orvaneBaseline\": 1, \"fingerprints\": 7}");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string wantErr;
+    };
+    const Case cases[] = {
+        {"usage", {"--frobnicate", Project()}, "orvane-cli: unknown option --frobnicate\n"},
+        {"path not found",
+         {Dir() + "/nothing"},
+         "orvane-cli: path not found: " + Dir() + "/nothing\n"},
+        {"missing baseline",
+         {"--baseline", Dir() + "/none.json", Project()},
+         "orvane-cli: cannot read baseline " + Dir() + "/none.json: "},
+        {"damaged baseline",
+         {"--baseline", Dir() + "/damaged.json", Project()},
+         "orvane-cli: baseline " + Dir() +
+             "/damaged.json is damaged: \"fingerprints\" must be an "
+             "array\n"},
+        {"unwritable output",
+         {"--output", Dir() + "/no/such/dir/out.txt", Project()},
+         "orvane-cli: cannot write " + Dir() + "/no/such/dir/out.txt: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult result = Run(c.args);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_TRUE(result.Err.starts_with(c.wantErr)) << result.Err;
+        EXPECT_EQ(result.Out, "");
+    }
+}
+
+TEST_F(CliAppTest, BaselineRoundTrip) {
+    const std::string baseline = Dir() + "/baseline.json";
+    TCliResult result = Run({"--write-baseline", baseline, Project()});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(baseline))["fingerprints"].size(), 6u);
+
+    result = Run({"--baseline", baseline, Project()});
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "4 files checked, 0 findings, 6 hidden by the baseline\n");
+    EXPECT_EQ(result.Status, 0);
+
+    // Lines inserted above the findings move them but do not make them new.
+    WriteFile(FDir / "Unit1.cpp", "\n\n\n// The main unit has a mistaek\nint x;\n");
+    result = Run({"--baseline", baseline, Project()});
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Status, 0);
+
+    // One new problem, and a second occurrence of an accepted one, are exactly what shows.
+    WriteFile(FDir / "Unit1.cpp",
+              "\n// The main unit has a mistaek\n// Another mistaek\nint x; // a wrnog word\n");
+    result = Run({"--baseline", baseline, Project()});
+    EXPECT_EQ(result.Out, "Unit1.cpp:3: warning: Unknown word \"mistaek\" [comment]\n"
+                          "Unit1.cpp:4: warning: Unknown word \"wrnog\" [comment]\n");
+    EXPECT_EQ(result.Err, "4 files checked, 2 findings, 6 hidden by the baseline\n");
+    EXPECT_EQ(result.Status, 1);
+}
+
+TEST_F(CliAppTest, WithoutHunspellSpellingReportsTheMissingLibrary) {
+    SetHunspellLibraryNames({"libhunspell-not-here.so.0"});
+    const TCliResult result = Run({"--check", "spelling", Project()});
+    SetHunspellLibraryNames(DefaultHunspellLibraryNames());
+    EXPECT_EQ(result.Out,
+              "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n"
+              "orvane: error: libhunspell not found (install package libhunspell-1.7-0 or "
+              "similar) [dictionary]\n");
+    EXPECT_EQ(result.Status, 1);
+}
+
+TEST_F(CliAppTest, DictionaryFolderOption) {
+    fs::create_directories(FDir / "nodict");
+    const TCliResult result =
+        Run({"--check", "spelling", "--dict-dir", (FDir / "nodict").string(), Project()});
+    EXPECT_NE(result.Out.find("orvane: error: "), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find((FDir / "nodict").string()), std::string::npos) << result.Out;
+    EXPECT_EQ(result.Out.find("Unknown word"), std::string::npos);
+}
+
+// The real program on the bundled sample project.
+class CliProgramTest : public ::testing::Test {
+protected:
+    static std::string Cli() { return std::string(ORVANE_BIN_DIR) + "/orvane-cli"; }
+    static std::string Sample() { return std::string(ORVANE_SOURCE_DIR) + "/examples/sample"; }
+};
+
+TEST_F(CliProgramTest, SmokeOnSample) {
+    const auto [status, out] =
+        Shell("'" + Cli() + "' --quiet --check all '" + Sample() + "/SampleApp.cbproj'");
+    EXPECT_EQ(status, 1);
+    for (const char* line : {
+             "SampleApp.cbproj: warning: File listed in project not found: "
+             "Reports\\ReportForm.cpp [project]\n",
+             "AboutBox.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n",
+             "warning: Duplicate TabOrder ",
+             "warning: Unknown word \"Recieve\" [comment]\n",
+         }) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(out.find(line), std::string::npos) << out;
+    }
+    const auto [versionStatus, version] = Shell("'" + Cli() + "' --version");
+    EXPECT_EQ(versionStatus, 0);
+    EXPECT_TRUE(version.starts_with("orvane-cli ")) << version;
+}
+
+TEST_F(CliProgramTest, SpellingOnSampleFolder) {
+    const auto [status, out] = Shell("'" + Cli() + "' --quiet --check spelling '" + Sample() + "'");
+    EXPECT_EQ(status, 1);
+    for (const char* word :
+         {"\"skiped\"", "\"Recieve\"", "\"opne\"", "\"Prefrences\"", "\"Britian\""}) {
+        SCOPED_TRACE(word);
+        EXPECT_NE(out.find(std::string("Unknown word ") + word), std::string::npos) << out;
+    }
+    EXPECT_EQ(out.find("TabOrder"), std::string::npos);
+}
+
+TEST_F(CliProgramTest, SarifOfSampleValidates) {
+    if (Shell("command -v node >/dev/null 2>&1").first != 0)
+        GTEST_SKIP() << "node is not installed";
+    const std::string validator =
+        std::string(ORVANE_SOURCE_DIR) + "/tools/sarif/node_modules/.bin/sarif-multitool";
+    ASSERT_TRUE(fs::exists(validator))
+        << "SARIF validator missing: run ./test.sh or npm ci --prefix tools/sarif";
+    const fs::path dir = fs::temp_directory_path() / "orvane_cli_sarif";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string log = (dir / "sample.sarif").string();
+    const std::string verdict = (dir / "verdict.sarif").string();
+    EXPECT_EQ(Shell("'" + Cli() + "' --quiet --check all --format sarif --output '" + log + "' '" +
+                    Sample() + "/SampleApp.cbproj'")
+                  .first,
+              1);
+    const auto [status, out] =
+        Shell("'" + validator + "' validate --output '" + verdict + "' '" + log + "' 2>&1");
+    ASSERT_EQ(status, 0) << out;
+    const auto report = nlohmann::json::parse(ReadFile(verdict));
+    for (const auto& result : report["runs"][0]["results"]) {
+        EXPECT_NE(result.value("level", "warning"), "error") << result.dump();
+    }
+    const auto sarif = nlohmann::json::parse(ReadFile(log));
+    EXPECT_FALSE(sarif["runs"][0]["results"].empty());
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace orvane
