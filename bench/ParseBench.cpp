@@ -1,0 +1,68 @@
+// Throughput of parsing the corpus's text form files and running the TabOrder analysis on
+// them, in bytes of form text per second.
+#include "checks/TabOrder.h"
+#include "dfm/DfmParser.h"
+#include "engine/TextUtils.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every text form under the corpus folder, read once into memory.
+const std::vector<std::string>& CorpusForms() {
+    static const std::vector<std::string> forms = [] {
+        namespace fs = std::filesystem;
+        std::vector<std::string> out;
+        const fs::path corpus = ORVANE_CORPUS_DIR;
+        if (!fs::is_directory(corpus)) return out;
+        for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
+            if (!entry.is_regular_file() ||
+                !orvane::SameTextAscii(entry.path().extension().string(), ".dfm"))
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            if (!orvane::IsBinaryDfm(bytes)) out.push_back(std::move(bytes));
+        }
+        return out;
+    }();
+    return forms;
+}
+
+template <bool WithTabOrder> void BM_CorpusForms(benchmark::State& state) {
+    const auto& forms = CorpusForms();
+    if (forms.empty()) {
+        state.SkipWithError("corpus not found");
+        return;
+    }
+    std::int64_t bytes = 0;
+    for (const auto& form : forms)
+        bytes += static_cast<std::int64_t>(form.size());
+    const orvane::TTabOrderOptions options;
+    orvane::TFindingList findings;
+    for (auto _ : state) {
+        findings.Clear();
+        for (const auto& form : forms) {
+            try {
+                const auto root = orvane::ParseDfm(form);
+                if (WithTabOrder) orvane::CheckTabOrder(*root, "form.dfm", options, findings);
+                benchmark::DoNotOptimize(root.get());
+            } catch (const orvane::EDfmParseError&) {
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["files"] = static_cast<double>(forms.size());
+    state.counters["findings"] = static_cast<double>(findings.Count());
+}
+
+BENCHMARK_TEMPLATE(BM_CorpusForms, false)->Name("ParseDfm")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, true)
+    ->Name("ParseDfm+CheckTabOrder")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

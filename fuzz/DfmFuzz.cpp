@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the binary-stream test, the form parser and the TabOrder analysis
+// in both reading modes, checking that every reported line lies inside the text.
+#include "checks/TabOrder.h"
+#include "dfm/DfmParser.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orvane;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto lines = static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    auto inside = [lines](std::int32_t line) { return line >= 1 && line <= lines; };
+    IsBinaryDfm(text);
+    std::unique_ptr<TDfmObject> root;
+    try {
+        root = ParseDfm(text);
+    } catch (const EDfmParseError& e) {
+        if (!inside(e.Line)) std::abort();
+        return 0;
+    }
+    std::vector<const TDfmObject*> pending{root.get()};
+    while (!pending.empty()) {
+        const TDfmObject* obj = pending.back();
+        pending.pop_back();
+        if (obj != root.get() && (!inside(obj->Line) || obj->Parent == nullptr)) std::abort();
+        for (const auto& prop : obj->Props) {
+            if (!inside(prop->Line) || prop->Items.size() != prop->ItemLines.size()) std::abort();
+            for (std::int32_t line : prop->ItemLines)
+                if (line < prop->Line || !inside(line)) std::abort();
+        }
+        for (const auto& child : obj->Children)
+            pending.push_back(child.get());
+    }
+    for (std::int32_t mode = 0; mode < 2; ++mode) {
+        TTabOrderOptions options;
+        options.Mode = mode;
+        TFindingList findings;
+        CheckTabOrder(*root, "form.dfm", options, findings);
+        for (int i = 0; i < findings.Count(); ++i)
+            if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
+    }
+    return 0;
+}
