@@ -181,6 +181,10 @@ std::string ReadFileBytes(const std::string& fileName) {
     if (!file) throw std::runtime_error(SystemMessage(errno));
     std::unique_ptr<std::FILE, decltype(&std::fclose)> closer(file, &std::fclose);
     std::string bytes;
+    // One allocation for the whole file; a file too large to hold fails here at once.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(ToPath(fileName), ec);
+    if (!ec) bytes.reserve(static_cast<size_t>(size));
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)

@@ -1,0 +1,213 @@
+// The check run: progress and cancellation, ignored files, dispatch by extension, and
+// per-file problems turned into findings.
+#include "engine/ProjectCheck.h"
+
+#include "checks/TabOrder.h"
+#include "dfm/DfmParser.h"
+#include "engine/EngineTestSupport.h"
+#include "settings/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using orvane::test::TTempDir;
+
+namespace {
+
+const char* const kDuplicateForm = "object Form1: TForm1\n"
+                                   "  object A: TEdit\n"
+                                   "    Left = 8\n"
+                                   "    Top = 40\n"
+                                   "    TabOrder = 0\n"
+                                   "  end\n"
+                                   "  object B: TEdit\n"
+                                   "    Left = 8\n"
+                                   "    Top = 8\n"
+                                   "    TabOrder = 0\n"
+                                   "  end\n"
+                                   "end\n";
+
+struct TRun {
+    std::vector<std::string> findings;
+    std::vector<std::string> calls; // "name index/count"
+};
+
+TRun RunChecker(TAppSettings& settings, const TTempDir& dir, const std::vector<std::string>& names,
+                bool doTabOrder, bool doSpelling, int cancelAtCall = -1) {
+    TProjectChecker checker(settings);
+    checker.SetDictionaryFolder(dir / "no-dict");
+    checker.Findings.Add(fcFile, fsInfo, "", 0, "", "left over from before");
+    TFileList files;
+    for (const std::string& name : names)
+        files.Add(dir / name);
+    TRun out;
+    checker.Run(files, doTabOrder, doSpelling,
+                [&](const std::string& name, int index, int count, bool& cancel) {
+                    if (static_cast<int>(out.calls.size()) == cancelAtCall) cancel = true;
+                    out.calls.push_back(name + " " + std::to_string(index) + "/" +
+                                        std::to_string(count));
+                });
+    out.findings = test::FindingLines(checker.Findings, dir.Path());
+    return out;
+}
+
+} // namespace
+
+TEST(ProjectCheckTest, TabOrderRun) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::vector<std::string> ignored;
+        int cancelAtCall;
+        std::vector<std::string> wantFindings;
+        std::vector<std::string> wantCalls;
+    };
+    const std::string binary = "Info|bin.dfm|0|dfm|Binary DFM skipped (save as text to check it)";
+    const Case cases[] = {
+        {"empty list clears the findings", {}, {}, -1, {}, {}},
+        {"binary form: one info finding", {"bin.dfm"}, {}, -1, {binary}, {"bin.dfm 0/1"}},
+        {"upper-case extension is a form",
+         {"BIN2.DFM"},
+         {},
+         -1,
+         {"Info|BIN2.DFM|0|dfm|Binary DFM skipped (save as text to check it)"},
+         {"BIN2.DFM 0/1"}},
+        {"unparsable form: one error with the line",
+         {"bad.dfm"},
+         {},
+         -1,
+         {"Error|bad.dfm|2|dfm|Cannot parse DFM: line 2: \"=\" expected after property Left"},
+         {"bad.dfm 0/1"}},
+        {"vanished form",
+         {"gone.dfm", "bin.dfm"},
+         {},
+         -1,
+         {"Error|gone.dfm|0|file|Cannot check file: No such file or directory", binary},
+         {"gone.dfm 0/2", "bin.dfm 1/2"}},
+        {"sources are not read in a TabOrder run",
+         {"gone.cpp", "gone.h", "bin.dfm"},
+         {},
+         -1,
+         {binary},
+         {"gone.cpp 0/3", "gone.h 1/3", "bin.dfm 2/3"}},
+        {"ignored files: no call, positions skip them, full count",
+         {"bad.dfm", "bin.dfm", "sub/bin.dfm", "gone.dfm"},
+         {"BAD.DFM", "sub/"},
+         -1,
+         {binary, "Error|gone.dfm|0|file|Cannot check file: No such file or directory"},
+         {"bin.dfm 1/4", "gone.dfm 3/4"}},
+        {"cancel in the first call checks nothing",
+         {"bin.dfm", "bad.dfm"},
+         {},
+         0,
+         {},
+         {"bin.dfm 0/2"}},
+        {"cancel in the second call keeps the first file's findings",
+         {"bin.dfm", "bad.dfm", "gone.dfm"},
+         {},
+         1,
+         {binary},
+         {"bin.dfm 0/3", "bad.dfm 1/3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        dir.Write("bin.dfm", test::BinaryDfmBytes());
+        dir.Write("BIN2.DFM", test::BinaryDfmBytes());
+        dir.Write("sub/bin.dfm", test::BinaryDfmBytes());
+        dir.Write("bad.dfm", "object Form1: TForm1\n  Left 1\nend\n");
+        TAppSettings settings;
+        for (const std::string& ignored : c.ignored)
+            settings.general.ignoredPaths.push_back(dir / ignored);
+        const TRun got = RunChecker(settings, dir, c.files, true, false, c.cancelAtCall);
+        EXPECT_EQ(got.findings, c.wantFindings);
+        EXPECT_EQ(got.calls, c.wantCalls);
+    }
+}
+
+TEST(ProjectCheckTest, TabOrderOptionsComeFromTheSettings) {
+    struct Case {
+        const char* name;
+        bool checkDuplicates, checkGaps, checkVisualOrder;
+        std::int32_t mode, tolerance;
+    };
+    const Case cases[] = {
+        {"defaults", true, true, true, 0, 8},
+        {"no duplicates", false, true, true, 0, 8},
+        {"visual order only, columns", false, false, true, 1, 40},
+    };
+    TTempDir dir;
+    const std::string path = dir.Write("f.dfm", kDuplicateForm);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppSettings settings;
+        settings.tabOrder.checkDuplicates = c.checkDuplicates;
+        settings.tabOrder.checkGaps = c.checkGaps;
+        settings.tabOrder.checkVisualOrder = c.checkVisualOrder;
+        settings.tabOrder.mode = c.mode;
+        settings.tabOrder.tolerance = c.tolerance;
+        TTabOrderOptions options;
+        options.CheckDuplicates = c.checkDuplicates;
+        options.CheckGaps = c.checkGaps;
+        options.CheckVisualOrder = c.checkVisualOrder;
+        options.Mode = c.mode;
+        options.Tolerance = c.tolerance;
+        TFindingList want;
+        CheckTabOrder(*ParseDfm(kDuplicateForm), path, options, want);
+        EXPECT_EQ(RunChecker(settings, dir, {"f.dfm"}, true, false).findings,
+                  test::FindingLines(want, dir.Path()));
+    }
+}
+
+TEST(ProjectCheckTest, SourcesNeedSpellingAndCommentsOrStrings) {
+    // A vanished source file shows whether the run tried to read it.
+    struct Case {
+        const char* name;
+        bool doTabOrder, doSpelling, comments, strings;
+        bool read;
+    };
+    const Case cases[] = {
+        {"TabOrder only", true, false, true, true, false},
+        {"spelling, comments and strings off", false, true, false, false, false},
+        {"spelling, comments on", false, true, true, false, true},
+        {"spelling, strings on", false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        TAppSettings settings;
+        settings.spelling.checkComments = c.comments;
+        settings.spelling.checkStrings = c.strings;
+        TProjectChecker checker(settings);
+        checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
+        TFileList files;
+        files.Add(dir / "gone.h");
+        checker.Run(files, c.doTabOrder, c.doSpelling);
+        const std::vector<std::string> want =
+            c.read ? std::vector<std::string>{"Error|gone.h|0|file|Cannot check file: No such "
+                                              "file or directory"}
+                   : std::vector<std::string>{};
+        EXPECT_EQ(test::FindingLines(checker.Findings, dir.Path()), want);
+    }
+}
+
+TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
+    // A sparse file far larger than memory; only where the system refuses such allocations
+    // outright instead of promising memory it does not have.
+    std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
+    int mode = -1;
+    if (!(overcommit >> mode) || mode == 1) GTEST_SKIP() << "allocations are not refused";
+    TTempDir dir;
+    const std::string big = dir.Write("big.dfm", "");
+    std::error_code ec;
+    std::filesystem::resize_file(big, std::uintmax_t(1) << 43, ec);
+    if (ec) GTEST_SKIP() << "no sparse files here";
+    dir.Write("bin.dfm", test::BinaryDfmBytes());
+    TAppSettings settings;
+    EXPECT_EQ(RunChecker(settings, dir, {"big.dfm", "bin.dfm"}, true, false).findings,
+              (std::vector<std::string>{
+                  "Error|big.dfm|0|file|Cannot check file: std::bad_alloc",
+                  "Info|bin.dfm|0|dfm|Binary DFM skipped (save as text to check it)"}));
+}
