@@ -212,11 +212,15 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     connect(pmFindings, &QMenu::aboutToShow, this, &TfrmCheckBase::pmFindingsPopup);
     connect(miOpenFile, &QAction::triggered, this, &TfrmCheckBase::miOpenFileClick);
     connect(miIgnoreFile, &QAction::triggered, this, &TfrmCheckBase::miIgnoreFileClick);
-    connect(miIgnoreFolder, &QMenu::triggered, this, &TfrmCheckBase::IgnoreFolderClick);
     connect(miCopyRow, &QAction::triggered, this, &TfrmCheckBase::miCopyRowClick);
 }
 
-TfrmCheckBase::~TfrmCheckBase() = default;
+// The view and its model read FVisible and FBaseDir, which are gone by the time the base
+// class destroys its children.
+TfrmCheckBase::~TfrmCheckBase() {
+    delete lvFindings;
+    delete FModel;
+}
 
 void TfrmCheckBase::FormCreate() {
     btnRun->setText(ToQ("Run " + GetCheckName() + " check"));
@@ -438,6 +442,7 @@ void TfrmCheckBase::FillIgnoreFolderMenu(const TFinding* finding) {
         item->setData(ToQ(dir));
         item->setToolTip(ToQ(dir));
         item->setStatusTip(ToQ(dir));
+        connect(item, &QAction::triggered, this, [this, item] { IgnoreFolderClick(item); });
         dir = ExtractFilePath(ExcludeTrailingPathDelimiter(dir));
     }
     miIgnoreFolder->menuAction()->setEnabled(!miIgnoreFolder->actions().isEmpty());
