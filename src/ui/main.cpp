@@ -1,9 +1,38 @@
-// Placeholder entry point until the desktop application lands.
-#include "OrvaneVersion.h"
+// Start-up of the desktop application: settings first, then the four windows that live for
+// the whole run, the event loop, and the release of everything before the Hunspell library.
+#include "Main.h"
 
-#include <cstdio>
+#include "FormAbout.h"
+#include "FormLog.h"
+#include "FormSettings.h"
+#include "checks/HunspellApi.h"
+#include "settings/Settings.h"
 
-int main() {
-    std::puts("orvane " ORVANE_VERSION);
-    return 0;
+#include <QApplication>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    using namespace orvane;
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName("Orvane");
+        const TDesktopInfo desktop = ScreenDesktopInfo();
+        AppSettings().Load(&desktop);
+
+        // Destroyed in reverse order, the main window (with its pages and checkers) last.
+        auto mainForm = std::make_unique<TfrmMain>(QApplication::arguments().mid(1));
+        frmMain = mainForm.get();
+        auto aboutForm = std::make_unique<TfrmAbout>(mainForm.get());
+        frmAbout = aboutForm.get();
+        auto logForm = std::make_unique<TfrmLog>();
+        frmLog = logForm.get();
+        auto settingsForm = std::make_unique<TfrmSettings>(mainForm.get());
+        frmSettings = settingsForm.get();
+
+        mainForm->show();
+        result = QApplication::exec();
+    }
+    UnloadHunspell();
+    return result;
 }

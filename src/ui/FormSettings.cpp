@@ -1,0 +1,269 @@
+// The settings dialog.
+#include "FormSettings.h"
+
+#include "QtText.h"
+#include "engine/TextUtils.h"
+#include "settings/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+namespace {
+
+QCheckBox* NewCheckBox(QWidget* page, QVBoxLayout* layout, const char* name, const char* caption) {
+    auto* box = new QCheckBox(caption, page);
+    box->setObjectName(name);
+    layout->addWidget(box);
+    return box;
+}
+
+// A label above its control; the label is named after the control's role.
+template <typename TControl>
+TControl* NewLabeled(QWidget* page, QVBoxLayout* layout, const char* labelName,
+                     const char* labelCaption, const char* name) {
+    auto* label = new QLabel(labelCaption, page);
+    label->setObjectName(labelName);
+    label->setWordWrap(true);
+    auto* control = new TControl(page);
+    control->setObjectName(name);
+    label->setBuddy(control);
+    layout->addWidget(label);
+    layout->addWidget(control);
+    return control;
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << ToQ(line);
+    return list.join('\n');
+}
+
+// One entry per line, trimmed, blank lines dropped; duplicates stay.
+std::vector<std::string> SplitLines(const QPlainTextEdit* memo) {
+    std::vector<std::string> result;
+    for (const QString& line : memo->toPlainText().split('\n')) {
+        const std::string trimmed(TrimBlanks(FromQ(line)));
+        if (!trimmed.empty()) result.push_back(trimmed);
+    }
+    return result;
+}
+
+std::string TrimmedText(const QLineEdit* edit) {
+    return std::string(TrimBlanks(FromQ(edit->text())));
+}
+
+// The integer in the edit, or current when the text is not an integer.
+std::int32_t IntegerOr(const QLineEdit* edit, std::int32_t current) {
+    bool ok = false;
+    const int value = ToQ(TrimmedText(edit)).toInt(&ok);
+    return ok ? value : current;
+}
+
+} // namespace
+
+TfrmSettings::TfrmSettings(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmSettings");
+    setWindowTitle("Settings");
+    resize(520, 440);
+
+    pageControl = new QTabWidget(this);
+    pageControl->setObjectName("pageControl");
+
+    tsGeneral = new QWidget(pageControl);
+    tsGeneral->setObjectName("tsGeneral");
+    auto* general = new QVBoxLayout(tsGeneral);
+    chbGeneralCheckOnOpen = NewCheckBox(tsGeneral, general, "chbGeneralCheckOnOpen",
+                                        "Run all checks after opening a project");
+    edExtensions = NewLabeled<QLineEdit>(
+        tsGeneral, general, "lblExtensions",
+        "File extensions scanned when a folder is opened (comma separated):", "edExtensions");
+    edCodepage = NewLabeled<QLineEdit>(
+        tsGeneral, general, "lblCodepage",
+        "Code page used for files that are not valid UTF-8 (e.g. cp1250, cp1252):", "edCodepage");
+    memoIgnoredPaths = NewLabeled<QPlainTextEdit>(
+        tsGeneral, general, "lblIgnoredPaths",
+        "Ignored files and folders, excluded from all checks (one full path per line; folders "
+        "end with /):",
+        "memoIgnoredPaths");
+    memoIgnoredPaths->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pageControl->addTab(tsGeneral, "General");
+
+    tsTabOrder = new QWidget(pageControl);
+    tsTabOrder->setObjectName("tsTabOrder");
+    auto* tabOrder = new QVBoxLayout(tsTabOrder);
+    chbTabEnabled =
+        NewCheckBox(tsTabOrder, tabOrder, "chbTabEnabled", "Check TabOrder in DFM files");
+    chbTabDuplicates =
+        NewCheckBox(tsTabOrder, tabOrder, "chbTabDuplicates", "Report duplicate TabOrder values");
+    chbTabGaps =
+        NewCheckBox(tsTabOrder, tabOrder, "chbTabGaps", "Report gaps in TabOrder numbering");
+    chbTabVisual = NewCheckBox(tsTabOrder, tabOrder, "chbTabVisual",
+                               "Report TabOrder that differs from the visual order of controls");
+    cbTabMode = NewLabeled<QComboBox>(tsTabOrder, tabOrder, "lblTabMode",
+                                      "Expected visual order:", "cbTabMode");
+    cbTabMode->addItems(
+        {"Rows: top to bottom, left to right", "Columns: left to right, top to bottom"});
+    edTolerance = NewLabeled<QLineEdit>(
+        tsTabOrder, tabOrder, "lblTolerance",
+        "Tolerance in pixels (controls this close are in the same row / column):", "edTolerance");
+    tabOrder->addStretch();
+    pageControl->addTab(tsTabOrder, "TabOrder");
+
+    tsSpelling = new QWidget(pageControl);
+    tsSpelling->setObjectName("tsSpelling");
+    auto* spelling = new QVBoxLayout(tsSpelling);
+    chbSpellEnabled = NewCheckBox(tsSpelling, spelling, "chbSpellEnabled", "Check spelling");
+    edLanguages = NewLabeled<QLineEdit>(
+        tsSpelling, spelling, "lblLanguages",
+        "Dictionaries (files in dict folder, comma separated; a word must be known in any):",
+        "edLanguages");
+    auto* sources = new QHBoxLayout;
+    spelling->addLayout(sources);
+    chbSpellDfm = new QCheckBox("DFM texts", tsSpelling);
+    chbSpellDfm->setObjectName("chbSpellDfm");
+    chbSpellComments = new QCheckBox("Source comments", tsSpelling);
+    chbSpellComments->setObjectName("chbSpellComments");
+    chbSpellStrings = new QCheckBox("String literals", tsSpelling);
+    chbSpellStrings->setObjectName("chbSpellStrings");
+    for (QCheckBox* box : {chbSpellDfm, chbSpellComments, chbSpellStrings})
+        sources->addWidget(box);
+    sources->addStretch();
+    chbSpellSkipCode = NewCheckBox(tsSpelling, spelling, "chbSpellSkipCode",
+                                   "Skip comments that look like commented-out code");
+    edDfmProps =
+        NewLabeled<QLineEdit>(tsSpelling, spelling, "lblDfmProps",
+                              "DFM properties holding text (comma separated):", "edDfmProps");
+    auto* words = new QHBoxLayout;
+    spelling->addLayout(words);
+    auto* lblMinLength = new QLabel("Minimum word length:", tsSpelling);
+    lblMinLength->setObjectName("lblMinLength");
+    edMinLength = new QLineEdit(tsSpelling);
+    edMinLength->setObjectName("edMinLength");
+    edMinLength->setMaximumWidth(60);
+    lblMinLength->setBuddy(edMinLength);
+    chbSpellSkipAllCaps = new QCheckBox("Skip ALL CAPS words", tsSpelling);
+    chbSpellSkipAllCaps->setObjectName("chbSpellSkipAllCaps");
+    auto* lblCamelCase = new QLabel("MixedCase identifiers:", tsSpelling);
+    lblCamelCase->setObjectName("lblCamelCase");
+    cbCamelCase = new QComboBox(tsSpelling);
+    cbCamelCase->setObjectName("cbCamelCase");
+    cbCamelCase->addItems({"Skip", "Split into words and check"});
+    lblCamelCase->setBuddy(cbCamelCase);
+    words->addWidget(lblMinLength);
+    words->addWidget(edMinLength);
+    words->addSpacing(12);
+    words->addWidget(chbSpellSkipAllCaps);
+    words->addStretch();
+    auto* camel = new QHBoxLayout;
+    spelling->addLayout(camel);
+    camel->addWidget(lblCamelCase);
+    camel->addWidget(cbCamelCase);
+    camel->addStretch();
+    memoIgnore = NewLabeled<QPlainTextEdit>(tsSpelling, spelling, "lblIgnore",
+                                            "Ignored words (one per line):", "memoIgnore");
+    memoIgnore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pageControl->addTab(tsSpelling, "Spelling");
+
+    auto* pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName("pnlBottom");
+    pnlBottom->setFixedHeight(44);
+    btnOk = new QPushButton("OK", pnlBottom);
+    btnOk->setObjectName("btnOk");
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton("Cancel", pnlBottom);
+    btnCancel->setObjectName("btnCancel");
+    connect(btnOk, &QPushButton::clicked, this, &TfrmSettings::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout(pnlBottom);
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pageControl, 1);
+    layout->addWidget(pnlBottom);
+}
+
+TfrmSettings::~TfrmSettings() {
+    if (frmSettings == this) frmSettings = nullptr;
+}
+
+void TfrmSettings::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmSettings::FormShow() {
+    const TAppSettings& s = AppSettings();
+    chbGeneralCheckOnOpen->setChecked(s.general.checkOnOpen);
+    edExtensions->setText(ToQ(s.general.sourceExtensions));
+    edCodepage->setText(ToQ(s.general.fallbackCodepage));
+    memoIgnoredPaths->setPlainText(JoinLines(s.general.ignoredPaths));
+
+    chbTabEnabled->setChecked(s.tabOrder.enabled);
+    chbTabDuplicates->setChecked(s.tabOrder.checkDuplicates);
+    chbTabGaps->setChecked(s.tabOrder.checkGaps);
+    chbTabVisual->setChecked(s.tabOrder.checkVisualOrder);
+    cbTabMode->setCurrentIndex(s.tabOrder.mode);
+    edTolerance->setText(QString::number(s.tabOrder.tolerance));
+
+    chbSpellEnabled->setChecked(s.spelling.enabled);
+    edLanguages->setText(ToQ(s.spelling.languages));
+    chbSpellDfm->setChecked(s.spelling.checkDfm);
+    chbSpellComments->setChecked(s.spelling.checkComments);
+    chbSpellStrings->setChecked(s.spelling.checkStrings);
+    chbSpellSkipCode->setChecked(s.spelling.skipCodeLikeComments);
+    edDfmProps->setText(ToQ(s.spelling.dfmProperties));
+    edMinLength->setText(QString::number(s.spelling.minWordLength));
+    chbSpellSkipAllCaps->setChecked(s.spelling.skipAllCaps);
+    cbCamelCase->setCurrentIndex(s.spelling.camelCase);
+    memoIgnore->setPlainText(JoinLines(s.spelling.ignoreWords));
+}
+
+void TfrmSettings::btnOkClick() {
+    TAppSettings& s = AppSettings();
+    s.general.checkOnOpen = chbGeneralCheckOnOpen->isChecked();
+    s.general.sourceExtensions = TrimmedText(edExtensions);
+    s.general.fallbackCodepage = TrimmedText(edCodepage);
+    s.general.ignoredPaths = SplitLines(memoIgnoredPaths);
+
+    s.tabOrder.enabled = chbTabEnabled->isChecked();
+    s.tabOrder.checkDuplicates = chbTabDuplicates->isChecked();
+    s.tabOrder.checkGaps = chbTabGaps->isChecked();
+    s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
+    s.tabOrder.mode = cbTabMode->currentIndex();
+    // A negative tolerance means nothing to the analysis; loading would clamp it anyway.
+    s.tabOrder.tolerance = std::max(0, IntegerOr(edTolerance, s.tabOrder.tolerance));
+
+    s.spelling.enabled = chbSpellEnabled->isChecked();
+    s.spelling.languages = TrimmedText(edLanguages);
+    s.spelling.checkDfm = chbSpellDfm->isChecked();
+    s.spelling.checkComments = chbSpellComments->isChecked();
+    s.spelling.checkStrings = chbSpellStrings->isChecked();
+    s.spelling.skipCodeLikeComments = chbSpellSkipCode->isChecked();
+    s.spelling.dfmProperties = TrimmedText(edDfmProps);
+    s.spelling.minWordLength = std::max(1, IntegerOr(edMinLength, s.spelling.minWordLength));
+    s.spelling.skipAllCaps = chbSpellSkipAllCaps->isChecked();
+    s.spelling.camelCase = cbCamelCase->currentIndex();
+    s.spelling.ignoreWords = SplitLines(memoIgnore);
+    accept();
+}
+
+} // namespace orvane

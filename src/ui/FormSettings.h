@@ -1,0 +1,68 @@
+// The settings dialog: edits the general, TabOrder and spelling settings of AppSettings on
+// three tabs. It copies the settings into its controls each time it is shown and back when
+// OK is pressed; it never writes the configuration file itself.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+class QTabWidget;
+class QWidget;
+
+namespace orvane {
+
+class TfrmSettings : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmSettings(QWidget* parent = nullptr);
+    ~TfrmSettings() override;
+
+    // Fills every control from AppSettings (also run by every show).
+    void FormShow();
+
+    QTabWidget* pageControl;
+    QWidget* tsGeneral;
+    QCheckBox* chbGeneralCheckOnOpen;
+    QLineEdit* edExtensions;
+    QLineEdit* edCodepage;
+    QPlainTextEdit* memoIgnoredPaths;
+    QWidget* tsTabOrder;
+    QCheckBox* chbTabEnabled;
+    QCheckBox* chbTabDuplicates;
+    QCheckBox* chbTabGaps;
+    QCheckBox* chbTabVisual;
+    QComboBox* cbTabMode;
+    QLineEdit* edTolerance;
+    QWidget* tsSpelling;
+    QCheckBox* chbSpellEnabled;
+    QLineEdit* edLanguages;
+    QCheckBox* chbSpellDfm;
+    QCheckBox* chbSpellComments;
+    QCheckBox* chbSpellStrings;
+    QCheckBox* chbSpellSkipCode;
+    QLineEdit* edDfmProps;
+    QLineEdit* edMinLength;
+    QCheckBox* chbSpellSkipAllCaps;
+    QComboBox* cbCamelCase;
+    QPlainTextEdit* memoIgnore;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Stores every control into AppSettings, then closes with OK.
+    void btnOkClick();
+};
+
+// The one settings dialog of the program (not owned); null while none exists.
+inline TfrmSettings* frmSettings = nullptr;
+
+} // namespace orvane

@@ -1,0 +1,229 @@
+// Tests of the settings dialog: filling the controls, the conversions on OK, and Cancel.
+#include "FormSettings.h"
+
+#include "QtText.h"
+#include "settings/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+
+class FormSettingsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FTemp;
+
+    static void ClickOk(TfrmSettings& dialog) { QTest::mouseClick(dialog.btnOk, Qt::LeftButton); }
+
+private slots:
+    void init() {
+        AppSettings() = TAppSettings();
+        AppSettings().FileName = FromQ(FTemp.filePath("orvane.cfg"));
+    }
+
+    void layout() {
+        TfrmSettings dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Settings"));
+        QCOMPARE(dialog.size(), QSize(520, 440));
+        QCOMPARE(dialog.pageControl->count(), 3);
+        QCOMPARE(dialog.pageControl->tabText(0), QString("General"));
+        QCOMPARE(dialog.pageControl->tabText(1), QString("TabOrder"));
+        QCOMPARE(dialog.pageControl->tabText(2), QString("Spelling"));
+        QVERIFY(dialog.btnOk->isDefault());
+        QCOMPARE(dialog.cbTabMode->itemText(1), QString("Columns: left to right, top to bottom"));
+        QCOMPARE(dialog.cbCamelCase->itemText(1), QString("Split into words and check"));
+    }
+
+    void showFillsEveryControl() {
+        TAppSettings& s = AppSettings();
+        s.general.checkOnOpen = false;
+        s.general.sourceExtensions = "cpp,dfm";
+        s.general.fallbackCodepage = "cp1252";
+        s.general.ignoredPaths = {"/p/gen/", "/p/a.cpp"};
+        s.tabOrder.checkGaps = false;
+        s.tabOrder.mode = 1;
+        s.tabOrder.tolerance = 12;
+        s.spelling.languages = "en_US,pl_PL";
+        s.spelling.checkStrings = false;
+        s.spelling.dfmProperties = "Caption";
+        s.spelling.minWordLength = 4;
+        s.spelling.camelCase = 1;
+        s.spelling.ignoreWords = {"Colour", "Grey"};
+        TfrmSettings dialog;
+        dialog.show();
+        QVERIFY(!dialog.chbGeneralCheckOnOpen->isChecked());
+        QCOMPARE(dialog.edExtensions->text(), QString("cpp,dfm"));
+        QCOMPARE(dialog.edCodepage->text(), QString("cp1252"));
+        QCOMPARE(dialog.memoIgnoredPaths->toPlainText(), QString("/p/gen/\n/p/a.cpp"));
+        QVERIFY(dialog.chbTabEnabled->isChecked());
+        QVERIFY(!dialog.chbTabGaps->isChecked());
+        QCOMPARE(dialog.cbTabMode->currentIndex(), 1);
+        QCOMPARE(dialog.edTolerance->text(), QString("12"));
+        QCOMPARE(dialog.edLanguages->text(), QString("en_US,pl_PL"));
+        QVERIFY(!dialog.chbSpellStrings->isChecked());
+        QCOMPARE(dialog.edDfmProps->text(), QString("Caption"));
+        QCOMPARE(dialog.edMinLength->text(), QString("4"));
+        QCOMPARE(dialog.cbCamelCase->currentIndex(), 1);
+        QCOMPARE(dialog.memoIgnore->toPlainText(), QString("Colour\nGrey"));
+    }
+
+    // Each box edits its own key and no other.
+    void checkBoxesStoreTheirKeys() {
+        struct Case {
+            const char* box;
+            bool* (*key)(TAppSettings&);
+        };
+        const Case cases[] = {
+            {"chbGeneralCheckOnOpen", [](TAppSettings& s) { return &s.general.checkOnOpen; }},
+            {"chbTabEnabled", [](TAppSettings& s) { return &s.tabOrder.enabled; }},
+            {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
+            {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
+            {"chbTabVisual", [](TAppSettings& s) { return &s.tabOrder.checkVisualOrder; }},
+            {"chbSpellEnabled", [](TAppSettings& s) { return &s.spelling.enabled; }},
+            {"chbSpellDfm", [](TAppSettings& s) { return &s.spelling.checkDfm; }},
+            {"chbSpellComments", [](TAppSettings& s) { return &s.spelling.checkComments; }},
+            {"chbSpellStrings", [](TAppSettings& s) { return &s.spelling.checkStrings; }},
+            {"chbSpellSkipCode", [](TAppSettings& s) { return &s.spelling.skipCodeLikeComments; }},
+            {"chbSpellSkipAllCaps", [](TAppSettings& s) { return &s.spelling.skipAllCaps; }},
+        };
+        for (const Case& c : cases) {
+            init();
+            TfrmSettings dialog;
+            dialog.show();
+            QCheckBox* box = dialog.findChild<QCheckBox*>(c.box);
+            QVERIFY2(box != nullptr, c.box);
+            box->setChecked(false);
+            ClickOk(dialog);
+            for (const Case& other : cases)
+                QVERIFY2(*other.key(AppSettings()) == (&other != &c),
+                         qPrintable(QString("%1 unchecked, %2 stored").arg(c.box, other.box)));
+        }
+    }
+
+    void integers_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("want");
+        QTest::newRow("tolerance") << "edTolerance"
+                                   << "12" << 12;
+        QTest::newRow("tolerance with blanks") << "edTolerance"
+                                               << " 5 " << 5;
+        QTest::newRow("tolerance zero") << "edTolerance"
+                                        << "0" << 0;
+        QTest::newRow("negative tolerance clamped") << "edTolerance"
+                                                    << "-5" << 0;
+        QTest::newRow("tolerance not a number") << "edTolerance"
+                                                << "abc" << 8;
+        QTest::newRow("tolerance empty") << "edTolerance"
+                                         << "" << 8;
+        QTest::newRow("tolerance too large") << "edTolerance"
+                                             << "99999999999" << 8;
+        QTest::newRow("min length") << "edMinLength"
+                                    << "5" << 5;
+        QTest::newRow("min length zero") << "edMinLength"
+                                         << "0" << 1;
+        QTest::newRow("min length negative") << "edMinLength"
+                                             << "-3" << 1;
+        QTest::newRow("min length not a number") << "edMinLength"
+                                                 << "abc" << 3;
+        QTest::newRow("min length with unit") << "edMinLength"
+                                              << "4px" << 3;
+    }
+    void integers() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(int, want);
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.findChild<QLineEdit*>(edit)->setText(text);
+        ClickOk(dialog);
+        const TAppSettings& s = AppSettings();
+        QCOMPARE(edit == "edTolerance" ? s.tabOrder.tolerance : s.spelling.minWordLength, want);
+    }
+
+    void textsAreTrimmed() {
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.edExtensions->setText("  cpp, h\t");
+        dialog.edCodepage->setText(" cp1252 ");
+        dialog.edLanguages->setText(" en_US,pl_PL ");
+        dialog.edDfmProps->setText("\tCaption,Hint ");
+        ClickOk(dialog);
+        const TAppSettings& s = AppSettings();
+        QCOMPARE(s.general.sourceExtensions, std::string("cpp, h"));
+        QCOMPARE(s.general.fallbackCodepage, std::string("cp1252"));
+        QCOMPARE(s.spelling.languages, std::string("en_US,pl_PL"));
+        QCOMPARE(s.spelling.dfmProperties, std::string("Caption,Hint"));
+    }
+
+    void memoLinesAreTrimmedAndBlankLinesDropped() {
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.memoIgnoredPaths->setPlainText("  /p/gen/ \n\n/p/a.cpp\n   \n/p/a.cpp\n");
+        dialog.memoIgnore->setPlainText("\nColour\r\n  Grey\t\n");
+        ClickOk(dialog);
+        const TAppSettings& s = AppSettings();
+        QCOMPARE(s.general.ignoredPaths,
+                 (std::vector<std::string>{"/p/gen/", "/p/a.cpp", "/p/a.cpp"}));
+        QCOMPARE(s.spelling.ignoreWords, (std::vector<std::string>{"Colour", "Grey"}));
+    }
+
+    void comboBoxesStoreTheirIndex() {
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.cbTabMode->setCurrentIndex(1);
+        dialog.cbCamelCase->setCurrentIndex(1);
+        ClickOk(dialog);
+        QCOMPARE(AppSettings().tabOrder.mode, 1);
+        QCOMPARE(AppSettings().spelling.camelCase, 1);
+    }
+
+    void okAcceptsAndCancelRejects() {
+        TfrmSettings dialog;
+        dialog.show();
+        ClickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.show();
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void cancelStoresNothingAndTheNextShowRefills() {
+        const TJson before = AppSettings().ToJson();
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.chbTabEnabled->setChecked(false);
+        dialog.edTolerance->setText("20");
+        dialog.memoIgnore->setPlainText("Colour");
+        dialog.edExtensions->setText("pas");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(AppSettings().ToJson().dump(), before.dump());
+        dialog.show();
+        QVERIFY(dialog.chbTabEnabled->isChecked());
+        QCOMPARE(dialog.edTolerance->text(), QString("8"));
+        QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
+        QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm"));
+    }
+
+    void theLastActiveTabStays() {
+        TfrmSettings dialog;
+        dialog.show();
+        dialog.pageControl->setCurrentIndex(2);
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        dialog.show();
+        QCOMPARE(dialog.pageControl->currentIndex(), 2);
+    }
+};
+
+QTEST_MAIN(FormSettingsTest)
+#include "FormSettingsTest.moc"
