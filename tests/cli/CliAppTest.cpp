@@ -179,6 +179,24 @@ TEST_F(CliAppTest, SummaryOnStandardError) {
     EXPECT_EQ(Run({"--quiet", Project()}).Err, "");
 }
 
+TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {
+    const std::vector<std::string> args{"--config", (FDir / "orvane.cfg").string(), Project()};
+    std::ostringstream out, err;
+    RunCli(args, out, err, true);
+    const std::string progress = err.str();
+    EXPECT_TRUE(progress.starts_with("\r[" + std::string(30, '.') + "] 0% Unit1.cpp")) << progress;
+    EXPECT_NE(progress.find("\r[" + std::string(22, '#') + std::string(8, '.') + "] 75% Old.dfm"),
+              std::string::npos)
+        << progress;
+    EXPECT_TRUE(progress.ends_with("\r4 files checked, 6 findings\n")) << progress;
+
+    std::ostringstream quietOut, quietErr;
+    std::vector<std::string> quiet = args;
+    quiet.insert(quiet.begin(), "--quiet");
+    RunCli(quiet, quietOut, quietErr, true);
+    EXPECT_EQ(quietErr.str(), "");
+}
+
 TEST_F(CliAppTest, FolderIsCheckedRelativeToIt) {
     const TCliResult result = Run({"--check", "taborder", "--no-info", Dir()});
     EXPECT_EQ(result.Out,
