@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -54,9 +55,11 @@ std::pair<int, std::string> Shell(const std::string& command) {
 class CliAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test and process: other builds may run the same tests at once.
         FDir = fs::temp_directory_path() /
                ("orvane_cli_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(getpid()));
         fs::remove_all(FDir);
         WriteFile(FDir / "App.cbproj", "<Project>\n"
                                        "  <CppCompile Include=\"Unit1.cpp\"/>\n"
@@ -397,7 +400,8 @@ TEST_F(CliProgramTest, SarifOfSampleValidates) {
         std::string(ORVANE_SOURCE_DIR) + "/tools/sarif/node_modules/.bin/sarif-multitool";
     ASSERT_TRUE(fs::exists(validator))
         << "SARIF validator missing: run ./test.sh or npm ci --prefix tools/sarif";
-    const fs::path dir = fs::temp_directory_path() / "orvane_cli_sarif";
+    const fs::path dir =
+        fs::temp_directory_path() / ("orvane_cli_sarif_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string log = (dir / "sample.sarif").string();

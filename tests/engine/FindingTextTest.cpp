@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace orvane {
@@ -32,7 +33,8 @@ TEST(FindingTextTest, RelativeName) {
 }
 
 TEST(FindingTextTest, BaseDirOf) {
-    const auto dir = std::filesystem::temp_directory_path() / "orvane_findingtext";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("orvane_findingtext_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string folder = dir.string();
     EXPECT_EQ(BaseDirOf(folder), folder + PathDelim);
