@@ -79,6 +79,12 @@ std::string NormalEncoding(std::string_view name) {
     return AsciiLowerCase(RemoveChar(name, '-'));
 }
 
+// Some dictionaries name Windows code pages "microsoft-cp1251"; the converter knows "cp1251".
+std::string ConverterName(const std::string& name) {
+    constexpr std::string_view prefix = "microsoft-";
+    return StartsWithTextAscii(name, prefix) ? name.substr(prefix.size()) : name;
+}
+
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -137,7 +143,8 @@ std::string ConvertEncoding(std::string_view text, const std::string& fromEncodi
     const std::string from = NormalEncoding(fromEncoding);
     const std::string to = NormalEncoding(toEncoding);
     if (text.empty() || from.empty() || to.empty() || from == to) return std::string(text);
-    iconv_t cd = iconv_open((toEncoding + "//TRANSLIT").c_str(), fromEncoding.c_str());
+    iconv_t cd = iconv_open((ConverterName(toEncoding) + "//TRANSLIT").c_str(),
+                            ConverterName(fromEncoding).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
 
     const bool fromUtf8 = from == "utf8";

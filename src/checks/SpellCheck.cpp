@@ -57,18 +57,22 @@ bool IsAsciiAlnum(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 
+// ASCII is answered inline: it is nearly all of the text on the hot path.
 std::int32_t ToUpper(std::int32_t c) {
-    return c < 0 ? c : utf8proc_toupper(c);
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    return utf8proc_toupper(c);
 }
 std::int32_t ToLower(std::int32_t c) {
-    return c < 0 ? c : utf8proc_tolower(c);
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+    return utf8proc_tolower(c);
 }
 bool IsUpperLetter(std::int32_t c) {
     return ToUpper(c) == c && ToLower(c) != c;
 }
 
 bool IsWordLetter(std::int32_t c) {
-    return c >= 0 && IsLetter(static_cast<char32_t>(c));
+    if (c < 0x80) return c >= 0 && IsAsciiLetter(static_cast<char>(c));
+    return IsLetter(static_cast<char32_t>(c));
 }
 
 // The last dot that is neither the first nor the last character, followed by 1 to 4 ASCII

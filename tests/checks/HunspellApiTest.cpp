@@ -169,6 +169,7 @@ TEST_F(HunspellApiTest, ConvertEncodingTable) {
          "a\xe4\xb8\xad"
          "b",
          "utf-8", "iso8859-2", "a?b"},
+        {"windows code page as dictionaries name it", "ж", "utf-8", "Microsoft-CP1251", "\xe6"},
         {"empty text", "", "utf-8", "iso8859-2", ""},
     };
     for (const auto& c : cases) {
