@@ -193,6 +193,28 @@ std::string ReadFileBytes(const std::string& fileName) {
     return bytes;
 }
 
+constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";
+
+// Every byte that does not start a valid UTF-8 sequence becomes U+FFFD.
+std::string ReplaceInvalidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        utf8proc_int32_t codePoint;
+        const utf8proc_ssize_t n = utf8proc_iterate(p, end - p, &codePoint);
+        if (n > 0) {
+            out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+            p += n;
+        } else {
+            out += kReplacementChar;
+            ++p;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 bool TFileList::Add(const std::string& path) {
@@ -235,7 +257,6 @@ std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
     std::unique_ptr<void, decltype(&iconv_close)> closer(cd, &iconv_close);
 
-    static constexpr std::string_view replacement = "\xEF\xBF\xBD";
     std::string out(bytes.size() + bytes.size() / 2 + 16, '\0');
     size_t used = 0;
     char* in = const_cast<char*>(bytes.data());
@@ -260,14 +281,16 @@ std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
         if (flushing) break;
         // A byte the code page does not map, or a sequence cut off by the end of the text:
         // mark it and go on with the next byte, so conversion always moves forward.
-        if (out.size() - used < replacement.size()) out.resize(out.size() * 2);
-        out.replace(used, replacement.size(), replacement);
-        used += replacement.size();
+        if (out.size() - used < kReplacementChar.size()) out.resize(out.size() * 2);
+        out.replace(used, kReplacementChar.size(), kReplacementChar);
+        used += kReplacementChar.size();
         ++in;
         --inLeft;
     }
     out.resize(used);
-    return out;
+    // The system's decoders may pass through forms that are not UTF-8 (glibc copies five-byte
+    // sequences from "UTF-8" input), so the result is checked as well.
+    return IsValidUtf8(out) ? out : ReplaceInvalidUtf8(out);
 }
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,

@@ -136,6 +136,12 @@ TEST(ReadTextFileTest, ConvertToUtf8) {
          "a\xEF\xBF\xBD"
          "b"},
         {"only unmapped bytes", "\x81\x83\x88", "cp1250", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"five-byte form passed on by the system decoder",
+         "\xFB\x8F\x8F\x8F\x8F"
+         "d",
+         "UTF-8",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+         "d"},
         {"shift state closed at the end", "\x1B$B$\"\x1B(B", "ISO-2022-JP", "\xE3\x81\x82"},
     };
     for (const auto& c : cases) {
