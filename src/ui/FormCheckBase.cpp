@@ -237,6 +237,7 @@ void TfrmCheckBase::SetProject(const std::string& path, const TFileList* files) 
         FBaseDir = path.empty() ? std::string() : BaseDirOf(path);
     });
     FChecker->Findings.Clear();
+    FOrder.Reset();
     RebuildList();
 }
 
@@ -253,6 +254,7 @@ void TfrmCheckBase::RunCheck() {
     }
     FModel->Rebuild([&] { FVisible.clear(); });
     memoDetails->clear();
+    FOrder.Reset();
 
     SetRunning(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -318,7 +320,7 @@ void TfrmCheckBase::RebuildList() {
     PrepareFilter();
 
     FModel->Rebuild([&] {
-        FVisible.clear();
+        FAccepted.clear();
         std::string buffer;
         const TFindingList& findings = FChecker->Findings;
         for (int i = 0; i < findings.Count(); ++i) {
@@ -327,14 +329,13 @@ void TfrmCheckBase::RebuildList() {
             if (!AcceptFinding(finding)) continue;
             if (finding.Severity == fsInfo && !showInfo) continue;
             if (!filter.empty() && !Matches(finding, filter, buffer)) continue;
-            FVisible.push_back(&finding);
+            FAccepted.push_back(i);
         }
-        const int column = FSortColumn;
-        const bool descending = FSortDescending;
-        std::sort(FVisible.begin(), FVisible.end(),
-                  [column, descending](const TFinding* a, const TFinding* b) {
-                      return CompareFindings(*a, *b, column, descending) < 0;
-                  });
+        FOrder.Sort(findings, FAccepted, FSortColumn, FSortDescending);
+        FVisible.clear();
+        FVisible.reserve(FAccepted.size());
+        for (const int index : FAccepted)
+            FVisible.push_back(&findings[index]);
     });
     memoDetails->clear();
 

@@ -3,6 +3,7 @@
 // a context menu and CSV export. The TabOrder and Spelling pages derive from it.
 #pragma once
 
+#include "FindingOrder.h"
 #include "engine/Findings.h"
 #include "engine/ProjectCheck.h"
 
@@ -118,6 +119,8 @@ private:
     bool FRunning = false;
     bool FCancelRequested = false;
     std::unique_ptr<TProjectChecker> FChecker;
+    TFindingOrder FOrder;
+    std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show
     TFindingsModel* FModel;
 };
 

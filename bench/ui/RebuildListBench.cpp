@@ -1,0 +1,119 @@
+// Cost of the findings page over 100,000 findings: one rebuild of the shown rows (what each
+// filter keystroke, column click or toggle does) and one page of scrolling, run headless.
+#include "FormTabOrderCheck.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int findingCount = 100000;
+
+// A page over findings shaped like a large project's: a few hundred files in nested folders,
+// TabOrder and file findings with their usual texts.
+TfrmTabOrderCheck& Page() {
+    static TfrmTabOrderCheck* page = [] {
+        auto* created = new TfrmTabOrderCheck;
+        created->SetProject("/work/BigProject/BigProject.cbproj", nullptr);
+        TFindingList& findings = created->Checker().Findings;
+        for (int i = 0; i < findingCount; ++i) {
+            const std::string form = "Form" + std::to_string(i % 700);
+            const std::string file = "/work/BigProject/src/module" + std::to_string(i % 37) +
+                                     "/dialogs/" + form + ".dfm";
+            const std::string context = "pnl" + std::to_string(i % 53) + ": TPanel";
+            switch (i % 4) {
+            case 0:
+                findings.Add(fcTabOrder, fsWarning, file, i % 900 + 1, context,
+                             "Duplicate TabOrder " + std::to_string(i % 9) + ": btnOk, btnCancel");
+                break;
+            case 1:
+                findings.Add(fcTabOrder, fsInfo, file, i % 900 + 1, context,
+                             "TabOrder values are not contiguous (0..7 for 6 controls)");
+                break;
+            case 2:
+                findings.Add(fcTabOrder, fsWarning, file, i % 900 + 1, context,
+                             "TabOrder differs from visual order: at position 2 expected "
+                             "\"edName\" but TabOrder gives \"edStreet" +
+                                 std::to_string(i % 11) + "\"");
+                break;
+            default:
+                findings.Add(fcFile, fsInfo, file, 0, "dfm",
+                             "Binary DFM skipped (save as text to check it)");
+                break;
+            }
+        }
+        created->resize(1000, 700);
+        created->show();
+        created->RebuildList();
+        QCoreApplication::processEvents();
+        return created;
+    }();
+    return *page;
+}
+
+void BM_RebuildList(benchmark::State& state) {
+    TfrmTabOrderCheck& page = Page();
+    page.findChild<QLineEdit*>("edFilter")->clear();
+    for (auto _ : state)
+        page.RebuildList();
+    state.counters["rows"] = page.VisibleCount();
+}
+BENCHMARK(BM_RebuildList)->Unit(benchmark::kMillisecond);
+
+// Typing one more or one less letter of a filter, until the list has been painted again.
+void BM_FilterKeystroke(benchmark::State& state) {
+    TfrmTabOrderCheck& page = Page();
+    auto* filter = page.findChild<QLineEdit*>("edFilter");
+    bool longer = false;
+    for (auto _ : state) {
+        filter->setText(longer ? "module1" : "module");
+        QCoreApplication::processEvents();
+        longer = !longer;
+    }
+    state.counters["rows"] = page.VisibleCount();
+    filter->clear();
+}
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+// A click on the Message header: the slowest key to sort by.
+void BM_SortByMessage(benchmark::State& state) {
+    TfrmTabOrderCheck& page = Page();
+    QHeaderView* header = page.findChild<QTreeView*>("lvFindings")->header();
+    for (auto _ : state)
+        emit header->sectionClicked(4);
+    QCoreApplication::processEvents();
+    emit header->sectionClicked(1);
+}
+BENCHMARK(BM_SortByMessage)->Unit(benchmark::kMillisecond);
+
+// Jumping to another place in the list and painting the rows that come into view.
+void BM_ScrollPage(benchmark::State& state) {
+    TfrmTabOrderCheck& page = Page();
+    auto* view = page.findChild<QTreeView*>("lvFindings");
+    QScrollBar* bar = view->verticalScrollBar();
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 7919) % (bar->maximum() + 1);
+        bar->setValue(position);
+        view->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
