@@ -218,6 +218,21 @@ TEST_F(SpellCheckTest, CamelCasePartsAgainstDictionary) {
     EXPECT_THAT(UnknownOf(checker, "getVaule", Options(3, true, 0)), IsEmpty());
 }
 
+TEST_F(SpellCheckTest, CachesKeepTheExactCase) {
+    TSpellChecker checker;
+    checker.LoadDictionaries(Folder, {"tiny_other"});
+    struct Case {
+        const char* word;
+        bool want;
+    };
+    const Case cases[] = {
+        {"Paris", true}, {"paris", false}, {"PARIS", true}, {"paris", false}, {"Paris", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(checker.IsWordKnown(c.word), c.want);
+    }
+}
+
 TEST_F(SpellCheckTest, RealEnglishDictionary) {
     TSpellChecker checker;
     checker.LoadDictionaries(BinDict, {"en_US"});

@@ -34,7 +34,7 @@ inline std::string WriteTinyDictionaries() {
                                         "\xb3\xf3"
                                         "d\xbc\n");
     WriteBytes(folder + "/tiny_other.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwz\n");
-    WriteBytes(folder + "/tiny_other.dic", "2\nhallo\nwordy\n");
+    WriteBytes(folder + "/tiny_other.dic", "3\nhallo\nwordy\nParis\n");
     return folder;
 }
 
