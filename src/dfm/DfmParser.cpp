@@ -119,12 +119,10 @@ void TLexer::Next() {
     } else if (c == '{') {
         const size_t close = FText.find('}', FPos + 1);
         const size_t end = close == std::string_view::npos ? n : close + 1;
-        FLine += static_cast<std::int32_t>(
-            std::count(FText.begin() + static_cast<std::ptrdiff_t>(FPos),
-                       FText.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        Token = FText.substr(start, end - start);
+        FLine += static_cast<std::int32_t>(std::count(Token.begin(), Token.end(), '\n'));
         FPos = end;
         Kind = tkBinary;
-        Token = FText.substr(start, end - start);
     } else {
         ++FPos;
         Kind = tkSymbol;

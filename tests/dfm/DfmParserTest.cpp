@@ -2,6 +2,8 @@
 // property look-ups, extreme nesting and the real forms of the corpus.
 #include "dfm/DfmParser.h"
 
+#include "engine/TextUtils.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -75,6 +77,7 @@ TEST(DfmParserTest, TreeShapeAndValues) {
         {"class-only header is an unnamed object",
          "object F: TForm\n object TTBXItem\n  Caption = 'x'\n end\nend",
          {"object F: TForm @1", "  object : TTBXItem @2", "    Caption@3 = 'x'"}},
+        {"object without colon is unnamed", "object Panel1\nend", {"object : Panel1 @1"}},
         {"unnamed object with index", "object Panel1 [0]\nend", {"object : Panel1 @1"}},
         {"index skipped",
          "object F: T\n inherited Button1: TButton [3]\n end\nend",
@@ -346,8 +349,8 @@ TEST(DfmParserTest, CorpusForms) {
     int text = 0, binary = 0;
     std::vector<std::string> failures;
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
-        std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".dfm" && ext != ".DFM" && ext != ".Dfm")) continue;
+        if (!entry.is_regular_file() || !SameTextAscii(entry.path().extension().string(), ".dfm"))
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         if (IsBinaryDfm(bytes)) {
