@@ -21,6 +21,12 @@
 #include <system_error>
 #include <utf8proc.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace orvane {
@@ -101,47 +107,62 @@ std::string EntryExtension(std::string_view name) {
     return AsciiLowerCase(name.substr(dot + 1));
 }
 
+enum TEntryKind { ekFolder, ekFile, ekOther };
+
+struct TFolderEntry {
+    std::string Name;
+    TEntryKind Kind;
+};
+
+// Links to folders count as "other": such a link may point back up the tree (a cycle) or to a
+// folder already scanned under another name, and the files physically below the opened
+// folder are the ones that belong to it. Links to files count as files.
+TEntryKind KindOf(const fs::directory_entry& entry) {
+    std::error_code ec;
+    const fs::file_status own = entry.symlink_status(ec);
+    if (ec) return ekOther;
+    if (fs::is_directory(own)) return ekFolder;
+    const bool isFile =
+        fs::is_symlink(own) ? fs::is_regular_file(entry.status(ec)) : fs::is_regular_file(own);
+    return isFile ? ekFile : ekOther;
+}
+
+// The entries of a folder in listing order; nothing when it cannot be listed. The listing
+// is read whole and closed at once, so a deep scan holds no open folders.
+std::vector<TFolderEntry> ListFolder(const std::string& folder) {
+    std::vector<TFolderEntry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back({FromPath(it->path().filename()), KindOf(*it)});
+    return entries;
+}
+
 // Depth first in listing order: a subfolder is scanned as soon as the listing delivers it,
-// before the remaining entries of its parent. An explicit stack of open listings keeps that
-// order without recursion, so a very deep tree cannot overflow the call stack.
-// Links to folders are not followed: such a link may point back up the tree (a cycle) or to
-// a folder already scanned under another name, and the files physically below the opened
-// folder are the ones that belong to it. Links to files are collected like files.
+// before the remaining entries of its parent. An explicit stack keeps that order without
+// recursion, so a very deep tree cannot overflow the call stack.
 void ScanFolder(const std::string& folder, const std::vector<std::string>& extensions,
                 TFileList& files) {
     struct TOpenFolder {
-        fs::directory_iterator Entries;
+        std::vector<TFolderEntry> Entries;
+        size_t Next = 0;
         std::string Prefix;
     };
     std::vector<TOpenFolder> open;
-    const auto enter = [&open](const std::string& path) {
-        std::error_code ec;
-        fs::directory_iterator entries(ToPath(path), ec);
-        if (!ec) open.push_back({std::move(entries), IncludeTrailingPathDelimiter(path)});
-    };
-    enter(folder);
+    open.push_back({ListFolder(folder), 0, IncludeTrailingPathDelimiter(folder)});
     while (!open.empty()) {
         TOpenFolder& current = open.back();
-        if (current.Entries == fs::directory_iterator()) {
+        if (current.Next == current.Entries.size()) {
             open.pop_back();
             continue;
         }
-        const fs::directory_entry entry = *current.Entries;
-        const std::string name = FromPath(entry.path().filename());
-        const std::string path = current.Prefix + name;
-        std::error_code ec;
-        current.Entries.increment(ec);
-        if (ec) current.Entries = fs::directory_iterator();
-
-        const fs::file_status own = entry.symlink_status(ec);
-        if (ec) continue;
-        if (fs::is_directory(own)) {
-            if (!IsSkippedFolder(name)) enter(path);
-            continue;
+        const TFolderEntry& entry = current.Entries[current.Next++];
+        const std::string path = current.Prefix + entry.Name;
+        if (entry.Kind == ekFolder) {
+            if (!IsSkippedFolder(entry.Name))
+                open.push_back({ListFolder(path), 0, IncludeTrailingPathDelimiter(path)});
+        } else if (entry.Kind == ekFile && Holds(extensions, EntryExtension(entry.Name))) {
+            AddUniqueFile(files, path);
         }
-        const bool isFile =
-            fs::is_symlink(own) ? fs::is_regular_file(entry.status(ec)) : fs::is_regular_file(own);
-        if (isFile && Holds(extensions, EntryExtension(name))) AddUniqueFile(files, path);
     }
 }
 
@@ -170,16 +191,42 @@ std::string SystemMessage(int error) {
     return std::generic_category().message(error);
 }
 
+using TFileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+#ifdef _WIN32
+TFileHandle OpenForReading(const std::string& fileName) {
+    TFileHandle file(_wfopen(ToPath(fileName).c_str(), L"rb"), &std::fclose);
+    if (!file) throw std::runtime_error(SystemMessage(errno));
+    return file;
+}
+#else
+// Devices are refused: /dev/zero and the like never end. The open does not block, so a FIFO
+// without a writer reads as empty instead of waiting forever; one with a writer is read to
+// its end. The type is that of the opened file, not of a name that may change meanwhile.
+TFileHandle OpenForReading(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(SystemMessage(errno));
+    TFileHandle file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        throw std::runtime_error(SystemMessage(error));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw std::runtime_error(SystemMessage(errno));
+    if (S_ISDIR(status.st_mode)) throw std::runtime_error(SystemMessage(EISDIR));
+    if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
+        throw std::runtime_error("Not a regular file");
+    if (S_ISFIFO(status.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+#endif
+
 std::string ReadFileBytes(const std::string& fileName) {
     // The system would silently cut the name at a zero byte and open another file.
     if (fileName.find('\0') != std::string::npos) throw std::runtime_error(SystemMessage(EINVAL));
-#ifdef _WIN32
-    std::FILE* file = _wfopen(ToPath(fileName).c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-#endif
-    if (!file) throw std::runtime_error(SystemMessage(errno));
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> closer(file, &std::fclose);
+    const TFileHandle handle = OpenForReading(fileName);
+    std::FILE* file = handle.get();
     std::string bytes;
     // One allocation for the whole file; a file too large to hold fails here at once.
     std::error_code ec;
@@ -253,6 +300,8 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
+    // An empty name would make iconv pick the locale's code set instead of an unknown name.
+    if (codepage.empty()) return std::string(bytes);
     const iconv_t cd = iconv_open("UTF-8", codepage.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
     std::unique_ptr<void, decltype(&iconv_close)> closer(cd, &iconv_close);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace orvane;
 using orvane::test::TTempDir;
@@ -231,9 +232,16 @@ TEST(CollectFilesTest, VeryDeepFolderTree) {
     }
     dir.Write(relative + "/deep.cpp", "");
     dir.Write("top.cpp", "");
+    // Far fewer open files allowed than the tree is deep: the scan holds no folder open.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 32;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
     TAppSettings settings;
-    EXPECT_EQ(Sorted(Collect(dir, dir.Path(), settings).files),
-              (std::vector<std::string>{relative + "/deep.cpp", "top.cpp"}));
+    const std::vector<std::string> files = Sorted(Collect(dir, dir.Path(), settings).files);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(files, (std::vector<std::string>{relative + "/deep.cpp", "top.cpp"}));
 }
 
 TEST(CollectFilesTest, LinksToFoldersAreNotFollowed) {

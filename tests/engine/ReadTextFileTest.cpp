@@ -44,6 +44,7 @@ TEST(ReadTextFileTest, Contents) {
          "B\xB3\xB9"
          "d",
          false},
+        {"empty code page name is unknown", "B\xB3", "", "B\xB3", false},
         {"bare binary form", std::string("TPF0\x06TForm1", 11), "cp1250", "", true},
         {"binary form behind resource header", test::BinaryDfmBytes(), "cp1250", "", true},
         {"TPF0 later in a text", "object TPF0", "cp1250", "object TPF0", false},
