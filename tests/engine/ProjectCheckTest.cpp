@@ -211,3 +211,21 @@ TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
                   "Error|big.dfm|0|file|Cannot check file: std::bad_alloc",
                   "Info|bin.dfm|0|dfm|Binary DFM skipped (save as text to check it)"}));
 }
+
+TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
+    // 257 form files, 229 of them binary behind a resource header (see the corpus notes).
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    TFileList files;
+    checker.CollectFiles(ORVANE_CORPUS_DIR "/TurboPack__AsyncPro", files);
+    EXPECT_EQ(files.Count(), 257);
+    checker.Run(files, true, false);
+    int binary = 0, errors = 0;
+    for (int i = 0; i < checker.Findings.Count(); ++i) {
+        const TFinding& f = checker.Findings[i];
+        binary += f.Context == "dfm" && f.Severity == fsInfo;
+        errors += f.Severity == fsError;
+    }
+    EXPECT_EQ(binary, 229);
+    EXPECT_EQ(errors, 0);
+}
