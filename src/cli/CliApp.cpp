@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <unordered_set>
@@ -210,7 +211,7 @@ int TCliRun::Execute() {
                     });
     }
 
-    // Collection findings (listed files not found) come first, as the app shows them on open.
+    // The collection's findings (listed files not found) come first.
     TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
