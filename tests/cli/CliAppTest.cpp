@@ -359,13 +359,17 @@ TEST_F(CliAppTest, DictionaryFolderOption) {
 // The real program on the bundled sample project.
 class CliProgramTest : public ::testing::Test {
 protected:
-    static std::string Cli() { return std::string(ORVANE_BIN_DIR) + "/orvane-cli"; }
+    // Defaults, whatever configuration the desktop application's tests left beside the program.
+    static std::string Cli() {
+        return "'" + std::string(ORVANE_BIN_DIR) + "/orvane-cli' --config '" +
+               (fs::temp_directory_path() / "orvane-no-such-config.cfg").string() + "'";
+    }
     static std::string Sample() { return std::string(ORVANE_SOURCE_DIR) + "/examples/sample"; }
 };
 
 TEST_F(CliProgramTest, SmokeOnSample) {
     const auto [status, out] =
-        Shell("'" + Cli() + "' --quiet --check all '" + Sample() + "/SampleApp.cbproj'");
+        Shell(Cli() + " --quiet --check all '" + Sample() + "/SampleApp.cbproj'");
     EXPECT_EQ(status, 1);
     for (const char* line : {
              "SampleApp.cbproj: warning: File listed in project not found: "
@@ -377,13 +381,13 @@ TEST_F(CliProgramTest, SmokeOnSample) {
         SCOPED_TRACE(line);
         EXPECT_NE(out.find(line), std::string::npos) << out;
     }
-    const auto [versionStatus, version] = Shell("'" + Cli() + "' --version");
+    const auto [versionStatus, version] = Shell(Cli() + " --version");
     EXPECT_EQ(versionStatus, 0);
     EXPECT_TRUE(version.starts_with("orvane-cli ")) << version;
 }
 
 TEST_F(CliProgramTest, SpellingOnSampleFolder) {
-    const auto [status, out] = Shell("'" + Cli() + "' --quiet --check spelling '" + Sample() + "'");
+    const auto [status, out] = Shell(Cli() + " --quiet --check spelling '" + Sample() + "'");
     EXPECT_EQ(status, 1);
     for (const char* word :
          {"\"skiped\"", "\"Recieve\"", "\"opne\"", "\"Prefrences\"", "\"Britian\""}) {
@@ -406,7 +410,7 @@ TEST_F(CliProgramTest, SarifOfSampleValidates) {
     fs::create_directories(dir);
     const std::string log = (dir / "sample.sarif").string();
     const std::string verdict = (dir / "verdict.sarif").string();
-    EXPECT_EQ(Shell("'" + Cli() + "' --quiet --check all --format sarif --output '" + log + "' '" +
+    EXPECT_EQ(Shell(Cli() + " --quiet --check all --format sarif --output '" + log + "' '" +
                     Sample() + "/SampleApp.cbproj'")
                   .first,
               1);
