@@ -259,6 +259,14 @@ TEST_F(CliAppTest, JsonWithSuggestions) {
     EXPECT_EQ(json["findings"][0]["suggestions"], nlohmann::json::array());
 }
 
+TEST_F(CliAppTest, JsonOfUnconvertedBytesIsValid) {
+    WriteConfig(R"({"general": {"fallbackCodepage": "no-such-codepage"}})");
+    WriteFile(FDir / "Unit1.cpp", "// Caf\xE9 has a mistaek\n");
+    const TCliResult result = Run({"--format", "json", "--check", "spelling", Project()});
+    const auto json = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(json["findings"][1]["details"], "Text: Caf\xEF\xBF\xBD has a mistaek");
+}
+
 TEST_F(CliAppTest, SuggestionsRespectTheLimit) {
     WriteConfig(R"({"spelling": {"maxSuggestions": 1}})");
     const TCliResult result = Run({"--check", "spelling", "--suggest", Project()});
