@@ -1,0 +1,120 @@
+// A realistic tree for the read-only tests (the sample project, real form and project files,
+// odd encodings, a link, a configuration file) and a record of everything in it, so a test
+// can tell whether anything was changed, added or removed.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace orvane::test {
+
+// One entry as lstat sees it, with a file's bytes and a link's target.
+struct TEntryState {
+    mode_t Mode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+    std::string Content;
+
+    bool operator==(const TEntryState& o) const {
+        return Mode == o.Mode && Size == o.Size && Modified.tv_sec == o.Modified.tv_sec &&
+               Modified.tv_nsec == o.Modified.tv_nsec && Changed.tv_sec == o.Changed.tv_sec &&
+               Changed.tv_nsec == o.Changed.tv_nsec && Content == o.Content;
+    }
+};
+
+// Relative path ("." for the root) to state.
+using TTreeSnapshot = std::map<std::string, TEntryState>;
+
+inline TEntryState EntryState(const std::filesystem::path& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) throw std::runtime_error("lstat failed: " + path.string());
+    TEntryState state{st.st_mode, st.st_size, st.st_mtim, st.st_ctim, {}};
+    if (S_ISREG(st.st_mode)) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        state.Content = bytes.str();
+    } else if (S_ISLNK(st.st_mode)) {
+        state.Content = std::filesystem::read_symlink(path).string();
+    }
+    return state;
+}
+
+inline TTreeSnapshot TakeSnapshot(const std::string& root) {
+    namespace fs = std::filesystem;
+    TTreeSnapshot snapshot{{".", EntryState(root)}};
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        snapshot[fs::relative(entry.path(), root).string()] = EntryState(entry.path());
+    return snapshot;
+}
+
+// "added: x", "removed: x" and "changed: x", in path order.
+inline std::vector<std::string> Differences(const TTreeSnapshot& before,
+                                            const TTreeSnapshot& after) {
+    std::vector<std::string> out;
+    for (const auto& [path, state] : before) {
+        const auto it = after.find(path);
+        if (it == after.end())
+            out.push_back("removed: " + path);
+        else if (!(it->second == state))
+            out.push_back("changed: " + path);
+    }
+    for (const auto& [path, state] : after)
+        if (!before.count(path)) out.push_back("added: " + path);
+    return out;
+}
+
+// The configuration file of the tree: some files ignored, one word accepted.
+inline const char* CheckedTreeConfig() {
+    return "{\n"
+           "  \"general\": {\"ignoredPaths\": [\"extra/Ignored.cpp\"]},\n"
+           "  \"spelling\": {\"ignoreWords\": [\"Orvane\"]}\n"
+           "}\n";
+}
+
+// Fills root with: sample/ (the bundled sample project), winscp/ (an old C++Builder
+// project's forms and project files from the corpus, with empty sources for the names they
+// list), extra/ (a cp1250 source, a UTF-8 source with a byte order mark, a CR LF form, a link
+// to a source, an ignored file) and orvane.cfg.
+inline void BuildCheckedTree(const std::string& root) {
+    namespace fs = std::filesystem;
+    const fs::path to(root);
+    fs::copy(ORVANE_SOURCE_DIR "/examples/sample", to / "sample", fs::copy_options::recursive);
+    const fs::path corpus = ORVANE_CORPUS_DIR "/winscp__winscp__v4.3.9";
+    fs::copy(corpus, to / "winscp", fs::copy_options::recursive);
+    std::ifstream listed(corpus / "_source_files.txt");
+    for (std::string name; std::getline(listed, name);) {
+        const fs::path source = to / "winscp" / name;
+        const std::string ext = source.extension().string();
+        if (name.empty() || name[0] == '#' || (ext != ".cpp" && ext != ".h")) continue;
+        fs::create_directories(source.parent_path());
+        std::ofstream(source, std::ios::binary) << "// stub\n";
+    }
+    const auto write = [&to](const std::string& name, const std::string& bytes) {
+        fs::create_directories((to / name).parent_path());
+        std::ofstream(to / name, std::ios::binary) << bytes;
+    };
+    write("extra/Ansi.cpp", "// Zku\x9A"
+                            "ebn\xED text with a mistaek\n");
+    write("extra/Bom.h", "\xEF\xBB\xBF// a byte order mark and a speling error\n");
+    write("extra/Crlf.dfm", "object F: TForm\r\n  Caption = 'Windw'\r\n  object A: TEdit\r\n"
+                            "    TabOrder = 1\r\n  end\r\nend\r\n");
+    write("extra/Ignored.cpp", "// ignord\n");
+    fs::create_symlink("../sample/MainForm.cpp", to / "extra/Link.cpp");
+    write("orvane.cfg", CheckedTreeConfig());
+    // Every entry gets a time in the past, so a write within the same clock tick still shows.
+    for (const auto& entry : fs::recursive_directory_iterator(to))
+        if (!entry.is_symlink())
+            fs::last_write_time(entry.path(),
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+} // namespace orvane::test
