@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -47,6 +48,10 @@ public:
                    const QModelIndex& index) override {
         if (!event || !view || event->type() != QEvent::ToolTip)
             return QStyledItemDelegate::helpEvent(event, view, option, index);
+        if (!index.isValid()) {
+            QToolTip::hideText();
+            return true;
+        }
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const QRect textRect =
@@ -54,8 +59,9 @@ public:
         if (!cell.text.isEmpty() &&
             cell.fontMetrics.horizontalAdvance(cell.text) > textRect.width()) {
             // Escaped and wrapped in a paragraph, so texts that look like markup show as typed.
-            QToolTip::showText(event->globalPos(), "<p>" + cell.text.toHtmlEscaped() + "</p>", view,
-                               view->visualRect(index));
+            QToolTip::showText(event->globalPos(),
+                               "<p style='white-space:pre'>" + cell.text.toHtmlEscaped() + "</p>",
+                               view, view->visualRect(index));
         } else {
             QToolTip::hideText();
         }
@@ -372,7 +378,11 @@ void TfrmCheckBase::UpdatePopupItems(const TFinding*) {}
 
 void TfrmCheckBase::lvFindingsSelectItem() {
     memoDetails->clear();
-    if (const TFinding* finding = SelectedFinding()) ShowDetails(*finding);
+    if (const TFinding* finding = SelectedFinding()) {
+        ShowDetails(*finding);
+        // Appending scrolled to the last line; the location line matters most.
+        memoDetails->moveCursor(QTextCursor::Start);
+    }
 }
 
 void TfrmCheckBase::lvFindingsColumnClick(int column) {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,10 +24,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <memory>
 
@@ -152,6 +155,7 @@ private slots:
     void copyAndOpenWorkOnTheSelectedRow();
     void exportWritesTheShownRowsAsCsv();
     void selectionSurvivesASort();
+    void tooltipsShowOnlyCutTexts();
     void infoLinesFollowTheSettings();
     void spellingPageShowsSuggestionsAndAddsWords();
 };
@@ -427,6 +431,9 @@ void CheckPageTest::detailsShowLocationMessageAndDetailText() {
                      "Suggested order:\n"
                      "  0  btnB\n"
                      "  1  btnA\n");
+    // The long details start at their first line, the location.
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
 
     QVERIFY(SelectRow(t.page, "Binary.dfm"));
     QCOMPARE(memo->toPlainText(),
@@ -589,6 +596,27 @@ void CheckPageTest::selectionSurvivesASort() {
     QVERIFY(t.page.findChild<QPlainTextEdit*>("memoDetails")
                 ->toPlainText()
                 .startsWith("/nonexistent/base/src/Foo.cpp(3)\n"));
+}
+
+void CheckPageTest::tooltipsShowOnlyCutTexts() {
+    TPageUnderTest<TfrmTabOrderCheck> t;
+    t.page.SetProject("/p/Proj.cbproj", nullptr);
+    const QString longMessage = "<b>" + QString("word ").repeated(80) + "</b>";
+    t.page.Checker().Findings.Add(fcTabOrder, fsWarning, "/p/a.dfm", 3, "ctx", FromQ(longMessage));
+    t.page.RebuildList();
+    auto* view = t.page.findChild<QTreeView*>("lvFindings");
+    QTest::qWait(1); // the view lays out its rows
+    const auto tipAt = [view](QPoint pos) {
+        QHelpEvent event(QEvent::ToolTip, pos, view->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Hiding is animated, so the cases without a tooltip come first.
+    QCOMPARE(tipAt(QPoint(10, view->viewport()->height() - 5)), QString());
+    QCOMPARE(tipAt(view->visualRect(view->model()->index(0, 1)).center()), QString());
+    // Markup in a finding shows as typed.
+    QVERIFY(tipAt(view->visualRect(view->model()->index(0, 4)).center())
+                .contains(longMessage.toHtmlEscaped()));
 }
 
 void CheckPageTest::infoLinesFollowTheSettings() {
