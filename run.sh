@@ -3,13 +3,20 @@
 # (default: the bundled sample project). Without a display it prints the command-line
 # checker's report instead.
 set -euo pipefail
+
+# A relative PATH means the caller's directory, so it is made absolute before moving to
+# the repository; an option such as --help goes to the program untouched.
+target="${1:-}"
+if [[ -n "$target" && "$target" != --* ]]; then
+  target="$(realpath -m -- "$target")"
+fi
 cd "$(dirname "$0")"
+target="${target:-examples/sample/SampleApp.cbproj}"
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)"
 
-target="${1:-examples/sample/SampleApp.cbproj}"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec build/release/bin/orvane "$target"
 fi

@@ -1,0 +1,496 @@
+// Tests of the main window: start-up with a command line, opening paths, recent lists,
+// checks on open, the settings dialog, closing and placement, drops, missing listed files.
+#include "Main.h"
+
+#include "Dialogs.h"
+#include "FormAbout.h"
+#include "FormLog.h"
+#include "FormSettings.h"
+#include "FormSpellCheck.h"
+#include "FormTabOrderCheck.h"
+#include "QtText.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+// The four windows of the program, created in start-up order and destroyed in reverse.
+struct TApp {
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<TfrmAbout> about;
+    std::unique_ptr<TfrmLog> log;
+    std::unique_ptr<TfrmSettings> settings;
+
+    explicit TApp(QStringList arguments = {}) {
+        main = std::make_unique<TfrmMain>(std::move(arguments));
+        frmMain = main.get();
+        about = std::make_unique<TfrmAbout>(main.get());
+        frmAbout = about.get();
+        log = std::make_unique<TfrmLog>();
+        frmLog = log.get();
+        settings = std::make_unique<TfrmSettings>(main.get());
+        frmSettings = settings.get();
+    }
+
+    // Shows the window and lets the queued command-line open run.
+    void Show() {
+        main->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The logged texts without their time stamps.
+    QStringList LogTexts() const {
+        QStringList texts;
+        for (const QString& line : log->memo->toPlainText().split('\n'))
+            if (!line.isEmpty()) texts << line.mid(13);
+        return texts;
+    }
+    bool Logged(const QString& prefix) const {
+        for (const QString& text : LogTexts())
+            if (text.startsWith(prefix)) return true;
+        return false;
+    }
+
+    QString TabCaption(int index) const { return main->pcChecks->tabText(index); }
+    QString PageInfo(QWidget* page) const { return page->findChild<QLabel*>("lblInfo")->text(); }
+};
+
+QStringList MenuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+const char* const duplicateTabOrderForm = R"(object Form1: TForm1
+  Left = 0
+  Top = 0
+  Caption = 'Form1'
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    TabOrder = 0
+  end
+  object Edit2: TEdit
+    Left = 8
+    Top = 40
+    TabOrder = 0
+  end
+end
+)";
+
+} // namespace
+
+class MainTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FTemp;
+    QString FProject; // lists Unit1.cpp (with its form) and the missing Gone.cpp
+    QString FFolder;  // holds Unit1.cpp and Unit1.dfm
+    QString FOther;   // an empty folder
+
+    QString Cfg() const { return FTemp.filePath("orvane.cfg"); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(FTemp.isValid());
+        QDir(FTemp.path()).mkpath("proj");
+        QDir(FTemp.path()).mkpath("other");
+        FFolder = FTemp.filePath("proj");
+        FOther = FTemp.filePath("other");
+        FProject = FFolder + "/App.cbproj";
+        WriteFile(FProject, "<Project>\n<CppCompile Include=\"Unit1.cpp\"/>\n"
+                            "<CppCompile Include=\"Gone.cpp\"/>\n</Project>\n");
+        WriteFile(FFolder + "/Unit1.cpp", "// Thsi comment has a mispelled word\nint x;\n");
+        WriteFile(FFolder + "/Unit1.dfm", duplicateTabOrderForm);
+    }
+
+    void init() {
+        AppSettings() = TAppSettings();
+        AppSettings().FileName = FromQ(Cfg());
+        QFile::remove(Cfg());
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("open project") << "miOpenProject"
+                                      << "&Open project file..." << QKeySequence("Ctrl+O");
+        QTest::newRow("open folder") << "miOpenFolder"
+                                     << "Open &folder..." << QKeySequence("Ctrl+Shift+O");
+        QTest::newRow("exit") << "miFileExit"
+                              << "E&xit" << QKeySequence();
+        QTest::newRow("run current") << "miCheckCurrent"
+                                     << "Run &current tab" << QKeySequence("F5");
+        QTest::newRow("run all") << "miCheckAll"
+                                 << "Run &all checks" << QKeySequence("Shift+F5");
+        QTest::newRow("log") << "miViewLog"
+                             << "&Log" << QKeySequence();
+        QTest::newRow("configuration") << "miConfiguration"
+                                       << "&Configuration..." << QKeySequence();
+        QTest::newRow("about") << "miAbout"
+                               << "&About..." << QKeySequence();
+    }
+    void menus() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        TApp app;
+        const QAction* action = app.main->findChild<QAction*>(item);
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    void menuBar() {
+        TApp app;
+        QCOMPARE(app.main->miFile->title(), QString("&File"));
+        QCOMPARE(app.main->miCheck->title(), QString("&Check"));
+        QCOMPARE(app.main->miView->title(), QString("&View"));
+        QCOMPARE(app.main->miSettings->title(), QString("&Settings"));
+        QCOMPARE(app.main->miHelp->title(), QString("&Help"));
+        QCOMPARE(MenuTexts(app.main->miFile),
+                 (QStringList{"&Open project file...", "Open &folder...", "Open &recent project",
+                              "Open recent f&older", "", "E&xit"}));
+    }
+
+    void startsWithNoProject() {
+        TApp app;
+        app.Show();
+        QCOMPARE(app.main->windowTitle(), QString("Orvane"));
+        QCOMPARE(app.main->lblProject->text(),
+                 QString("(no project - use File / Open project file or Open folder, or drop a "
+                         "file here)"));
+        QCOMPARE(app.TabCaption(0), QString("TabOrder (0)"));
+        QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
+        QCOMPARE(app.main->pnlStatus->text(), QString("0 files in project"));
+        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
+        QCOMPARE(app.LogTexts(), QStringList{"Application started"});
+        QCOMPARE(MenuTexts(app.main->miOpenRecent),
+                 (QStringList{"- empty -", "", "Remove obsolete entries", "Clear list"}));
+        QVERIFY(!app.main->lblMissing->isVisible());
+    }
+
+    void commandLineOpensAndChecks() {
+        TApp app({FProject});
+        app.Show();
+        const std::string project = FromQ(FProject);
+        QCOMPARE(app.main->ProjectPath(), project);
+        QCOMPARE(app.main->lblProject->text(), FProject);
+        QCOMPARE(app.main->Files().Count(), 2);
+        QCOMPARE(app.main->pnlStatus->text(), QString("2 files in project"));
+        QVERIFY(app.Logged("Opening [" + FProject + "] passed from command line"));
+        QVERIFY(app.Logged("Project [" + FProject + "]: 2 files"));
+        QVERIFY(app.Logged("TabOrder: checked 2 files in "));
+        QVERIFY(app.Logged("Spelling: checked 2 files in "));
+        QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
+        QCOMPARE(app.TabCaption(0),
+                 QString("TabOrder (%1)").arg(app.main->TabOrderPage()->VisibleCount()));
+        QCOMPARE(app.TabCaption(1),
+                 QString("Spelling (%1)").arg(app.main->SpellPage()->VisibleCount()));
+        QCOMPARE(AppSettings().mruProjects.Items(), std::vector<std::string>{project});
+        QCOMPARE(app.main->miOpenRecent->actions().first()->data().toString(), FProject);
+    }
+
+    void commandLineRelativeFolder() {
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(FTemp.path()));
+        TApp app({"proj"});
+        app.Show();
+        QDir::setCurrent(saved);
+        QCOMPARE(app.main->ProjectPath(), FromQ(FFolder));
+        QVERIFY(app.Logged("Opening [proj] passed from command line"));
+        QCOMPARE(AppSettings().mruFolders.Items(), std::vector<std::string>{FromQ(FFolder)});
+        QVERIFY(AppSettings().mruProjects.Items().empty());
+    }
+
+    void dashDashArgumentOpensNothing() {
+        TRecordingDialogs dialogs;
+        TApp app({"--help", FProject});
+        app.Show();
+        QVERIFY(app.main->ProjectPath().empty());
+        QCOMPARE(app.LogTexts(), QStringList{"Application started"});
+        QVERIFY(dialogs.Calls.empty());
+    }
+
+    void missingPathShowsNotFoundAndKeepsTheProject() {
+        TRecordingDialogs dialogs;
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        app.main->OpenPath(FromQ(FTemp.filePath("nowhere")));
+        QCOMPARE(dialogs.Calls.size(), size_t(1));
+        QCOMPARE(dialogs.Last().Kind, QString("error"));
+        QCOMPARE(dialogs.Last().Caption, QString("Open"));
+        QCOMPARE(dialogs.Last().Text, "Not found: " + FTemp.filePath("nowhere"));
+        QCOMPARE(app.main->ProjectPath(), FromQ(FProject));
+        QCOMPARE(app.main->Files().Count(), 2);
+        QCOMPARE(AppSettings().mruProjects.Count(), 1);
+    }
+
+    void ampersandPathIsOpenedUnchanged() {
+        AppSettings().general.checkOnOpen = false;
+        const QString folder = FTemp.filePath("R&D");
+        QVERIFY(QDir().mkpath(folder));
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(folder));
+        QCOMPARE(app.main->ProjectPath(), FromQ(folder));
+        QAction* entry = app.main->miOpenRecentFolder->actions().first();
+        QCOMPARE(entry->text(), FTemp.filePath("R&&D"));
+        app.main->OpenPath(FromQ(FOther));
+        // The newest entry comes first; reopening the older one goes by its stored path.
+        app.main->miOpenRecentFolder->actions()[1]->trigger();
+        QCOMPARE(app.main->ProjectPath(), FromQ(folder));
+    }
+
+    void recentListsAfterTwoOpens() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        app.main->OpenPath(FromQ(FOther));
+        app.main->OpenPath(FromQ(FProject));
+        QCOMPARE(AppSettings().mruProjects.Items(), std::vector<std::string>{FromQ(FProject)});
+        QCOMPARE(AppSettings().mruFolders.Items(), std::vector<std::string>{FromQ(FOther)});
+        QCOMPARE(MenuTexts(app.main->miOpenRecent),
+                 (QStringList{FProject, "", "Remove obsolete entries", "Clear list"}));
+        QCOMPARE(MenuTexts(app.main->miOpenRecentFolder).first(), FOther);
+    }
+
+    void checkOnOpenSkipsADisabledCheckSilently() {
+        TRecordingDialogs dialogs;
+        AppSettings().spelling.enabled = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        QVERIFY(app.Logged("TabOrder: checked 2 files in "));
+        QVERIFY(!app.Logged("Spelling: checked"));
+        QVERIFY(dialogs.Calls.empty());
+    }
+
+    void checkOnOpenOffRunsNothing() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+        QVERIFY(!app.Logged("Spelling: checked"));
+    }
+
+    void missingListedFilesAreShownAndLogged() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        QVERIFY(app.main->lblMissing->isVisible());
+        QCOMPARE(app.main->lblMissing->text(), QString("1 listed file missing"));
+        QCOMPARE(app.main->lblMissing->toolTip(),
+                 QString("File listed in project not found: Gone.cpp"));
+        QVERIFY(app.Logged("File listed in project not found: Gone.cpp"));
+        app.main->OpenPath(FromQ(FFolder));
+        QVERIFY(!app.main->lblMissing->isVisible());
+    }
+
+    void runAllWithoutProjectAsksForOne() {
+        TRecordingDialogs dialogs;
+        TApp app;
+        app.Show();
+        app.main->miCheckAll->trigger();
+        QCOMPARE(dialogs.Calls.size(), size_t(2));
+        QCOMPARE(dialogs.Calls[0].Caption, QString("TabOrder"));
+        QCOMPARE(dialogs.Calls[1].Caption, QString("Spelling"));
+        for (const auto& call : dialogs.Calls)
+            QCOMPARE(call.Text, QString("Open a project or folder first."));
+    }
+
+    void runCurrentRunsTheActiveTab() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        app.main->pcChecks->setCurrentIndex(1);
+        app.main->miCheckCurrent->trigger();
+        QVERIFY(app.Logged("Spelling: checked"));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+    }
+
+    void openDialogs() {
+        TRecordingDialogs dialogs;
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        dialogs.OpenFileName = FProject;
+        app.main->miOpenProject->trigger();
+        QCOMPARE(dialogs.Last().Caption, QString("Open project file"));
+        QCOMPARE(app.main->ProjectPath(), FromQ(FProject));
+        dialogs.DirectoryName = FOther;
+        app.main->miOpenFolder->trigger();
+        QCOMPARE(dialogs.Last().Caption, QString("Open project folder"));
+        QCOMPARE(app.main->ProjectPath(), FromQ(FOther));
+        dialogs.DirectoryName.clear();
+        app.main->miOpenFolder->trigger();
+        QCOMPARE(app.main->ProjectPath(), FromQ(FOther));
+    }
+
+    void settingsOkSavesAndRefreshesThePages() {
+        TApp app;
+        app.Show();
+        QTimer::singleShot(0, [] {
+            frmSettings->edTolerance->setText("3");
+            QTest::mouseClick(frmSettings->btnOk, Qt::LeftButton);
+        });
+        app.main->miConfiguration->trigger();
+        QCOMPARE(AppSettings().tabOrder.tolerance, 3);
+        QVERIFY(QFile::exists(Cfg()));
+        QVERIFY(app.PageInfo(app.main->TabOrderPage()).contains("tolerance 3 px"));
+    }
+
+    void settingsCancelSavesNothing() {
+        TApp app;
+        app.Show();
+        QTimer::singleShot(0, [] {
+            frmSettings->edTolerance->setText("3");
+            QTest::mouseClick(frmSettings->btnCancel, Qt::LeftButton);
+        });
+        app.main->miConfiguration->trigger();
+        QCOMPARE(AppSettings().tabOrder.tolerance, 8);
+        QVERIFY(!QFile::exists(Cfg()));
+    }
+
+    void whileRunningMenusAreOffClosingIsRefusedAndOpensAreIgnored() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        bool sawRun = false;
+        // Fires from the run's progress callback, which processes events between files.
+        QTimer::singleShot(0, [&] {
+            sawRun = app.main->AnyCheckRunning();
+            QVERIFY(!app.main->miFile->menuAction()->isEnabled());
+            QVERIFY(!app.main->miCheck->menuAction()->isEnabled());
+            QVERIFY(!app.main->miSettings->menuAction()->isEnabled());
+            QVERIFY(app.main->miView->menuAction()->isEnabled());
+            QVERIFY(!app.main->close());
+            app.main->FormDropFiles({FOther});
+            app.main->miCheckAll->trigger();
+        });
+        app.main->TabOrderPage()->RunCheck();
+        QVERIFY(sawRun);
+        QVERIFY(app.main->isVisible());
+        QCOMPARE(app.main->ProjectPath(), FromQ(FProject));
+        QCOMPARE(app.main->Files().Count(), 2);
+        QVERIFY(!app.Logged("Spelling: checked"));
+        QVERIFY(!QFile::exists(Cfg()));
+        QVERIFY(app.main->miFile->menuAction()->isEnabled());
+        QVERIFY(app.main->close());
+    }
+
+    void placementAppliedAtShowAndStoredOnClose() {
+        TfrmMainSettings& placement = AppSettings().frmMain;
+        placement = {100, 110, 700, 500, false};
+        TApp app;
+        app.Show();
+        QCOMPARE(app.main->pos(), QPoint(100, 110));
+        QCOMPARE(app.main->size(), QSize(700, 500));
+        app.main->move(50, 60);
+        app.main->resize(640, 480);
+        QVERIFY(app.main->close());
+        QCOMPARE(placement.x, 50);
+        QCOMPARE(placement.y, 60);
+        QCOMPARE(placement.width, 640);
+        QCOMPARE(placement.height, 480);
+        QVERIFY(!placement.maximized);
+        QVERIFY(QFile::exists(Cfg()));
+    }
+
+    void maximizedKeepsTheNormalPlacement() {
+        TfrmMainSettings& placement = AppSettings().frmMain;
+        placement = {100, 110, 700, 500, false};
+        TApp app;
+        app.Show();
+        app.main->setWindowState(Qt::WindowMaximized);
+        QVERIFY(app.main->close());
+        QVERIFY(placement.maximized);
+        QCOMPARE(placement.x, 100);
+        QCOMPARE(placement.y, 110);
+        QCOMPARE(placement.width, 700);
+        QCOMPARE(placement.height, 500);
+        QFile saved(Cfg());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\"maximized\": true"));
+    }
+
+    void storedMaximizedIsAppliedAtShow() {
+        AppSettings().frmMain.maximized = true;
+        TApp app;
+        app.Show();
+        QVERIFY(app.main->isMaximized());
+    }
+
+    void closeSavesTheRecentLists() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        QVERIFY(app.main->close());
+        TAppSettings loaded;
+        loaded.FileName = FromQ(Cfg());
+        loaded.Load();
+        QCOMPARE(loaded.mruProjects.Items(), std::vector<std::string>{FromQ(FProject)});
+    }
+
+    void droppingThreeOpensTheFirst() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(FOther), QUrl::fromLocalFile(FFolder),
+                      QUrl::fromLocalFile(FProject)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(app.main.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.main.get(), &drop);
+        QCOMPARE(app.main->ProjectPath(), FromQ(FOther));
+        QCOMPARE(AppSettings().mruFolders.Count(), 1);
+        QCOMPARE(AppSettings().mruProjects.Count(), 0);
+    }
+
+    void desktopHasThePrimaryScreen() {
+        const TDesktopInfo desktop = ScreenDesktopInfo();
+        QVERIFY(!desktop.Monitors.empty());
+        QVERIFY(desktop.PrimaryWidth > 0);
+        QVERIFY(desktop.PrimaryHeight > 0);
+    }
+};
+
+QTEST_MAIN(MainTest)
+#include "MainTest.moc"
