@@ -10,7 +10,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace orvane;
@@ -65,8 +67,35 @@ std::string NotFound(const std::string& project, const std::string& name) {
     return "Warning|" + project + "|0|project|File listed in project not found: " + name;
 }
 
-bool RunningAsRoot() {
-    return geteuid() == 0;
+// Root reads and lists everything whatever the modes, through two capabilities; the test
+// gives them up while it runs, where it may, so that modes restrict it as they do a user.
+class TWithoutModeOverride {
+public:
+    TWithoutModeOverride() {
+        if (geteuid() != 0 || syscall(SYS_capget, &FHeader, FSaved) != 0) return;
+        __user_cap_data_struct reduced[2] = {FSaved[0], FSaved[1]};
+        reduced[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        FDropped = syscall(SYS_capset, &FHeader, reduced) == 0;
+    }
+    ~TWithoutModeOverride() {
+        if (FDropped) syscall(SYS_capset, &FHeader, FSaved);
+    }
+    TWithoutModeOverride(const TWithoutModeOverride&) = delete;
+    TWithoutModeOverride& operator=(const TWithoutModeOverride&) = delete;
+
+private:
+    __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FSaved[2]{};
+    bool FDropped = false;
+};
+
+// True when a file without read permission cannot be opened.
+bool ModesRestrict(const TTempDir& dir) {
+    const std::string probe = dir.Write("probe", "x");
+    fs::permissions(probe, fs::perms::none);
+    const bool restricted = !std::ifstream(probe);
+    fs::remove(probe);
+    return restricted;
 }
 
 TScene OddNames(const TTempDir& dir) {
@@ -132,14 +161,14 @@ TScene Vanished(const TTempDir& dir) {
              CannotCheck("gone.cpp", "No such file or directory")}};
 }
 
-// Root reads every file whatever its mode, so for root the file becomes a folder instead:
-// a read error of another kind, met at the same place.
+// Where modes do not restrict (root that keeps its capabilities), the file becomes a folder
+// instead: a read error of another kind, met at the same place.
 TScene UnreadableFile(const TTempDir& dir) {
     dir.Write("open.cpp", "// a mistaek\n");
     const std::string locked = dir.Write("locked.dfm", kDuplicateForm);
     TScene scene{
         dir.Path(), {}, {"locked.dfm", "open.cpp"}, {Unknown("open.cpp", 1, "comment", "mistaek")}};
-    if (RunningAsRoot()) {
+    if (!ModesRestrict(dir)) {
         scene.BeforeRun = [locked] {
             fs::remove(locked);
             fs::create_directory(locked);
@@ -156,8 +185,8 @@ TScene UnreadableFolder(const TTempDir& dir) {
     dir.Write("top.cpp", "// fine words\n");
     const std::string hidden = dir.MakeDir("hidden");
     dir.Write("hidden/inside.cpp", "// a mistaek\n");
-    if (RunningAsRoot())
-        return {dir.Path(), {}, {}, {}, "root lists every folder whatever its mode"};
+    if (!ModesRestrict(dir))
+        return {dir.Path(), {}, {}, {}, "this user lists every folder whatever its mode"};
     fs::permissions(hidden, fs::perms::none);
     return {dir.Path(), {}, {"top.cpp"},
             {},         {}, [hidden] { fs::permissions(hidden, fs::perms::owner_all); }};
@@ -337,6 +366,7 @@ TEST(HostileTreeTest, EndsWithFindings) {
         {"sources of NUL bytes only", NulBytes},
         {"thousands of names leaving the project folder", EscapingNames},
     };
+    const TWithoutModeOverride asUser;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
