@@ -69,6 +69,9 @@ public:
     }
 };
 
+// Milliseconds between two updates of the progress display during a run.
+constexpr qint64 progressInterval = 40;
+
 const char* const msgNoProject = "Open a project or folder first.";
 const char* const msgDisabled = "This check is disabled in Settings.";
 
@@ -292,7 +295,10 @@ void TfrmCheckBase::RunCheck() {
 
 void TfrmCheckBase::SetRunning(bool running) {
     FRunning = running;
-    if (running) progressBar->setValue(0);
+    if (running) {
+        progressBar->setValue(0);
+        FProgressShown.invalidate();
+    }
     pnlProgress->setVisible(running);
     btnRun->setEnabled(!running);
     if (!running) FCancelRequested = false;
@@ -300,10 +306,15 @@ void TfrmCheckBase::SetRunning(bool running) {
 }
 
 void TfrmCheckBase::CheckProgress(const std::string& fileName, int index, int count, bool& cancel) {
-    progressBar->setMaximum(count);
-    progressBar->setValue(index);
-    lblInfo->setText(ToQ(fileName));
-    QCoreApplication::processEvents();
+    // Painting the bar and the name for every file would cost more than checking most files,
+    // so the display follows the run a few times a second; Cancel still stops at the next file.
+    if (!FProgressShown.isValid() || FProgressShown.hasExpired(progressInterval)) {
+        progressBar->setMaximum(count);
+        progressBar->setValue(index);
+        lblInfo->setText(ToQ(fileName));
+        QCoreApplication::processEvents();
+        FProgressShown.start();
+    }
     cancel = FCancelRequested;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Findings.h"
 #include "engine/ProjectCheck.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -118,6 +119,7 @@ private:
     bool FSortDescending = false;
     bool FRunning = false;
     bool FCancelRequested = false;
+    QElapsedTimer FProgressShown; // since the progress display was last updated
     std::unique_ptr<TProjectChecker> FChecker;
     TFindingOrder FOrder;
     std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show
