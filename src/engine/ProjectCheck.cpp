@@ -117,14 +117,15 @@ struct TFolderEntry {
 // Links to folders count as "other": such a link may point back up the tree (a cycle) or to a
 // folder already scanned under another name, and the files physically below the opened
 // folder are the ones that belong to it. Links to files count as files.
+// The type comes from the listing itself where the file system supplies it, so only links
+// cost a status call.
 TEntryKind KindOf(const fs::directory_entry& entry) {
     std::error_code ec;
-    const fs::file_status own = entry.symlink_status(ec);
+    const bool isLink = entry.is_symlink(ec);
     if (ec) return ekOther;
-    if (fs::is_directory(own)) return ekFolder;
-    const bool isFile =
-        fs::is_symlink(own) ? fs::is_regular_file(entry.status(ec)) : fs::is_regular_file(own);
-    return isFile ? ekFile : ekOther;
+    if (!isLink && entry.is_directory(ec)) return ekFolder;
+    if (ec) return ekOther;
+    return entry.is_regular_file(ec) ? ekFile : ekOther;
 }
 
 // The entries of a folder in listing order; nothing when it cannot be listed. The listing
