@@ -29,78 +29,81 @@ namespace orvane {
 
 namespace {
 
-const char* const licenseNotices = R"(Orvane
-Copyright (c) 2026 The Orvane developers
-MIT License
-
-Permission is hereby granted, free of charge, to any person obtaining a copy of this software
-and associated documentation files (the "Software"), to deal in the Software without
-restriction, including without limitation the rights to use, copy, modify, merge, publish,
-distribute, sublicense, and/or sell copies of the Software, and to permit persons to whom the
-Software is furnished to do so, subject to the following conditions:
-
-The above copyright notice and this permission notice shall be included in all copies or
-substantial portions of the Software.
-
-THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING
-BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND
-NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM,
-DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
-OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
-
-----------------------------------------------------------------------
-Libraries and data shipped with Orvane
-----------------------------------------------------------------------
-
-Qt 6 (Qt Core, Qt GUI, Qt Widgets)
-Copyright (C) The Qt Company Ltd. and other contributors.
-Used under the GNU Lesser General Public License version 3 (LGPLv3). Orvane links Qt
-dynamically; you may replace the Qt libraries with your own build of the same version.
-The source code of Qt is available from https://download.qt.io/.
-
-Hunspell (libhunspell, loaded at run time, not linked)
-Copyright (C) 2002-2005 Laszlo Nemeth; (C) 2001-2002 Kevin Hendricks; (C) 2000 Bjoern Jacke;
-and other contributors.
-Tri-licensed under the Mozilla Public License 1.1, the GNU General Public License 2.0 and the
-GNU Lesser General Public License 2.1; Orvane uses it under the LGPL 2.1.
-
-PCRE2 (regular expressions)
-Copyright (c) 1997-2022 University of Cambridge. All rights reserved.
-BSD 3-Clause licence: redistribution and use in source and binary forms, with or without
-modification, are permitted provided that the copyright notice, the list of conditions and
-the disclaimer are retained; neither the name of the University of Cambridge nor the names of
-its contributors may be used to endorse or promote products derived from this software
-without prior written permission. The software is provided "as is", without warranty.
-
-JSON for Modern C++ (nlohmann-json)
-Copyright (c) 2013-2022 Niels Lohmann
-MIT License (the same terms as Orvane's licence above).
-
-utf8proc (Unicode case mapping)
-Copyright (c) 2014-2018 Steven G. Johnson, Jiahao Chen, Tony Kelman, Jonas Fonseca, and other
-contributors; Copyright (c) 2009, 2013 Public Software Group e. V., Berlin, Germany.
-MIT ("Expat") License (the same terms as Orvane's licence above). Its Unicode data tables are
-Copyright (c) 1991-2007 Unicode, Inc., distributed under the Unicode data licence.
-
-en_US Hunspell dictionary (dict/en_US.aff, dict/en_US.dic)
-Built from SCOWL (Spell Checker Oriented Word Lists), Copyright 2000-2011 Kevin Atkinson,
-which may be used, copied, modified, distributed and sold for any purpose without fee,
-provided the copyright and permission notices appear in all copies. SCOWL draws on word lists
-in the public domain (Moby Words II, 12Dicts, ENABLE, the UK English Wordlist with Frequency
-Classification) and on:
-- WordNet 1.6, Copyright 1997 by Princeton University. All rights reserved. Provided "as is";
-  Princeton University makes no representations or warranties.
-- The Ispell word lists used by VARCON, Copyright 1993 Geoff Kuenning, Granada Hills, CA,
-  redistributed under BSD-style conditions.
-- The UK Advanced Cryptics Dictionary, whose notice must be shown:
-  "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.
-  The following restriction is placed on the use of this publication: if The UK Advanced
-  Cryptics Dictionary is used in a software package or redistributed in any form, the
-  copyright notice must be prominently displayed and the text of this document must be
-  included verbatim.
-  There are no other restrictions: I would like to see the list distributed as widely as
-  possible."
-)";
+// Paragraphs are single lines: the memo wraps them to its width.
+const char* const licenseNotices =
+    "Orvane\n"
+    "Copyright (c) 2026 The Orvane developers\n"
+    "MIT License\n"
+    "\n"
+    "Permission is hereby granted, free of charge, to any person obtaining a copy of this "
+    "software and associated documentation files (the \"Software\"), to deal in the Software "
+    "without restriction, including without limitation the rights to use, copy, modify, "
+    "merge, publish, distribute, sublicense, and/or sell copies of the Software, and to "
+    "permit persons to whom the Software is furnished to do so, subject to the following "
+    "conditions:\n"
+    "\n"
+    "The above copyright notice and this permission notice shall be included in all copies or"
+    " substantial portions of the Software.\n"
+    "\n"
+    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, "
+    "INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR"
+    " PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE "
+    "LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT"
+    " OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR "
+    "OTHER DEALINGS IN THE SOFTWARE.\n"
+    "\n"
+    "LIBRARIES AND DATA SHIPPED WITH ORVANE\n"
+    "\n"
+    "Qt 6 (Qt Core, Qt GUI, Qt Widgets)\n"
+    "Copyright (C) The Qt Company Ltd. and other contributors.\n"
+    "Used under the GNU Lesser General Public License version 3 (LGPLv3). Orvane links Qt "
+    "dynamically; you may replace the Qt libraries with your own build of the same version. "
+    "The source code of Qt is available from https://download.qt.io/.\n"
+    "\n"
+    "Hunspell (libhunspell, loaded at run time, not linked)\n"
+    "Copyright (C) 2002-2005 Laszlo Nemeth; (C) 2001-2002 Kevin Hendricks; (C) 2000 Bjoern "
+    "Jacke; and other contributors. Tri-licensed under the Mozilla Public License 1.1, the "
+    "GNU General Public License 2.0 and the GNU Lesser General Public License 2.1; Orvane "
+    "uses it under the LGPL 2.1.\n"
+    "\n"
+    "PCRE2 (regular expressions)\n"
+    "Copyright (c) 1997-2022 University of Cambridge. All rights reserved.\n"
+    "BSD 3-Clause licence: redistribution and use in source and binary forms, with or without"
+    " modification, are permitted provided that the copyright notice, the list of conditions "
+    "and the disclaimer are retained; neither the name of the University of Cambridge nor the"
+    " names of its contributors may be used to endorse or promote products derived from this "
+    "software without prior written permission. The software is provided \"as is\", without "
+    "warranty.\n"
+    "\n"
+    "JSON for Modern C++ (nlohmann-json)\n"
+    "Copyright (c) 2013-2022 Niels Lohmann\n"
+    "MIT License (the same terms as Orvane's licence above).\n"
+    "\n"
+    "utf8proc (Unicode case mapping)\n"
+    "Copyright (c) 2014-2018 Steven G. Johnson, Jiahao Chen, Tony Kelman, Jonas Fonseca, and "
+    "other contributors; Copyright (c) 2009, 2013 Public Software Group e. V., Berlin, "
+    "Germany. MIT (\"Expat\") License (the same terms as Orvane's licence above). Its Unicode "
+    "data tables are Copyright (c) 1991-2007 Unicode, Inc., distributed under the Unicode "
+    "data licence.\n"
+    "\n"
+    "en_US Hunspell dictionary (dict/en_US.aff, dict/en_US.dic)\n"
+    "Built from SCOWL (Spell Checker Oriented Word Lists), Copyright 2000-2011 Kevin "
+    "Atkinson, which may be used, copied, modified, distributed and sold for any purpose "
+    "without fee, provided the copyright and permission notices appear in all copies. SCOWL "
+    "draws on word lists in the public domain (Moby Words II, 12Dicts, ENABLE, the UK English"
+    " Wordlist with Frequency Classification) and on:\n"
+    "- WordNet 1.6, Copyright 1997 by Princeton University. All rights reserved. Provided \"as"
+    " is\"; Princeton University makes no representations or warranties.\n"
+    "- The Ispell word lists used by VARCON, Copyright 1993 Geoff Kuenning, Granada Hills, "
+    "CA, redistributed under BSD-style conditions.\n"
+    "- The UK Advanced Cryptics Dictionary, whose notice must be shown:\n"
+    "  \"Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.\n"
+    "  The following restriction is placed on the use of this publication: if The UK Advanced"
+    " Cryptics Dictionary is used in a software package or redistributed in any form, the "
+    "copyright notice must be prominently displayed and the text of this document must be "
+    "included verbatim.\n"
+    "  There are no other restrictions: I would like to see the list distributed as widely as"
+    " possible.\"\n";
 
 } // namespace
 
@@ -142,7 +145,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     memoLicenses = new QPlainTextEdit(this);
     memoLicenses->setObjectName("memoLicenses");
     memoLicenses->setReadOnly(true);
-    memoLicenses->setLineWrapMode(QPlainTextEdit::NoWrap);
     memoLicenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memoLicenses->installEventFilter(this);
 

@@ -235,6 +235,9 @@ void TfrmSettings::FormShow() {
     chbSpellSkipAllCaps->setChecked(s.spelling.skipAllCaps);
     cbCamelCase->setCurrentIndex(s.spelling.camelCase);
     memoIgnore->setPlainText(JoinLines(s.spelling.ignoreWords));
+    // Long lists read from their start.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setCursorPosition(0);
 }
 
 void TfrmSettings::btnOkClick() {
