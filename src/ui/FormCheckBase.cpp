@@ -331,6 +331,7 @@ bool TfrmCheckBase::Matches(const TFinding& finding, const std::string& filter,
 
 void TfrmCheckBase::RebuildList() {
     const TFinding* selected = SelectedFinding();
+    const QString selectedDetails = selected ? memoDetails->toPlainText() : QString();
     const std::string filter = AsciiLowerCase(TrimBlanks(FromQ(edFilter->text())));
     const bool showInfo = chbShowInfo->isChecked();
     const TGeneralSettings& general = AppSettings().general;
@@ -356,11 +357,15 @@ void TfrmCheckBase::RebuildList() {
     });
     memoDetails->clear();
 
-    // The row the user was looking at stays selected and in view when it is still shown.
+    // The row the user was looking at stays selected and in view when it is still shown, with
+    // its details as they were: asking the dictionaries again at each keystroke would lag.
     const int row = FModel->RowOf(selected);
     if (row >= 0) {
         const QModelIndex index = FModel->index(row, 0);
+        FRestoringSelection = true;
         lvFindings->setCurrentIndex(index);
+        FRestoringSelection = false;
+        memoDetails->setPlainText(selectedDetails);
         lvFindings->scrollTo(index);
     }
     emit OnChanged();
@@ -388,6 +393,7 @@ void TfrmCheckBase::ShowDetails(const TFinding& finding) {
 void TfrmCheckBase::UpdatePopupItems(const TFinding*) {}
 
 void TfrmCheckBase::lvFindingsSelectItem() {
+    if (FRestoringSelection) return;
     memoDetails->clear();
     if (const TFinding* finding = SelectedFinding()) {
         ShowDetails(*finding);

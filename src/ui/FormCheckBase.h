@@ -119,7 +119,8 @@ private:
     bool FSortDescending = false;
     bool FRunning = false;
     bool FCancelRequested = false;
-    QElapsedTimer FProgressShown; // since the progress display was last updated
+    bool FRestoringSelection = false; // RebuildList reselects the row it showed
+    QElapsedTimer FProgressShown;     // since the progress display was last updated
     std::unique_ptr<TProjectChecker> FChecker;
     TFindingOrder FOrder;
     std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show

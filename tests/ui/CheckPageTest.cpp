@@ -666,6 +666,15 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     for (const QString& item : lines[3].mid(13).split(", "))
         QVERIFY2(!item.isEmpty() && !item.contains(','), qPrintable(lines[3]));
 
+    // Filtering keeps the selected row and its details, suggestions included.
+    const QString details = memo->toPlainText();
+    auto* filter = t.page.findChild<QLineEdit*>("edFilter");
+    TypeText(filter, "recie");
+    QCOMPARE(t.page.VisibleCount(), 1);
+    QCOMPARE(memo->toPlainText(), details);
+    filter->clear();
+    QCOMPARE(memo->toPlainText(), details);
+
     auto* addWord = t.page.findChild<QAction*>("miAddWord");
     QVERIFY(SelectRow(t.page, "Binary.dfm"));
     QMenu* menu = OpenMenu(t.page);
