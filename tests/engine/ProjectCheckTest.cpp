@@ -14,6 +14,14 @@
 using namespace orvane;
 using orvane::test::TTempDir;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_TEST_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_TEST_ASAN
+#endif
+#endif
+
 namespace {
 
 const char* const kDuplicateForm = "object Form1: TForm1\n"
@@ -196,6 +204,9 @@ TEST(ProjectCheckTest, SourcesNeedSpellingAndCommentsOrStrings) {
 TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
     // A sparse file far larger than memory; only where the system refuses such allocations
     // outright instead of promising memory it does not have.
+#ifdef ORVANE_TEST_ASAN
+    GTEST_SKIP() << "the address sanitizer ends the program on impossible allocations";
+#endif
     std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
     int mode = -1;
     if (!(overcommit >> mode) || mode == 1) GTEST_SKIP() << "allocations are not refused";
