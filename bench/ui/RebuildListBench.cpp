@@ -1,6 +1,8 @@
 // Cost of the findings page over 100,000 findings: one rebuild of the shown rows (what each
 // filter keystroke, column click or toggle does) and one page of scrolling, run headless.
+#include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -106,6 +108,38 @@ void BM_ScrollPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
+
+// The Spelling page over 100,000 unknown words with 50 words on the ignore list, which every
+// rebuild compares without regard to case.
+void BM_SpellingRebuild(benchmark::State& state) {
+    static TfrmSpellCheck* page = [] {
+        auto* created = new TfrmSpellCheck;
+        created->SetProject("/work/BigProject/BigProject.cbproj", nullptr);
+        TFindingList& findings = created->Checker().Findings;
+        for (int i = 0; i < findingCount; ++i) {
+            const std::string word = "Wrdo" + std::to_string(i % 5000);
+            TFinding& finding =
+                findings.Add(fcSpelling, fsWarning,
+                             "/work/BigProject/src/module" + std::to_string(i % 37) + "/Unit" +
+                                 std::to_string(i % 900) + ".cpp",
+                             i % 2000 + 1, i % 2 ? "comment" : "string literal",
+                             "Unknown word \"" + word + "\"");
+            finding.Word = word;
+        }
+        created->resize(1000, 700);
+        created->show();
+        return created;
+    }();
+    std::vector<std::string>& ignoreWords = AppSettings().spelling.ignoreWords;
+    ignoreWords.clear();
+    for (int i = 0; i < 50; ++i)
+        ignoreWords.push_back("WRDO" + std::to_string(i * 7));
+    for (auto _ : state)
+        page->RebuildList();
+    state.counters["rows"] = page->VisibleCount();
+    ignoreWords.clear();
+}
+BENCHMARK(BM_SpellingRebuild)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
