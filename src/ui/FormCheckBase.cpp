@@ -48,6 +48,8 @@ public:
                    const QModelIndex& index) override {
         if (!event || !view || event->type() != QEvent::ToolTip)
             return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // Below the last row the view still asks, with an invalid index for which the style
+        // option would keep the texts of the last painted cell.
         if (!index.isValid()) {
             QToolTip::hideText();
             return true;
@@ -277,6 +279,8 @@ void TfrmCheckBase::RunCheck() {
                           CheckProgress(fileName, index, count, cancel);
                       });
     } catch (const std::exception& error) {
+        // Exceptions must not cross Qt's event handlers, so the error is reported here; the
+        // steps after a run are skipped as for any failed run.
         QApplication::restoreOverrideCursor();
         SetRunning(false);
         qWarning("%s: %s", GetCheckName().c_str(), error.what());

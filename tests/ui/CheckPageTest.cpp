@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -540,6 +541,12 @@ void CheckPageTest::copyAndOpenWorkOnTheSelectedRow() {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString("/nonexistent/base/src/Foo.cpp(3): [Spelling] comment: Unknown word "
                      "\"bar\""));
+
+    // Ctrl+F goes to the filter.
+    QApplication::setActiveWindow(&t.page);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(t.page.findChild<QLineEdit*>("edFilter")->hasFocus());
 
     // A run-wide finding has no file to open or ignore.
     QVERIFY(SelectRow(t.page, "dictionary"));
