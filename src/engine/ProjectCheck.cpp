@@ -194,17 +194,21 @@ std::string SystemMessage(int error) {
 
 using TFileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+// size: the file's size when it has one, as a hint for the buffer; 0 otherwise.
 #ifdef _WIN32
-TFileHandle OpenForReading(const std::string& fileName) {
+TFileHandle OpenForReading(const std::string& fileName, std::uintmax_t& size) {
     TFileHandle file(_wfopen(ToPath(fileName).c_str(), L"rb"), &std::fclose);
     if (!file) throw std::runtime_error(SystemMessage(errno));
+    std::error_code ec;
+    size = fs::file_size(ToPath(fileName), ec);
+    if (ec) size = 0;
     return file;
 }
 #else
 // Devices are refused: /dev/zero and the like never end. The open does not block, so a FIFO
 // without a writer reads as empty instead of waiting forever; one with a writer is read to
 // its end. The type is that of the opened file, not of a name that may change meanwhile.
-TFileHandle OpenForReading(const std::string& fileName) {
+TFileHandle OpenForReading(const std::string& fileName, std::uintmax_t& size) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error(SystemMessage(errno));
     TFileHandle file(::fdopen(fd, "rb"), &std::fclose);
@@ -219,6 +223,7 @@ TFileHandle OpenForReading(const std::string& fileName) {
     if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
         throw std::runtime_error("Not a regular file");
     if (S_ISFIFO(status.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = S_ISREG(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
     return file;
 }
 #endif
@@ -226,13 +231,12 @@ TFileHandle OpenForReading(const std::string& fileName) {
 std::string ReadFileBytes(const std::string& fileName) {
     // The system would silently cut the name at a zero byte and open another file.
     if (fileName.find('\0') != std::string::npos) throw std::runtime_error(SystemMessage(EINVAL));
-    const TFileHandle handle = OpenForReading(fileName);
+    std::uintmax_t size = 0;
+    const TFileHandle handle = OpenForReading(fileName, size);
     std::FILE* file = handle.get();
     std::string bytes;
     // One allocation for the whole file; a file too large to hold fails here at once.
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(ToPath(fileName), ec);
-    if (!ec) bytes.reserve(static_cast<size_t>(size));
+    bytes.reserve(static_cast<size_t>(size));
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
