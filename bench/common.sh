@@ -50,7 +50,12 @@ measure() {
             tail -5 "$WORK/last.err" >&2
             exit 2
         fi
-        line=$(tail -1 "$WORK/time.txt")
+        # The last line holds the four figures; a "Command exited" line may precede it.
+        line=$(grep -E '^[0-9.]+ [0-9.]+ [0-9.]+ [0-9]+$' "$WORK/time.txt" | tail -1)
+        if [ -z "$line" ]; then
+            echo "$label: no timing in $WORK/time.txt" >&2
+            exit 2
+        fi
         read -r el u s m <<< "$line"
         local cpu
         cpu=$(awk -v u="$u" -v s="$s" 'BEGIN {printf "%.2f", u + s}')
