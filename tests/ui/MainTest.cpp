@@ -217,6 +217,26 @@ private slots:
         QCOMPARE(app.main->miOpenRecent->actions().first()->data().toString(), FProject);
     }
 
+    void tabCaptionsFollowTheFilter() {
+        TApp app({FProject});
+        app.Show();
+        QVERIFY(app.main->SpellPage()->VisibleCount() > 0);
+        app.main->SpellPage()->findChild<QLineEdit*>("edFilter")->setText("no such text");
+        QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
+        QVERIFY(app.TabCaption(0) != "TabOrder (0)");
+    }
+
+    void anIgnoredFolderDisappearsFromBothPages() {
+        TApp app({FProject});
+        app.Show();
+        QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
+        QVERIFY(app.main->SpellPage()->VisibleCount() > 0);
+        AppSettings().general.ignoredPaths.push_back(FromQ(FFolder + "/"));
+        emit app.main->SpellPage()->OnIgnoreListChanged();
+        QCOMPARE(app.TabCaption(0), QString("TabOrder (0)"));
+        QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
+    }
+
     void commandLineRelativeFolder() {
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(FTemp.path()));
