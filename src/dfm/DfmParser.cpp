@@ -277,7 +277,7 @@ void ParseValue(TLexer& lx, TDfmProp& prop) {
         }
         lx.Next();
     } else if (lx.IsSymbol('[')) {
-        prop.Value = "[";
+        prop.Value.assign(1, '['); // not a literal: GCC 12 reports a false -Wrestrict at -O3
         lx.Next();
         while (!lx.IsSymbol(']')) {
             if (lx.Kind == tkEof) lx.Error("unterminated set");
