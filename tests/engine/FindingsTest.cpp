@@ -18,7 +18,9 @@ TFinding Make(TFindingSeverity sev, std::string file, int line, std::string ctx 
     return f;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 } // namespace
 
@@ -65,8 +67,8 @@ TEST(FindingsTest, CompareFindingsTable) {
          1},
         {"column -1 sorts by message", Make(fsError, "a", 1, "", "Alpha"),
          Make(fsInfo, "a", 1, "", "beta"), -1, false, -1},
-        {"column 4 sorts by message", Make(fsError, "a", 1, "", "b"),
-         Make(fsInfo, "a", 1, "", "A"), 4, false, 1},
+        {"column 4 sorts by message", Make(fsError, "a", 1, "", "b"), Make(fsInfo, "a", 1, "", "A"),
+         4, false, 1},
         {"context column", Make(fsInfo, "a", 1, "comment"), Make(fsInfo, "a", 1, "Dfm"), 3, false,
          -1},
         {"ASCII case folded", Make(fsInfo, "/P/A.CPP", 1), Make(fsInfo, "/p/a.cpp", 1), 1, false,
@@ -75,8 +77,8 @@ TEST(FindingsTest, CompareFindingsTable) {
          false, -1},
         {"prefix first", Make(fsInfo, "/p/a", 1), Make(fsInfo, "/p/ab", 1), 1, false, -1},
         {"underscore after letters", Make(fsInfo, "a_", 1), Make(fsInfo, "aZ", 1), 1, false, 1},
-        {"extreme lines do not overflow", Make(fsInfo, "a", INT32_MIN), Make(fsInfo, "a", INT32_MAX),
-         2, false, -1},
+        {"extreme lines do not overflow", Make(fsInfo, "a", INT32_MIN),
+         Make(fsInfo, "a", INT32_MAX), 2, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
