@@ -32,18 +32,30 @@ TFinding& TFindingList::Add(TFindingCategory category, TFindingSeverity severity
 namespace {
 
 // Three-way comparison of two 32-bit values without the overflow of a plain subtraction.
-int CompareInt(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int CompareInt(std::int64_t a, std::int64_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 } // namespace
 
 int CompareFindings(const TFinding& A, const TFinding& B, int Column, bool Descending) {
     int result;
     switch (Column) {
-    case 0: result = CompareInt(A.Severity, B.Severity); break;
-    case 1: result = CompareTextAscii(A.FileName, B.FileName); break;
-    case 2: result = CompareInt(A.Line, B.Line); break;
-    case 3: result = CompareTextAscii(A.Context, B.Context); break;
-    default: result = CompareTextAscii(A.Message, B.Message); break;
+    case 0:
+        result = CompareInt(A.Severity, B.Severity);
+        break;
+    case 1:
+        result = CompareTextAscii(A.FileName, B.FileName);
+        break;
+    case 2:
+        result = CompareInt(A.Line, B.Line);
+        break;
+    case 3:
+        result = CompareTextAscii(A.Context, B.Context);
+        break;
+    default:
+        result = CompareTextAscii(A.Message, B.Message);
+        break;
     }
     if (result == 0) result = CompareTextAscii(A.FileName, B.FileName);
     if (result == 0) result = CompareInt(A.Line, B.Line);

@@ -22,7 +22,7 @@ const char* SeverityText(TFindingSeverity severity);
 struct TFinding {
     TFindingCategory Category = fcFile;
     TFindingSeverity Severity = fsInfo;
-    std::string FileName; // full path as in the file list; empty for run-wide findings
+    std::string FileName;  // full path as in the file list; empty for run-wide findings
     std::int32_t Line = 0; // 1-based; 0 when tied to no line
     std::string Context;
     std::string Message;

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
-fs::path ToPath(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
+fs::path ToPath(const std::string& s) {
+    return fs::path(std::u8string(s.begin(), s.end()));
+}
 
 std::string FromPath(const fs::path& p) {
     const std::u8string u = p.u8string();
@@ -33,7 +35,9 @@ std::string ProgramFile() {
 #endif
 }
 
-std::string ProgramDir() { return ExtractFilePath(ProgramFile()); }
+std::string ProgramDir() {
+    return ExtractFilePath(ProgramFile());
+}
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -48,13 +52,15 @@ bool DirectoryExists(const std::string& path) {
 
 std::string ExtractFileName(std::string_view path) {
     size_t i = path.size();
-    while (i > 0 && !IsPathDelimiter(path[i - 1])) --i;
+    while (i > 0 && !IsPathDelimiter(path[i - 1]))
+        --i;
     return std::string(path.substr(i));
 }
 
 std::string ExtractFilePath(std::string_view path) {
     size_t i = path.size();
-    while (i > 0 && !IsPathDelimiter(path[i - 1])) --i;
+    while (i > 0 && !IsPathDelimiter(path[i - 1]))
+        --i;
     return std::string(path.substr(0, i));
 }
 

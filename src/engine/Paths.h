@@ -14,7 +14,9 @@ inline constexpr char PathDelim = '\\';
 inline constexpr char PathDelim = '/';
 #endif
 
-constexpr bool IsPathDelimiter(char c) { return c == '/' || c == '\\'; }
+constexpr bool IsPathDelimiter(char c) {
+    return c == '/' || c == '\\';
+}
 
 // Conversions between UTF-8 path strings and file-system paths (wide on Windows).
 std::filesystem::path ToPath(const std::string& s);
