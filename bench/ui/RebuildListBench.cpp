@@ -2,6 +2,9 @@
 // filter keystroke, column click or toggle does) and one page of scrolling, run headless.
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
+#include "checks/SpellCheck.h"
+#include "checks/TabOrder.h"
+#include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -32,21 +35,21 @@ TfrmTabOrderCheck& Page() {
             const std::string context = "pnl" + std::to_string(i % 53) + ": TPanel";
             switch (i % 4) {
             case 0:
-                findings.Add(fcTabOrder, fsWarning, file, i % 900 + 1, context,
+                findings.Add(RuleTabOrderDuplicate, file, i % 900 + 1, context,
                              "Duplicate TabOrder " + std::to_string(i % 9) + ": btnOk, btnCancel");
                 break;
             case 1:
-                findings.Add(fcTabOrder, fsInfo, file, i % 900 + 1, context,
+                findings.Add(RuleTabOrderGap, file, i % 900 + 1, context,
                              "TabOrder values are not contiguous (0..7 for 6 controls)");
                 break;
             case 2:
-                findings.Add(fcTabOrder, fsWarning, file, i % 900 + 1, context,
+                findings.Add(RuleTabOrderVisualOrder, file, i % 900 + 1, context,
                              "TabOrder differs from visual order: at position 2 expected "
                              "\"edName\" but TabOrder gives \"edStreet" +
                                  std::to_string(i % 11) + "\"");
                 break;
             default:
-                findings.Add(fcFile, fsInfo, file, 0, "dfm",
+                findings.Add(RuleBinaryFormSkipped, file, 0, "dfm",
                              "Binary DFM skipped (save as text to check it)");
                 break;
             }
@@ -119,7 +122,7 @@ void BM_SpellingRebuild(benchmark::State& state) {
         for (int i = 0; i < findingCount; ++i) {
             const std::string word = "Wrdo" + std::to_string(i % 5000);
             TFinding& finding =
-                findings.Add(fcSpelling, fsWarning,
+                findings.Add(RuleUnknownWord,
                              "/work/BigProject/src/module" + std::to_string(i % 37) + "/Unit" +
                                  std::to_string(i % 900) + ".cpp",
                              i % 2000 + 1, i % 2 ? "comment" : "string literal",

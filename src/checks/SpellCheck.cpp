@@ -10,6 +10,14 @@
 
 namespace orvane {
 
+const TRule RuleUnknownWord{"ORV2001",
+                            "UnknownWord",
+                            fcSpelling,
+                            fsWarning,
+                            "A word is not in any dictionary.",
+                            "Correct the spelling, or add the word to the ignore list "
+                            "(spelling.ignoreWords) or to dict/technical.txt."};
+
 namespace {
 
 constexpr std::int32_t InvalidByte = -1;

@@ -3,6 +3,8 @@
 // dictionaries and an ignore list, with caches so each distinct word is looked up once.
 #pragma once
 
+#include "findings/Findings.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 namespace orvane {
 
 class THunspell;
+
+extern const TRule RuleUnknownWord;
 
 // The word rules of one run.
 struct TSpellOptions {

@@ -8,6 +8,29 @@
 
 namespace orvane {
 
+const TRule RuleTabOrderDuplicate{
+    "ORV1001",
+    "TabOrderDuplicate",
+    fcTabOrder,
+    fsWarning,
+    "Two or more controls share a TabOrder value.",
+    "Give every control of the container its own TabOrder value, so that the Tab key visits "
+    "them in a defined order."};
+const TRule RuleTabOrderGap{"ORV1002",
+                            "TabOrderGap",
+                            fcTabOrder,
+                            fsInfo,
+                            "The TabOrder values of a container are not contiguous.",
+                            "Number the controls of the container 0, 1, 2, ... without gaps."};
+const TRule RuleTabOrderVisualOrder{
+    "ORV1003",
+    "TabOrderVisualOrder",
+    fcTabOrder,
+    fsWarning,
+    "The TabOrder differs from the visual order.",
+    "Reorder the TabOrder values so that the Tab key follows the layout of the form (rows or "
+    "columns, as configured); the details list the suggested order."};
+
 namespace {
 
 // One control that takes part in its container's tests.
@@ -34,7 +57,7 @@ void CheckDuplicates(const std::vector<TTabItem>& items, const std::string& file
             std::string names;
             for (size_t k = i; k < j; ++k)
                 names += (k == i ? "" : ", ") + items[k].Obj->Name;
-            findings.Add(fcTabOrder, fsWarning, fileName, items[i].Obj->Line, context,
+            findings.Add(RuleTabOrderDuplicate, fileName, items[i].Obj->Line, context,
                          "Duplicate TabOrder " + std::to_string(items[i].TabOrder) + ": " + names);
         }
         i = j;
@@ -52,7 +75,7 @@ void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items,
     for (const auto& item : items)
         details += item.Obj->Name + " = " + std::to_string(item.TabOrder) + "\n";
     findings
-        .Add(fcTabOrder, fsInfo, fileName, container.Line, context,
+        .Add(RuleTabOrderGap, fileName, container.Line, context,
              "TabOrder values are not contiguous (" + std::to_string(items.front().TabOrder) +
                  ".." + std::to_string(items.back().TabOrder) + " for " +
                  std::to_string(items.size()) + " controls)")
@@ -107,7 +130,7 @@ void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
     for (size_t k = 0; k < current.size(); ++k)
         details += "  " + std::to_string(current[k]->TabOrder) + "  " + visual[k]->Obj->Name + "\n";
     findings
-        .Add(fcTabOrder, fsWarning, fileName, expected.Obj->Line, context,
+        .Add(RuleTabOrderVisualOrder, fileName, expected.Obj->Line, context,
              "TabOrder differs from visual order: at position " + std::to_string(position) +
                  " expected \"" + expected.Obj->Name + "\" but TabOrder gives \"" +
                  actual.Obj->Name + "\"")

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "dfm/DfmParser.h"
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <cstdint>
 #include <string>
 
 namespace orvane {
+
+extern const TRule RuleTabOrderDuplicate;
+extern const TRule RuleTabOrderGap;
+extern const TRule RuleTabOrderVisualOrder;
 
 struct TTabOrderOptions {
     bool CheckDuplicates = true;

@@ -1,29 +1,13 @@
-// The kinds of finding that reports name as rules, and the fingerprint that recognises a
-// finding again after edits that only move lines.
+// The fingerprint that recognises a finding again after edits that only move lines.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace orvane {
-
-struct TFindingRule {
-    const char* Id;   // stable, never reused
-    const char* Name; // PascalCase
-    const char* ShortDescription;
-    const char* Help;
-    TFindingSeverity DefaultSeverity;
-};
-
-// Every rule, in a fixed order.
-std::span<const TFindingRule> FindingRules();
-
-// Index into FindingRules() of the kind of this finding.
-size_t RuleIndexOf(const TFinding& finding);
 
 // 64-bit FNV-1a of the bytes.
 std::uint64_t Fnv1a64(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "OrvaneVersion.h"
 #include "cli/FindingRules.h"
 #include "engine/FindingText.h"
+#include "engine/Rules.h"
 #include "engine/TextUtils.h"
 
 #include <cstdio>
@@ -161,6 +162,7 @@ std::string JsonReport(const TReport& report) {
     for (size_t i = 0; i < report.Findings.size(); ++i) {
         const TFinding& finding = *report.Findings[i];
         TJsonOut item;
+        item["ruleId"] = finding.Rule->Id;
         item["category"] = CategoryText(finding.Category);
         item["severity"] = SeverityText(finding.Severity);
         item["file"] = finding.FileName;
@@ -178,20 +180,19 @@ std::string JsonReport(const TReport& report) {
 
 std::string SarifReport(const TReport& report) {
     TJsonOut rules = TJsonOut::array();
-    for (const TFindingRule& rule : FindingRules()) {
-        rules.push_back({{"id", rule.Id},
-                         {"name", rule.Name},
-                         {"shortDescription", {{"text", rule.ShortDescription}}},
-                         {"help", {{"text", rule.Help}}},
-                         {"defaultConfiguration", {{"level", SarifLevel(rule.DefaultSeverity)}}}});
+    for (const TRule* rule : AllRules()) {
+        rules.push_back({{"id", rule->Id},
+                         {"name", rule->Name},
+                         {"shortDescription", {{"text", rule->ShortDescription}}},
+                         {"help", {{"text", rule->Help}}},
+                         {"defaultConfiguration", {{"level", SarifLevel(rule->DefaultSeverity)}}}});
     }
     TJsonOut results = TJsonOut::array();
     for (size_t i = 0; i < report.Findings.size(); ++i) {
         const TFinding& finding = *report.Findings[i];
-        const size_t ruleIndex = RuleIndexOf(finding);
         TJsonOut result;
-        result["ruleId"] = FindingRules()[ruleIndex].Id;
-        result["ruleIndex"] = ruleIndex;
+        result["ruleId"] = finding.Rule->Id;
+        result["ruleIndex"] = RuleIndex(*finding.Rule);
         result["level"] = SarifLevel(finding.Severity);
         result["message"] = {{"text", MessageWithSuggestions(report, i)}};
         if (!finding.FileName.empty()) {

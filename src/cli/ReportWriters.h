@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <string>
 #include <string_view>

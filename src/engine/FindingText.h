@@ -2,7 +2,7 @@
 // opened folder or project, and the CSV export shared by the findings pages and orvane-cli.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <span>
 #include <string>

@@ -31,6 +31,41 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
+const TRule RuleBinaryFormSkipped{"ORV3001",
+                                  "BinaryFormSkipped",
+                                  fcFile,
+                                  fsInfo,
+                                  "A binary form file was skipped.",
+                                  "Save the form as text in the IDE so that it can be checked."};
+const TRule RuleFormNotParsed{
+    "ORV3002",
+    "FormNotParsed",
+    fcFile,
+    fsError,
+    "A form file could not be parsed.",
+    "Repair the form file at the reported line; nothing else in it was checked."};
+const TRule RuleFileNotChecked{
+    "ORV3003",
+    "FileNotChecked",
+    fcFile,
+    fsError,
+    "A file could not be read or checked.",
+    "Make sure the file exists and can be read; the message gives the reason."};
+const TRule RuleListedFileNotFound{"ORV3004",
+                                   "ListedFileNotFound",
+                                   fcFile,
+                                   fsWarning,
+                                   "The project lists a file that does not exist.",
+                                   "Remove the entry from the project file or restore the file."};
+const TRule RuleDictionaryProblem{
+    "ORV3005",
+    "DictionaryProblem",
+    fcFile,
+    fsError,
+    "A dictionary could not be used.",
+    "Install libhunspell and the dictionaries named in spelling.languages in the dictionary "
+    "folder, or choose other languages."};
+
 namespace {
 
 // One compiled pattern, matched in byte mode (no UTF check), so project files holding
@@ -447,7 +482,7 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     for (const std::string& name : ListedNames(text)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
-            Findings.Add(fcFile, fsWarning, path, 0, "project",
+            Findings.Add(RuleListedFileNotFound, path, 0, "project",
                          "File listed in project not found: " + name);
             continue;
         }
@@ -465,7 +500,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
     if (doSpelling) {
         PrepareSpelling();
         for (const std::string& message : FSpellChecker->Messages())
-            Findings.Add(fcFile, fsError, "", 0, "dictionary", message);
+            Findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
         doSpelling = FSpellReady;
     }
     const TGeneralSettings& general = FSettings.general;
@@ -487,7 +522,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
-            Findings.Add(fcFile, fsError, path, 0, "file",
+            Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
     }
@@ -497,7 +532,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
     bool isBinary = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
     if (isBinary) {
-        Findings.Add(fcFile, fsInfo, fileName, 0, "dfm",
+        Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
@@ -505,7 +540,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
     try {
         root = ParseDfm(text);
     } catch (const EDfmParseError& e) {
-        Findings.Add(fcFile, fsError, fileName, e.Line, "dfm",
+        Findings.Add(RuleFormNotParsed, fileName, e.Line, "dfm",
                      std::string("Cannot parse DFM: ") + e.what());
         return;
     }
@@ -614,8 +649,8 @@ void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t l
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
-        TFinding& finding = Findings.Add(fcSpelling, fsWarning, fileName, line, context,
-                                         "Unknown word \"" + word + "\"");
+        TFinding& finding =
+            Findings.Add(RuleUnknownWord, fileName, line, context, "Unknown word \"" + word + "\"");
         finding.Word = word;
         finding.Details = details;
     }

@@ -3,7 +3,7 @@
 // every result and every per-file problem into a finding.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,13 @@
 #include <vector>
 
 namespace orvane {
+
+// Problems of the run itself and of files that could not be checked.
+extern const TRule RuleBinaryFormSkipped;
+extern const TRule RuleFormNotParsed;
+extern const TRule RuleFileNotChecked;
+extern const TRule RuleListedFileNotFound;
+extern const TRule RuleDictionaryProblem;
 
 class TAppSettings;
 class TDfmObject;

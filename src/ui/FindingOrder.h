@@ -3,7 +3,7 @@
 // (each filter keystroke) compares integers and yields exactly the order of CompareFindings.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <vector>
 

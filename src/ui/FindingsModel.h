@@ -2,7 +2,7 @@
 // texts made on demand for the rows the view asks for, nothing stored per row.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <QAbstractTableModel>
 #include <functional>

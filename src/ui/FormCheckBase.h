@@ -4,7 +4,7 @@
 #pragma once
 
 #include "FindingOrder.h"
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 #include "engine/ProjectCheck.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,11 @@
 // The report formats of orvane-cli over a fixed set of findings.
 #include "cli/ReportWriters.h"
 
+#include "checks/SpellCheck.h"
+#include "checks/TabOrder.h"
 #include "cli/FindingRules.h"
+#include "engine/ProjectCheck.h"
+#include "engine/Rules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,18 +16,18 @@ namespace {
 class ReportWritersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FList.Add(fcFile, fsWarning, "/p/App.cbproj", 0, "project",
+        FList.Add(RuleListedFileNotFound, "/p/App.cbproj", 0, "project",
                   "File listed in project not found: x.cpp");
-        FList.Add(fcTabOrder, fsWarning, "/p/forms/F1.dfm", 5, "Form1: TForm1",
+        FList.Add(RuleTabOrderDuplicate, "/p/forms/F1.dfm", 5, "Form1: TForm1",
                   "Duplicate TabOrder 0: A, B");
         TFinding& word =
-            FList.Add(fcSpelling, fsWarning, "/p/a.cpp", 3, "comment", "Unknown word \"teh\"");
+            FList.Add(RuleUnknownWord, "/p/a.cpp", 3, "comment", "Unknown word \"teh\"");
         word.Word = "teh";
         word.Details = "Text: teh end";
-        FList.Add(fcTabOrder, fsInfo, "/p/forms/F1.dfm", 1, "Form1: TForm1",
+        FList.Add(RuleTabOrderGap, "/p/forms/F1.dfm", 1, "Form1: TForm1",
                   "TabOrder values are not contiguous (0..2 for 2 controls)");
-        FList.Add(fcFile, fsError, "", 0, "dictionary", "libhunspell not found");
-        FList.Add(fcFile, fsError, "/elsewhere/b c.dfm", 2, "dfm",
+        FList.Add(RuleDictionaryProblem, "", 0, "dictionary", "libhunspell not found");
+        FList.Add(RuleFormNotParsed, "/elsewhere/b c.dfm", 2, "dfm",
                   "Cannot parse DFM: 50%, bad:\r\nvalue");
         FReport.Path = "/p/App.cbproj";
         FReport.BaseDir = "/p/";
@@ -85,7 +89,7 @@ TEST_F(ReportWritersTest, Github) {
 }
 
 TEST_F(ReportWritersTest, GithubPropertiesEscapeColonAndComma) {
-    FList.Add(fcSpelling, fsWarning, "/p/a:b,c%d.cpp", 1, "comment", "m");
+    FList.Add(RuleUnknownWord, "/p/a:b,c%d.cpp", 1, "comment", "m");
     const TReport report{"/p/", "/p/", 1, {&FList[FList.Count() - 1]}, {}};
     EXPECT_EQ(GithubReport(report),
               "::warning file=a%3Ab%2Cc%25d.cpp,line=1,title=Orvane Spelling::m [comment]\n");
@@ -98,7 +102,7 @@ TEST_F(ReportWritersTest, Json) {
     EXPECT_EQ(json["files"], 4);
     ASSERT_EQ(json["findings"].size(), 6u);
     EXPECT_EQ(json["findings"][2], nlohmann::json::parse(R"({
-        "category": "Spelling", "severity": "Warning", "file": "/p/a.cpp",
+        "ruleId": "ORV2001", "category": "Spelling", "severity": "Warning", "file": "/p/a.cpp",
         "relativeFile": "a.cpp", "line": 3, "context": "comment",
         "message": "Unknown word \"teh\"", "word": "teh", "details": "Text: teh end",
         "suggestions": ["the"]})"));
@@ -120,7 +124,7 @@ TEST_F(ReportWritersTest, Sarif) {
     EXPECT_EQ(sarif["version"], "2.1.0");
     const auto& run = sarif["runs"][0];
     EXPECT_EQ(run["tool"]["driver"]["name"], "Orvane");
-    EXPECT_EQ(run["tool"]["driver"]["rules"].size(), FindingRules().size());
+    EXPECT_EQ(run["tool"]["driver"]["rules"].size(), AllRules().size());
     EXPECT_EQ(run["originalUriBaseIds"]["SRCROOT"]["uri"], "file:///p/");
     const auto& results = run["results"];
     ASSERT_EQ(results.size(), 6u);
@@ -151,8 +155,8 @@ TEST_F(ReportWritersTest, Sarif) {
         SCOPED_TRACE(c.name);
         const auto& result = results[c.index];
         const size_t ruleIndex = result["ruleIndex"];
-        EXPECT_STREQ(FindingRules()[ruleIndex].Name, c.ruleName);
-        EXPECT_EQ(result["ruleId"], FindingRules()[ruleIndex].Id);
+        EXPECT_STREQ(AllRules()[ruleIndex]->Name, c.ruleName);
+        EXPECT_EQ(result["ruleId"], AllRules()[ruleIndex]->Id);
         EXPECT_EQ(result["level"], c.level);
         EXPECT_EQ(result["message"]["text"], FList[static_cast<int>(c.index)].Message);
         if (c.locations.is_null())

@@ -2,7 +2,7 @@
 // writing, and findings formatted as one line each.
 #pragma once
 
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <cstdlib>
 #include <filesystem>

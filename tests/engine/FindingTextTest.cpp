@@ -1,7 +1,9 @@
 // Tests of relative file names and the CSV export of findings.
 #include "engine/FindingText.h"
 
+#include "checks/TabOrder.h"
 #include "engine/Paths.h"
+#include "engine/ProjectCheck.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -63,10 +65,10 @@ TEST(FindingTextTest, CsvQuote) {
 
 TEST(FindingTextTest, CsvText) {
     TFindingList list;
-    list.Add(fcTabOrder, fsWarning, "/p/Unit1.dfm", 12, "Form1: TForm1",
+    list.Add(RuleTabOrderDuplicate, "/p/Unit1.dfm", 12, "Form1: TForm1",
              "Duplicate TabOrder 0: A, B");
-    list.Add(fcFile, fsError, "", 0, "dictionary", "say \"no\"");
-    list.Add(fcFile, fsInfo, "/elsewhere/x.dfm", 0, "dfm", "a,b");
+    list.Add(RuleDictionaryProblem, "", 0, "dictionary", "say \"no\"");
+    list.Add(RuleBinaryFormSkipped, "/elsewhere/x.dfm", 0, "dfm", "a,b");
     std::vector<const TFinding*> rows{&list[0], &list[1], &list[2]};
     EXPECT_EQ(CsvText(rows, "/p/"),
               "Severity,File,Line,Context,Message\r\n"

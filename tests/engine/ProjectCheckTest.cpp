@@ -46,7 +46,7 @@ TRun RunChecker(TAppSettings& settings, const TTempDir& dir, const std::vector<s
                 bool doTabOrder, bool doSpelling, int cancelAtCall = -1) {
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(dir / "no-dict");
-    checker.Findings.Add(fcFile, fsInfo, "", 0, "", "left over from before");
+    checker.Findings.Add(RuleFileNotChecked, "", 0, "", "left over from before");
     TFileList files;
     for (const std::string& name : names)
         files.Add(dir / name);

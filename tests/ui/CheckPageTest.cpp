@@ -5,6 +5,8 @@
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
+#include "checks/SpellCheck.h"
+#include "checks/TabOrder.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
@@ -317,13 +319,12 @@ namespace {
 void FillSample(TfrmCheckBase& page) {
     page.SetProject("/nonexistent/base/Proj.cbproj", nullptr);
     TFindingList& findings = page.Checker().Findings;
-    findings.Add(fcSpelling, fsWarning, "/nonexistent/base/src/Foo.cpp", 3, "comment",
+    findings.Add(RuleUnknownWord, "/nonexistent/base/src/Foo.cpp", 3, "comment",
                  "Unknown word \"bar\"");
-    findings.Add(fcFile, fsInfo, "/nonexistent/base/b.dfm", 0, "dfm",
+    findings.Add(RuleBinaryFormSkipped, "/nonexistent/base/b.dfm", 0, "dfm",
                  "Binary DFM skipped (save as text to check it)");
-    findings.Add(fcFile, fsError, "", 0, "dictionary", "Café missing, sorry");
-    findings.Add(fcSpelling, fsWarning, "/elsewhere/x.cpp", 7, "string literal",
-                 "Unknown word \"FOO\"");
+    findings.Add(RuleDictionaryProblem, "", 0, "dictionary", "Café missing, sorry");
+    findings.Add(RuleUnknownWord, "/elsewhere/x.cpp", 7, "string literal", "Unknown word \"FOO\"");
     page.RebuildList();
 }
 
@@ -609,7 +610,8 @@ void CheckPageTest::tooltipsShowOnlyCutTexts() {
     TPageUnderTest<TfrmTabOrderCheck> t;
     t.page.SetProject("/p/Proj.cbproj", nullptr);
     const QString longMessage = "<b>" + QString("word ").repeated(80) + "</b>";
-    t.page.Checker().Findings.Add(fcTabOrder, fsWarning, "/p/a.dfm", 3, "ctx", FromQ(longMessage));
+    t.page.Checker().Findings.Add(RuleTabOrderVisualOrder, "/p/a.dfm", 3, "ctx",
+                                  FromQ(longMessage));
     t.page.RebuildList();
     auto* view = t.page.findChild<QTreeView*>("lvFindings");
     QTest::qWait(1); // the view lays out its rows

@@ -1,6 +1,8 @@
 // The ranked sort of the findings pages gives exactly the order of CompareFindings.
 #include "FindingOrder.h"
 
+#include "engine/ProjectCheck.h"
+
 #include <QTest>
 #include <algorithm>
 #include <numeric>
@@ -23,8 +25,13 @@ void Fill(TFindingList& findings, int count) {
         return (seed >> 8) % range;
     };
     for (int i = 0; i < count; ++i) {
-        findings.Add(static_cast<TFindingCategory>(next(3)), static_cast<TFindingSeverity>(next(3)),
-                     files[next(8)], static_cast<int>(next(4)), texts[next(8)], texts[next(8)]);
+        // Every category and severity, whatever the rule: the order looks only at the fields.
+        const auto category = static_cast<TFindingCategory>(next(3));
+        const auto severity = static_cast<TFindingSeverity>(next(3));
+        TFinding& finding = findings.Add(RuleFileNotChecked, files[next(8)],
+                                         static_cast<int>(next(4)), texts[next(8)], texts[next(8)]);
+        finding.Category = category;
+        finding.Severity = severity;
     }
 }
 
@@ -69,24 +76,24 @@ void FindingOrderTest::sortsAsCompareFindingsForEveryColumn() {
 
 void FindingOrderTest::ranksAgainAfterTheListChanged() {
     TFindingList findings;
-    findings.Add(fcFile, fsInfo, "/p/b", 0, "", "");
-    findings.Add(fcFile, fsInfo, "/p/a", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/b", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/a", 0, "", "");
     TFindingOrder order;
     std::vector<int> indices = {0, 1};
     order.Sort(findings, indices, 1, false);
     QCOMPARE(indices, (std::vector<int>{1, 0}));
 
     // Another count is noticed by itself.
-    findings.Add(fcFile, fsInfo, "/p/0", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/0", 0, "", "");
     indices = {0, 1, 2};
     order.Sort(findings, indices, 1, false);
     QCOMPARE(indices, (std::vector<int>{2, 1, 0}));
 
     // A refill of the same size needs Reset.
     findings.Clear();
-    findings.Add(fcFile, fsInfo, "/p/c", 0, "", "");
-    findings.Add(fcFile, fsInfo, "/p/d", 0, "", "");
-    findings.Add(fcFile, fsInfo, "/p/a", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/c", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/d", 0, "", "");
+    findings.Add(RuleFileNotChecked, "/p/a", 0, "", "");
     order.Reset();
     indices = {0, 1, 2};
     order.Sort(findings, indices, 1, false);

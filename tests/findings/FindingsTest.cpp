@@ -1,5 +1,5 @@
 // Findings list ownership and the ordering of the findings view.
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,20 @@ TEST(FindingsTest, DisplayTexts) {
 }
 
 TEST(FindingsTest, AddKeepsOrderAndReturnsTheStoredFinding) {
+    const TRule warning{"T1", "W", fcFile, fsWarning, "", ""};
+    const TRule info{"T2", "I", fcTabOrder, fsInfo, "", ""};
     TFindingList list;
     list.Clear(); // clearing an empty list does nothing
-    TFinding& a = list.Add(fcFile, fsWarning, "/p/a.cbproj", 0, "project", "first");
-    TFinding& b = list.Add(fcTabOrder, fsInfo, "/p/b.dfm", 3, "F: T", "second");
+    TFinding& a = list.Add(warning, "/p/a.cbproj", 0, "project", "first");
+    TFinding& b = list.Add(info, "/p/b.dfm", 3, "F: T", "second");
     ASSERT_EQ(list.Count(), 2);
+    // The finding takes its rule, category and severity from the rule it is raised under.
+    EXPECT_EQ(a.Rule, &warning);
+    EXPECT_EQ(a.Category, fcFile);
+    EXPECT_EQ(a.Severity, fsWarning);
+    EXPECT_EQ(b.Rule, &info);
+    EXPECT_EQ(b.Category, fcTabOrder);
+    EXPECT_EQ(b.Severity, fsInfo);
     EXPECT_EQ(&list.Items(0), &a);
     EXPECT_EQ(&list.Items(list.Count() - 1), &b);
     EXPECT_TRUE(b.Word.empty());

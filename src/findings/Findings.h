@@ -19,7 +19,19 @@ enum TFindingSeverity : std::int32_t { fsInfo = 0, fsWarning = 1, fsError = 2 };
 const char* CategoryText(TFindingCategory category);
 const char* SeverityText(TFindingSeverity severity);
 
+// A kind of finding, registered once beside the check that raises it. The id is stable and
+// never reused: reports, baselines and fingerprints name findings by it.
+struct TRule {
+    const char* Id;   // "ORV1001"
+    const char* Name; // PascalCase
+    TFindingCategory Category;
+    TFindingSeverity DefaultSeverity;
+    const char* ShortDescription;
+    const char* Help;
+};
+
 struct TFinding {
+    const TRule* Rule = nullptr; // set by TFindingList::Add; never null there
     TFindingCategory Category = fcFile;
     TFindingSeverity Severity = fsInfo;
     std::string FileName;  // full path as in the file list; empty for run-wide findings
@@ -33,9 +45,10 @@ struct TFinding {
 // Owns its findings and keeps them in the order they were added; never sorts them.
 class TFindingList {
 public:
-    // Appends a new finding (Word and Details empty) and returns it; the list keeps it.
-    TFinding& Add(TFindingCategory category, TFindingSeverity severity, std::string fileName,
-                  std::int32_t line, std::string context, std::string message);
+    // Appends a new finding of the rule, with the rule's category and default severity (Word
+    // and Details empty), and returns it; the list keeps it.
+    TFinding& Add(const TRule& rule, std::string fileName, std::int32_t line, std::string context,
+                  std::string message);
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TFinding& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }

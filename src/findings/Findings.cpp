@@ -1,5 +1,5 @@
 // The findings model.
-#include "engine/Findings.h"
+#include "findings/Findings.h"
 
 #include "engine/TextUtils.h"
 
@@ -15,12 +15,12 @@ const char* SeverityText(TFindingSeverity severity) {
     return texts[severity];
 }
 
-TFinding& TFindingList::Add(TFindingCategory category, TFindingSeverity severity,
-                            std::string fileName, std::int32_t line, std::string context,
-                            std::string message) {
+TFinding& TFindingList::Add(const TRule& rule, std::string fileName, std::int32_t line,
+                            std::string context, std::string message) {
     auto finding = std::make_unique<TFinding>();
-    finding->Category = category;
-    finding->Severity = severity;
+    finding->Rule = &rule;
+    finding->Category = rule.Category;
+    finding->Severity = rule.DefaultSeverity;
     finding->FileName = std::move(fileName);
     finding->Line = line;
     finding->Context = std::move(context);

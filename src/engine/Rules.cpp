@@ -1,0 +1,30 @@
+// The rule table.
+#include "engine/Rules.h"
+
+#include "checks/SpellCheck.h"
+#include "checks/TabOrder.h"
+#include "engine/ProjectCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace orvane {
+
+std::span<const TRule* const> AllRules() {
+    static const std::array<const TRule*, 9> rules{
+        &RuleTabOrderDuplicate, &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,       &RuleBinaryFormSkipped,  &RuleFormNotParsed,
+        &RuleFileNotChecked,    &RuleListedFileNotFound, &RuleDictionaryProblem,
+    };
+    return rules;
+}
+
+size_t RuleIndex(const TRule& rule) {
+    const auto rules = AllRules();
+    const auto it = std::find(rules.begin(), rules.end(), &rule);
+    if (it == rules.end()) throw std::logic_error(std::string("Rule not registered: ") + rule.Id);
+    return static_cast<size_t>(it - rules.begin());
+}
+
+} // namespace orvane
