@@ -2,6 +2,7 @@
 // and the check run with its TabOrder and spelling work.
 #include "engine/ProjectCheck.h"
 
+#include "checks/AccessKeys.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
@@ -494,18 +495,20 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
 }
 
-void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
-    if (doSpelling) {
+    TCheckSelection run = checks;
+    if (run.Spelling) {
         PrepareSpelling();
         for (const std::string& message : FSpellChecker->Messages())
             Findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
-        doSpelling = FSpellReady;
+        run.Spelling = FSpellReady;
     }
     const TGeneralSettings& general = FSettings.general;
+    const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
     const bool readSources =
-        doSpelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+        run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -516,7 +519,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
         }
         try {
             if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
-                if (doTabOrder || doSpelling) CheckDfmFile(path, doTabOrder, doSpelling);
+                if (readForms) CheckDfmFile(path, run);
             } else if (readSources) {
                 CheckSourceFile(path);
             }
@@ -528,7 +531,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
     }
 }
 
-void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
+void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
     bool isBinary = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
     if (isBinary) {
@@ -544,7 +547,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
                      std::string("Cannot parse DFM: ") + e.what());
         return;
     }
-    if (doTabOrder) {
+    if (checks.TabOrder) {
         const TTabOrderSettings& tabOrder = FSettings.tabOrder;
         TTabOrderOptions options;
         options.CheckDuplicates = tabOrder.checkDuplicates;
@@ -554,7 +557,14 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         options.Tolerance = tabOrder.tolerance;
         CheckTabOrder(*root, fileName, options, Findings);
     }
-    if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(*root, fileName);
+    if (checks.Spelling && FSettings.spelling.checkDfm) CheckDfmTexts(*root, fileName);
+    if (checks.AccessKeys) {
+        const TAccessKeySettings& keys = FSettings.accessKeys;
+        CheckAccessKeys(
+            *root, fileName,
+            {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
+            Findings);
+    }
 }
 
 void TProjectChecker::PrepareSpelling() {
