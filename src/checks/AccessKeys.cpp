@@ -225,13 +225,33 @@ std::vector<std::vector<size_t>> SharedKeys(const std::vector<TKeyed>& items) {
     return groups;
 }
 
-// Where a control can be seen: the whole window (scope 0) or one sheet of a page container
-// inside its parent scope. Parents always have lower numbers than their sheets.
+// Where a control can be seen: the whole window (scope 0) or one view inside its parent
+// scope: a sheet of a page container, or one of the controls stacked at one spot. Views
+// with the same Group are never seen together. Parents have lower numbers than their views.
 struct TScope {
     std::int32_t Parent;
     std::int32_t Depth;
-    const TDfmObject* Container;
+    const TDfmObject* Group; // the page container, or the first control stacked at the spot
 };
+
+// Sibling controls placed at the same Left and Top cover each other, so a program shows one
+// of them at a time. Per child: the first child at its spot when the spot holds more than
+// one, else null.
+std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent) {
+    std::vector<const TDfmObject*> first(parent.Children.size(), nullptr);
+    if (parent.Children.size() < 2) return first;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<size_t>> spots;
+    for (size_t i = 0; i < parent.Children.size(); ++i) {
+        const TDfmObject& child = *parent.Children[i];
+        if (child.IsCollectionItem || !child.FindProp("Left") || !child.FindProp("Top")) continue;
+        spots[{child.GetIntProp("Left", 0), child.GetIntProp("Top", 0)}].push_back(i);
+    }
+    for (const auto& [spot, children] : spots)
+        if (children.size() > 1)
+            for (size_t i : children)
+                first[i] = parent.Children[children.front()].get();
+    return first;
+}
 
 struct TShortcutUse {
     const TDfmObject* Obj;
@@ -287,15 +307,21 @@ void TFormCheck::Walk(const TDfmObject& form) {
                         [](const auto& child) { return IsMenuItem(*child); }))
             CheckMenuLevel(obj);
         const bool pages = IsPageContainer(obj);
-        for (auto it = obj.Children.rbegin(); it != obj.Children.rend(); ++it) {
-            if ((*it)->IsCollectionItem) continue;
-            std::int32_t inner = current.Inner;
-            if (pages) {
-                // A sheet's caption is a tab, seen with the container; its contents are not.
+        const std::vector<const TDfmObject*> stacked =
+            pages ? std::vector<const TDfmObject*>(obj.Children.size()) : StackedChildren(obj);
+        for (size_t i = obj.Children.size(); i-- > 0;) {
+            const TDfmObject& child = *obj.Children[i];
+            if (child.IsCollectionItem) continue;
+            std::int32_t scope = current.Inner, inner = current.Inner;
+            if (pages || stacked[i] != nullptr) {
                 inner = static_cast<std::int32_t>(FScopes.size());
-                FScopes.push_back({current.Inner, FScopes[current.Inner].Depth + 1, &obj});
+                FScopes.push_back(
+                    {current.Inner, FScopes[current.Inner].Depth + 1, pages ? &obj : stacked[i]});
+                // A sheet's caption is a tab, seen with the container; a stacked control's
+                // caption is hidden with the control.
+                if (!pages) scope = inner;
             }
-            pending.push_back({it->get(), current.Inner, inner});
+            pending.push_back({&child, scope, inner});
         }
     }
 }
@@ -357,8 +383,8 @@ bool TFormCheck::OnScreenTogether(const TKeyed& a, const TKeyed& b) const {
         sa = FScopes[sa].Parent;
         sb = FScopes[sb].Parent;
     }
-    // Sheets of two containers side by side are seen together; two of one container never.
-    return FScopes[sa].Container != FScopes[sb].Container;
+    // Views of two groups are seen together; two views of one group never.
+    return FScopes[sa].Group != FScopes[sb].Group;
 }
 
 std::vector<std::vector<size_t>>
@@ -387,10 +413,10 @@ TFormCheck::SetsOnScreen(const std::vector<size_t>& members) const {
         std::vector<bool> done(node.Sheets.size(), false);
         for (size_t i = 0; i < node.Sheets.size(); ++i) {
             if (done[i]) continue;
-            const TDfmObject* container = FScopes[node.Sheets[i]].Container;
+            const TDfmObject* group = FScopes[node.Sheets[i]].Group;
             std::vector<std::vector<size_t>> choices;
             for (size_t j = i; j < node.Sheets.size(); ++j) {
-                if (FScopes[node.Sheets[j]].Container != container) continue;
+                if (FScopes[node.Sheets[j]].Group != group) continue;
                 done[j] = true;
                 for (auto& set : nodes[node.Sheets[j]].Sets)
                     choices.push_back(std::move(set));

@@ -184,6 +184,20 @@ TEST(AccessKeysTest, Findings) {
          " end\n"
          "end",
          {"9: ORV4001: Duplicate access key Alt+R: A, B [F: TF]"}},
+        {"controls stacked at one spot are shown one at a time, with their contents",
+         "object F: TF\n"
+         " object lblFtps: TLabel Left = 8 Top = 8 Caption = '&Encryption' FocusControl = A end\n"
+         " object lblDav: TLabel Left = 8 Top = 8 Caption = '&Encryption' FocusControl = B end\n"
+         " object gbFtp: TGroupBox Left = 0 Top = 40 Caption = '&Keepalives'\n"
+         "  object rbFtpOff: TRadioButton Left = 8 Top = 8 Caption = '&Off' end\n"
+         " end\n"
+         " object gbSsh: TGroupBox Left = 0 Top = 40 Caption = '&Keepalives'\n"
+         "  object rbOff: TRadioButton Left = 8 Top = 8 Caption = '&Off' end\n"
+         " end\n"
+         " object btnOk: TButton Left = 0 Top = 200 Caption = '&OK' end\n"
+         "end",
+         {"10: ORV4001: Duplicate access key Alt+O: rbFtpOff, btnOk [F: TF]",
+          "10: ORV4001: Duplicate access key Alt+O: rbOff, btnOk [F: TF]"}},
         {"notebook pages never meet and show no captions",
          "object F: TF\n"
          " object nb: TNotebook\n"
