@@ -66,7 +66,8 @@ bool EndsWithTextAscii(std::string_view s, std::string_view suffix) {
 }
 
 bool ContainsTextAscii(std::string_view s, std::string_view part) {
-    return AsciiLowerCase(s).find(AsciiLowerCase(part)) != std::string::npos;
+    return std::search(s.begin(), s.end(), part.begin(), part.end(),
+                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != s.end();
 }
 
 // Menu items of every menu library (TMenuItem, toolbar menus) have class names ending so.
@@ -124,11 +125,12 @@ struct TKeyed {
 
 // The caption a control shows, its own or the label of a labelled edit; null when none.
 const TDfmProp* ControlCaption(const TDfmObject& obj, char32_t& key) {
-    for (const char* prefix : {"", "EditLabel."}) {
-        const TDfmProp* prop = StringProp(obj, std::string(prefix) + "Caption");
+    static const std::pair<std::string, std::string> names[] = {
+        {"Caption", "ShowAccelChar"}, {"EditLabel.Caption", "EditLabel.ShowAccelChar"}};
+    for (const auto& [caption, showAccelChar] : names) {
+        const TDfmProp* prop = StringProp(obj, caption);
         if (prop == nullptr) continue;
-        const bool shown = obj.GetBoolProp(std::string(prefix) + "ShowAccelChar", true);
-        key = shown ? AccessKeyOf(prop->Value) : 0;
+        key = obj.GetBoolProp(showAccelChar, true) ? AccessKeyOf(prop->Value) : 0;
         return prop;
     }
     return nullptr;
@@ -240,16 +242,23 @@ struct TScope {
 std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent) {
     std::vector<const TDfmObject*> first(parent.Children.size(), nullptr);
     if (parent.Children.size() < 2) return first;
-    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<size_t>> spots;
+    std::vector<std::tuple<std::int32_t, std::int32_t, size_t>> spots; // left, top, child
     for (size_t i = 0; i < parent.Children.size(); ++i) {
         const TDfmObject& child = *parent.Children[i];
         if (child.IsCollectionItem || !child.FindProp("Left") || !child.FindProp("Top")) continue;
-        spots[{child.GetIntProp("Left", 0), child.GetIntProp("Top", 0)}].push_back(i);
+        spots.emplace_back(child.GetIntProp("Left", 0), child.GetIntProp("Top", 0), i);
     }
-    for (const auto& [spot, children] : spots)
-        if (children.size() > 1)
-            for (size_t i : children)
-                first[i] = parent.Children[children.front()].get();
+    std::sort(spots.begin(), spots.end());
+    for (size_t i = 0; i < spots.size();) {
+        size_t j = i + 1;
+        while (j < spots.size() && std::get<0>(spots[j]) == std::get<0>(spots[i]) &&
+               std::get<1>(spots[j]) == std::get<1>(spots[i]))
+            ++j;
+        if (j - i > 1)
+            for (size_t k = i; k < j; ++k)
+                first[std::get<2>(spots[k])] = parent.Children[std::get<2>(spots[i])].get();
+        i = j;
+    }
     return first;
 }
 

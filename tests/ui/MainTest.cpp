@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "FormAbout.h"
+#include "FormAccessKeysCheck.h"
 #include "FormLog.h"
 #include "FormSettings.h"
 #include "FormSpellCheck.h"
@@ -100,6 +101,12 @@ const char* const duplicateTabOrderForm = R"(object Form1: TForm1
     Top = 40
     TabOrder = 0
   end
+  object btnFind: TButton
+    Caption = '&Find'
+  end
+  object btnFilter: TButton
+    Caption = '&Filter'
+  end
 end
 )";
 
@@ -149,6 +156,12 @@ private slots:
                                      << "Run &current tab" << QKeySequence("F5");
         QTest::newRow("run all") << "miCheckAll"
                                  << "Run &all checks" << QKeySequence("Shift+F5");
+        QTest::newRow("view taborder") << "miViewTabOrder"
+                                       << "&TabOrder" << QKeySequence("Ctrl+1");
+        QTest::newRow("view spelling") << "miViewSpelling"
+                                       << "&Spelling" << QKeySequence("Ctrl+2");
+        QTest::newRow("view access keys") << "miViewAccessKeys"
+                                          << "&Access keys" << QKeySequence("Ctrl+3");
         QTest::newRow("log") << "miViewLog"
                              << "&Log" << QKeySequence();
         QTest::newRow("configuration") << "miConfiguration"
@@ -188,6 +201,7 @@ private slots:
                          "file here)"));
         QCOMPARE(app.TabCaption(0), QString("TabOrder (0)"));
         QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
+        QCOMPARE(app.TabCaption(2), QString("Access keys (0)"));
         QCOMPARE(app.main->pnlStatus->text(), QString("0 files in project"));
         QCOMPARE(app.main->pcChecks->currentIndex(), 0);
         QCOMPARE(app.LogTexts(), QStringList{"Application started"});
@@ -208,7 +222,9 @@ private slots:
         QVERIFY(app.Logged("Project [" + FProject + "]: 2 files"));
         QVERIFY(app.Logged("TabOrder: checked 2 files in "));
         QVERIFY(app.Logged("Spelling: checked 2 files in "));
+        QVERIFY(app.Logged("Access keys: checked 2 files in "));
         QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
+        QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
         QCOMPARE(app.TabCaption(0),
                  QString("TabOrder (%1)").arg(app.main->TabOrderPage()->VisibleCount()));
         QCOMPARE(app.TabCaption(1),
@@ -343,9 +359,10 @@ private slots:
         TApp app;
         app.Show();
         app.main->miCheckAll->trigger();
-        QCOMPARE(dialogs.Calls.size(), size_t(2));
+        QCOMPARE(dialogs.Calls.size(), size_t(3));
         QCOMPARE(dialogs.Calls[0].Caption, QString("TabOrder"));
         QCOMPARE(dialogs.Calls[1].Caption, QString("Spelling"));
+        QCOMPARE(dialogs.Calls[2].Caption, QString("Access keys"));
         for (const auto& call : dialogs.Calls)
             QCOMPARE(call.Text, QString("Open a project or folder first."));
     }
@@ -359,6 +376,13 @@ private slots:
         app.main->miCheckCurrent->trigger();
         QVERIFY(app.Logged("Spelling: checked"));
         QVERIFY(!app.Logged("TabOrder: checked"));
+        app.main->miViewAccessKeys->trigger();
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsAccessKeys);
+        app.main->miCheckCurrent->trigger();
+        QVERIFY(app.Logged("Access keys: checked"));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+        app.main->miViewTabOrder->trigger();
+        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
     }
 
     void openDialogs() {
