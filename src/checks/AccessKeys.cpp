@@ -183,6 +183,19 @@ std::vector<char32_t> CandidateKeys(std::string_view caption) {
     return keys;
 }
 
+// A caption on one line of the details: line breaks as spaces, long texts cut.
+std::string DetailsCaption(std::string_view caption) {
+    constexpr size_t kMaxCodePoints = 60;
+    std::string text;
+    size_t codePoints = 0;
+    for (char c : caption) {
+        const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (lead && ++codePoints > kMaxCodePoints) return text + "...";
+        text += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return text;
+}
+
 // "Keys of this scope" with every caption and its key, then for each clashing object but the
 // first the letters of its caption that no object of the scope uses.
 std::string KeyDetails(const char* heading, const std::vector<const TKeyed*>& scope,
@@ -190,7 +203,7 @@ std::string KeyDetails(const char* heading, const std::vector<const TKeyed*>& sc
     std::string details = std::string(heading) + ":\n";
     std::vector<char32_t> used;
     for (const TKeyed* item : scope) {
-        details += "  " + item->Obj->Name + ": " + *item->Caption;
+        details += "  " + item->Obj->Name + ": " + DetailsCaption(*item->Caption);
         details += item->Key != 0 ? " (" + keyPrefix + KeyText(item->Key) + ")\n" : " (no key)\n";
         used.push_back(item->Key);
     }

@@ -267,27 +267,30 @@ TEST(AccessKeysTest, Findings) {
 
 TEST(AccessKeysTest, DetailsListTheScopeAndFreeLetters) {
     TFindingList findings;
-    FindingLines("object F: TF\n"
-                 " object btnFind: TButton Caption = '&Find' end\n"
-                 " object btnOk: TButton Caption = 'OK' end\n"
-                 " object cbFilter: TCheckBox Caption = '&Filter text' end\n"
-                 " object btnTest: TButton Caption = '&Test' end\n"
-                 " object pc: TPageControl\n"
-                 "  object ts1: TTabSheet Caption = 'One'\n"
-                 "   object btnFix: TButton Caption = '&Fix it' end\n"
-                 "  end\n"
-                 "  object ts2: TTabSheet Caption = 'Two'\n"
-                 "   object btnXray: TButton Caption = '&Xray' end\n"
-                 "  end\n"
-                 " end\n"
-                 " object mm: TMainMenu\n"
-                 "  object miEdit: TMenuItem Caption = '&Edit' end\n"
-                 "  object N1: TMenuItem Caption = '-' end\n"
-                 "  object miExit: TMenuItem Caption = 'E&xit' end\n"
-                 "  object miEnd: TMenuItem Caption = '&End' end\n"
-                 " end\n"
-                 "end",
-                 {}, &findings);
+    FindingLines(
+        "object F: TF\n"
+        " object btnFind: TButton Caption = '&Find' end\n"
+        " object btnOk: TButton Caption = 'OK' end\n"
+        " object lblHint: TLabel FocusControl = btnOk\n"
+        "  Caption = 'First line'#13#10'then a long second line that goes on and on and on' end\n"
+        " object cbFilter: TCheckBox Caption = '&Filter text' end\n"
+        " object btnTest: TButton Caption = '&Test' end\n"
+        " object pc: TPageControl\n"
+        "  object ts1: TTabSheet Caption = 'One'\n"
+        "   object btnFix: TButton Caption = '&Fix it' end\n"
+        "  end\n"
+        "  object ts2: TTabSheet Caption = 'Two'\n"
+        "   object btnXray: TButton Caption = '&Xray' end\n"
+        "  end\n"
+        " end\n"
+        " object mm: TMainMenu\n"
+        "  object miEdit: TMenuItem Caption = '&Edit' end\n"
+        "  object N1: TMenuItem Caption = '-' end\n"
+        "  object miExit: TMenuItem Caption = 'E&xit' end\n"
+        "  object miEnd: TMenuItem Caption = '&End' end\n"
+        " end\n"
+        "end",
+        {}, &findings);
     ASSERT_EQ(findings.Count(), 2);
     EXPECT_EQ(findings[0].Message, "Duplicate access key E in menu: miEdit, miEnd");
     EXPECT_EQ(findings[0].Details, "Items of this menu:\n"
@@ -303,6 +306,8 @@ TEST(AccessKeysTest, DetailsListTheScopeAndFreeLetters) {
     EXPECT_EQ(findings[1].Details, "Captions seen with them:\n"
                                    "  btnFind: &Find (Alt+F)\n"
                                    "  btnOk: OK (no key)\n"
+                                   "  lblHint: First line  then a long second line that goes on "
+                                   "and on and ... (no key)\n"
                                    "  cbFilter: &Filter text (Alt+F)\n"
                                    "  btnTest: &Test (Alt+T)\n"
                                    "  ts1: One (no key)\n"
