@@ -161,6 +161,23 @@ void TfrmMain::CreateMenus() {
     miCheckAll = miCheck->addAction("Run &all checks", QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                     [this] { Guarded([this] { miCheckAllClick(); }); });
     miCheckAll->setObjectName("miCheckAll");
+    miCheck->addSeparator()->setObjectName("miCheckSep1");
+    // The pages are created after the menus, so each item asks for its page when triggered.
+    const auto addRunItem = [this](const char* caption, const char* name, auto page) {
+        QAction* item = miCheck->addAction(caption, this, [this, page] {
+            Guarded([this, page] {
+                if (!AnyCheckRunning()) page()->RunCheck();
+            });
+        });
+        item->setObjectName(name);
+        return item;
+    };
+    miCheckTabOrder =
+        addRunItem("Run &TabOrder check", "miCheckTabOrder", [this] { return FTabOrderPage; });
+    miCheckSpelling =
+        addRunItem("Run &spelling check", "miCheckSpelling", [this] { return FSpellPage; });
+    miCheckAccessKeys =
+        addRunItem("Run access &keys check", "miCheckAccessKeys", [this] { return FKeysPage; });
 
     miView = menuBar()->addMenu("&View");
     miView->setObjectName("miView");

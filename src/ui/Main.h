@@ -71,6 +71,9 @@ public:
     QMenu* miCheck;
     QAction* miCheckCurrent;
     QAction* miCheckAll;
+    QAction* miCheckTabOrder;
+    QAction* miCheckSpelling;
+    QAction* miCheckAccessKeys;
     QMenu* miView;
     QAction* miViewTabOrder;
     QAction* miViewSpelling;

@@ -156,6 +156,12 @@ private slots:
                                      << "Run &current tab" << QKeySequence("F5");
         QTest::newRow("run all") << "miCheckAll"
                                  << "Run &all checks" << QKeySequence("Shift+F5");
+        QTest::newRow("run taborder") << "miCheckTabOrder"
+                                      << "Run &TabOrder check" << QKeySequence();
+        QTest::newRow("run spelling") << "miCheckSpelling"
+                                      << "Run &spelling check" << QKeySequence();
+        QTest::newRow("run access keys") << "miCheckAccessKeys"
+                                         << "Run access &keys check" << QKeySequence();
         QTest::newRow("view taborder") << "miViewTabOrder"
                                        << "&TabOrder" << QKeySequence("Ctrl+1");
         QTest::newRow("view spelling") << "miViewSpelling"
@@ -190,6 +196,11 @@ private slots:
         QCOMPARE(MenuTexts(app.main->miFile),
                  (QStringList{"&Open project file...", "Open &folder...", "Open &recent project",
                               "Open recent f&older", "", "E&xit"}));
+        QCOMPARE(MenuTexts(app.main->miCheck),
+                 (QStringList{"Run &current tab", "Run &all checks", "", "Run &TabOrder check",
+                              "Run &spelling check", "Run access &keys check"}));
+        QCOMPARE(MenuTexts(app.main->miView),
+                 (QStringList{"&TabOrder", "&Spelling", "&Access keys", "", "&Log"}));
     }
 
     void startsWithNoProject() {
@@ -382,6 +393,19 @@ private slots:
         QVERIFY(app.Logged("Access keys: checked"));
         QVERIFY(!app.Logged("TabOrder: checked"));
         app.main->miViewTabOrder->trigger();
+        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
+    }
+
+    void checkMenuRunsOneCheckWhateverTheTab() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        app.main->miCheckAccessKeys->trigger();
+        QVERIFY(app.Logged("Access keys: checked 2 files in "));
+        QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+        QVERIFY(!app.Logged("Spelling: checked"));
         QCOMPARE(app.main->pcChecks->currentIndex(), 0);
     }
 
