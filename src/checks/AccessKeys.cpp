@@ -275,6 +275,14 @@ std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent) {
     return first;
 }
 
+// The popup menu an object belongs to, or null. A popup's shortcuts work only while the
+// control that shows it has the focus, so two popups never compete for a key.
+const TDfmObject* PopupOf(const TDfmObject& obj) {
+    for (const TDfmObject* up = obj.Parent; up != nullptr; up = up->Parent)
+        if (EndsWithTextAscii(up->ClassName, "PopupMenu")) return up;
+    return nullptr;
+}
+
 struct TShortcutUse {
     const TDfmObject* Obj;
     std::int32_t Value;
@@ -511,6 +519,17 @@ void TFormCheck::CheckShortcuts() {
             if (std::find(commands.begin(), commands.end(), command) == commands.end())
                 commands.push_back(command);
         }
+        std::vector<const TDfmObject*> popups;
+        for (const TDfmObject* command : commands)
+            popups.push_back(PopupOf(*command));
+        std::vector<const TDfmObject*> clashing;
+        for (size_t i = 0; i < commands.size(); ++i)
+            for (size_t j = 0; j < commands.size(); ++j)
+                if (i != j && (!popups[i] || !popups[j] || popups[i] == popups[j])) {
+                    clashing.push_back(commands[i]);
+                    break;
+                }
+        commands = std::move(clashing);
         if (commands.size() < 2) continue;
         std::stable_sort(
             commands.begin(), commands.end(),

@@ -250,6 +250,23 @@ TEST(AccessKeysTest, Findings) {
          {"9: ORV4004: Shortcut Ctrl+O is used by actOpen, miOpenUrl [F: TF]",
           "8: ORV4004: Shortcut Ctrl+S is used by actSave, miSave [F: TF]",
           "14: ORV4004: Shortcut Alt+F4 is used by miQuit, pmQuit [F: TF]"}},
+        {"shortcuts: two popup menus never compete, one popup and the main menu do",
+         "object F: TF\n"
+         " object pmList: TPopupMenu\n"
+         "  object pmAddItem: TMenuItem Caption = 'Add' ShortCut = 16429 end\n"
+         "  object pmDelItem: TMenuItem Caption = 'Delete' ShortCut = 16430 end\n"
+         "  object pmDelAll: TMenuItem Caption = 'Delete all' ShortCut = 16430 end\n"
+         " end\n"
+         " object pmTree: TTBXPopupMenu\n"
+         "  object pmAddNode: TTBXItem Caption = 'Add' ShortCut = 16429 end\n"
+         "  object pmGo: TTBXItem Caption = 'Go' ShortCut = 116 end\n"
+         " end\n"
+         " object mm: TMainMenu\n"
+         "  object miRun: TMenuItem Caption = 'Run' ShortCut = 116 end\n"
+         " end\n"
+         "end",
+         {"5: ORV4004: Shortcut Ctrl+Del is used by pmDelItem, pmDelAll [F: TF]",
+          "12: ORV4004: Shortcut F5 is used by pmGo, miRun [F: TF]"}},
         {"each top-level object is its own window",
          "object F: TF\n"
          " object A: TButton Caption = '&Go' end\n"
