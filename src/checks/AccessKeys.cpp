@@ -3,7 +3,7 @@
 // a scope's keys with the letters still free.
 #include "checks/AccessKeys.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <map>
