@@ -1,11 +1,11 @@
 // The access-key check inside a run: chosen on its own or with the others, its settings
 // switches, unreadable forms, and the whole corpus without errors.
-#include "EngineTestSupport.h"
-#include "checks/AccessKeys.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 #include "support/Corpus.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace orvane {
