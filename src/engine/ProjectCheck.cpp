@@ -6,8 +6,10 @@
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
+#include "engine/FormResolver.h"
 #include "engine/Paths.h"
 #include "engine/TextUtils.h"
+#include "engine/WholeFormCheck.h"
 #include "settings/Settings.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -263,6 +265,8 @@ TFileHandle OpenForReading(const std::string& fileName, std::uintmax_t& size) {
 }
 #endif
 
+} // namespace
+
 std::string ReadFileBytes(const std::string& fileName) {
     // The system would silently cut the name at a zero byte and open another file.
     if (fileName.find('\0') != std::string::npos) throw std::runtime_error(SystemMessage(EINVAL));
@@ -279,6 +283,8 @@ std::string ReadFileBytes(const std::string& fileName) {
     if (std::ferror(file)) throw std::runtime_error(SystemMessage(errno));
     return bytes;
 }
+
+namespace {
 
 constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";
 
@@ -506,6 +512,9 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
     const TGeneralSettings& general = FSettings.general;
     const bool readSources =
         doSpelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+    FForms = std::make_unique<TFormResolver>(
+        files.Items(), TFormReadOptions{general.fallbackCodepage, general.readBinaryForms,
+                                        FSettings.tabOrder.keyboardModel});
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -529,21 +538,17 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
 }
 
 void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
-    bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
-    if (isBinary) {
+    const TFormFile& form = FForms->Form(fileName);
+    if (form.Skipped) {
         Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
-    std::unique_ptr<TDfmObject> root;
-    try {
-        root = ParseDfm(text);
-    } catch (const EDfmParseError& e) {
-        Findings.Add(RuleFormNotParsed, fileName, e.Line, "dfm",
-                     std::string("Cannot parse DFM: ") + e.what());
+    if (!form.Root) {
+        Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
+    const TDfmObject& root = *form.Root;
     if (doTabOrder) {
         const TTabOrderSettings& tabOrder = FSettings.tabOrder;
         TTabOrderOptions options;
@@ -552,9 +557,9 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         options.CheckVisualOrder = tabOrder.checkVisualOrder;
         options.Mode = tabOrder.mode;
         options.Tolerance = tabOrder.tolerance;
-        CheckTabOrder(*root, fileName, options, Findings);
+        CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
-    if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(*root, fileName);
+    if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(root, fileName);
 }
 
 void TProjectChecker::PrepareSpelling() {

@@ -24,6 +24,7 @@ extern const TRule RuleDictionaryProblem;
 
 class TAppSettings;
 class TDfmObject;
+class TFormResolver;
 class TSpellChecker;
 class TUnknownWords;
 struct TSpellOptions;
@@ -57,6 +58,10 @@ bool IsValidUtf8(std::string_view bytes);
 // Text in the code page named codepage (as iconv knows it) converted to UTF-8; a byte that
 // cannot be converted becomes U+FFFD. An unknown code page leaves the bytes unchanged.
 std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage);
+
+// The whole file as it is stored. Throws std::runtime_error with the system's message when
+// the file cannot be read.
+std::string ReadFileBytes(const std::string& fileName);
 
 // Reads a whole file as UTF-8 text. A binary form file gives an empty text and IsBinary;
 // a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from
@@ -127,6 +132,7 @@ private:
     TAppSettings& FSettings;
     std::unique_ptr<TSpellChecker> FSpellChecker;
     std::unique_ptr<TSpellOptions> FSpellOptions;
+    std::unique_ptr<TFormResolver> FForms; // the forms of the current run
     bool FSpellReady = false;
     std::vector<std::string> FDfmProperties;
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text

@@ -3,6 +3,7 @@
 
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
+#include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
 
 #include <algorithm>
@@ -12,10 +13,11 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 9> rules{
+    static const std::array<const TRule*, 11> rules{
         &RuleTabOrderDuplicate, &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
         &RuleUnknownWord,       &RuleBinaryFormSkipped,  &RuleFormNotParsed,
         &RuleFileNotChecked,    &RuleListedFileNotFound, &RuleDictionaryProblem,
+        &RuleFormNotRead,       &RuleAncestorNotFound,
     };
     return rules;
 }

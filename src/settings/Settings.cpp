@@ -124,6 +124,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadString(value, "sourceExtensions", sourceExtensions);
     ReadString(value, "fallbackCodepage", fallbackCodepage);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
+    ReadBool(value, "readBinaryForms", readBinaryForms);
 }
 
 TJson TGeneralSettings::ToJson() const {
@@ -132,6 +133,7 @@ TJson TGeneralSettings::ToJson() const {
     o["sourceExtensions"] = sourceExtensions;
     o["fallbackCodepage"] = fallbackCodepage;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
+    o["readBinaryForms"] = readBinaryForms;
     return o;
 }
 
@@ -143,6 +145,7 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
+    ReadBool(value, "keyboardModel", keyboardModel);
     if (mode < 0 || mode > 1) mode = 0;
     if (tolerance < 0) tolerance = 0;
 }
@@ -155,6 +158,7 @@ TJson TTabOrderSettings::ToJson() const {
     o["checkVisualOrder"] = checkVisualOrder;
     o["mode"] = mode;
     o["tolerance"] = tolerance;
+    o["keyboardModel"] = keyboardModel;
     return o;
 }
 

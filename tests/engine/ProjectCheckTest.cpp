@@ -127,6 +127,7 @@ TEST(ProjectCheckTest, TabOrderRun) {
         dir.Write("sub/bin.dfm", test::BinaryDfmBytes());
         dir.Write("bad.dfm", "object Form1: TForm1\n  Left 1\nend\n");
         TAppSettings settings;
+        settings.general.readBinaryForms = false; // binary forms give the one skip notice
         for (const std::string& ignored : c.ignored)
             settings.general.ignoredPaths.push_back(dir / ignored);
         const TRun got = RunChecker(settings, dir, c.files, true, false, c.cancelAtCall);
@@ -217,6 +218,7 @@ TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
     if (ec) GTEST_SKIP() << "no sparse files here";
     dir.Write("bin.dfm", test::BinaryDfmBytes());
     TAppSettings settings;
+    settings.general.readBinaryForms = false;
     EXPECT_EQ(RunChecker(settings, dir, {"big.dfm", "bin.dfm"}, true, false).findings,
               (std::vector<std::string>{
                   "Error|big.dfm|0|file|Cannot check file: std::bad_alloc",
@@ -224,8 +226,10 @@ TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
 }
 
 TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
-    // 257 form files, 229 of them binary behind a resource header (see the corpus notes).
+    // 257 form files, 229 of them binary behind a resource header (see the corpus notes),
+    // skipped with a notice each when binary forms are not read.
     TAppSettings settings;
+    settings.general.readBinaryForms = false;
     TProjectChecker checker(settings);
     TFileList files;
     checker.CollectFiles(ORVANE_CORPUS_DIR "/TurboPack__AsyncPro", files);
