@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the binary form reader (behind "TPF0" most of the time, so the
-// fuzzer spends its effort on the stream) and the TabOrder analysis of what it reads.
+// Feeds arbitrary bytes to the binary form reader and its header reader (behind "TPF0" most
+// of the time, so the fuzzer spends its effort on the stream) and the TabOrder analysis of
+// what it reads.
 #include "checks/TabOrder.h"
 #include "dfm/DfmBinary.h"
 #include "engine/ProjectCheck.h"
@@ -13,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace orvane;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (!IsBinaryDfm(bytes)) bytes.insert(0, "TPF0");
+    try {
+        ReadBinaryDfmRootClass(bytes);
+    } catch (const EDfmBinaryError& e) {
+        if (e.Offset > bytes.size()) std::abort();
+    }
     std::unique_ptr<TDfmObject> root;
     try {
         root = ReadBinaryDfm(bytes, "cp1250", &ConvertToUtf8);

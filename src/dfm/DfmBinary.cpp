@@ -100,6 +100,11 @@ public:
         : FBytes(bytes), FCodepage(codepage), FDecode(decode) {}
 
     std::unique_ptr<TDfmObject> Read();
+    std::string RootClass() {
+        Start();
+        TDfmObject holder;
+        return Header(holder).ClassName;
+    }
 
 private:
     [[noreturn]] void Error(size_t offset, const std::string& text) const {
@@ -135,6 +140,7 @@ private:
     }
     std::string Name() { return Text(Bytes(Byte()), kUtf8); }
     std::string WideText(std::uint64_t units);
+    void Start(); // past the signature
     TDfmObject& Header(TDfmObject& owner);
     // The value of the given type, except lists and collections; true for the string types.
     bool Scalar(std::uint8_t type, size_t typeOffset, std::string& out);
@@ -313,10 +319,14 @@ void TBinaryReader::Value(TDfmObject& obj, TDfmProp& prop, std::vector<TFrame>& 
     }
 }
 
-std::unique_ptr<TDfmObject> TBinaryReader::Read() {
+void TBinaryReader::Start() {
     FPos = BinaryDfmStart(FBytes);
     if (FPos == std::string_view::npos) Error(0, "no TPF0 signature");
     FPos += 4;
+}
+
+std::unique_ptr<TDfmObject> TBinaryReader::Read() {
+    Start();
     auto root = std::make_unique<TDfmObject>();
     std::vector<TFrame> stack{{fkProps, &Header(*root), nullptr}};
     std::string scratch;
@@ -397,6 +407,11 @@ EDfmBinaryError::EDfmBinaryError(size_t offset, const std::string& text)
 std::unique_ptr<TDfmObject> ReadBinaryDfm(std::string_view bytes, const std::string& codepage,
                                           TDfmTextDecoder decode) {
     return TBinaryReader(bytes, codepage, decode).Read();
+}
+
+std::string ReadBinaryDfmRootClass(std::string_view bytes) {
+    static const std::string noCodepage;
+    return TBinaryReader(bytes, noCodepage, nullptr).RootClass();
 }
 
 } // namespace orvane

@@ -30,4 +30,8 @@ using TDfmTextDecoder = std::string (*)(std::string_view bytes, const std::strin
 std::unique_ptr<TDfmObject> ReadBinaryDfm(std::string_view bytes, const std::string& codepage,
                                           TDfmTextDecoder decode);
 
+// The class name of the first top-level object of a binary form stream, read from its
+// header alone. Throws EDfmBinaryError.
+std::string ReadBinaryDfmRootClass(std::string_view bytes);
+
 } // namespace orvane

@@ -11,6 +11,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <pcre2.h>
 #include <stdexcept>
 #include <system_error>
@@ -52,22 +53,62 @@ bool IsFormFile(std::string_view path) {
     return SameTextAscii(ExtractFileExt(path), ".dfm");
 }
 
-// The first match's capture group 1 of pattern in text; empty when there is none.
-std::string FirstCapture(const std::string& pattern, std::string_view text) {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()),
-                                     PCRE2_ZERO_TERMINATED, 0, &error, &offset, nullptr);
-    if (code == nullptr) return {};
-    std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> codeOwner(code, &pcre2_code_free);
-    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
-        pcre2_match_data_create_from_pattern(code, nullptr), &pcre2_match_data_free);
-    if (!data) throw std::bad_alloc();
-    const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
-                               data.get(), nullptr);
-    if (rc < 2) return {};
-    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
-    return std::string(text.substr(ov[2], ov[3] - ov[2]));
+// A compiled pattern whose first capture group is wanted (byte mode: any bytes are safe).
+class TCapture {
+public:
+    explicit TCapture(const std::string& pattern) {
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        FCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), PCRE2_ZERO_TERMINATED,
+                              0, &error, &offset, nullptr);
+        if (FCode == nullptr) throw std::logic_error("invalid pattern");
+    }
+    ~TCapture() { pcre2_code_free(FCode); }
+    TCapture(const TCapture&) = delete;
+    TCapture& operator=(const TCapture&) = delete;
+
+    // Group 1 of the first match in text; empty when there is none.
+    std::string First(std::string_view text) const {
+        std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
+            pcre2_match_data_create_from_pattern(FCode, nullptr), &pcre2_match_data_free);
+        if (!data) throw std::bad_alloc();
+        const int rc = pcre2_match(FCode, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                                   0, data.get(), nullptr);
+        if (rc < 2) return {};
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
+        return std::string(text.substr(ov[2], ov[3] - ov[2]));
+    }
+
+private:
+    pcre2_code* FCode = nullptr;
+};
+
+// How close two files are: the length of the folder path they share.
+size_t Closeness(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t shared = 0;
+    for (size_t i = 0; i < n && a[i] == b[i]; ++i)
+        if (a[i] == '/' || a[i] == '\\') shared = i + 1;
+    return shared;
+}
+
+// The class of a form file's first top-level object, from the start of the file only, so
+// that indexing a project parses nothing; empty when the file cannot be read or has none.
+std::string RootClassOf(const std::string& path) {
+    std::ifstream in(ToPath(path), std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (IsBinaryDfm(head)) {
+        try {
+            return ReadBinaryDfmRootClass(head);
+        } catch (const EDfmBinaryError&) {
+            return {};
+        }
+    }
+    static const TCapture header(
+        R"((?i)^(?:\xEF\xBB\xBF)?\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))");
+    return header.First(head);
 }
 
 // A class name can only hold these characters, so it can go into a pattern as it is.
@@ -82,26 +123,61 @@ bool IsIdentifier(std::string_view name) {
 // "class [PACKAGE] TfrmChild : public TfrmBase" or Delphi "TfrmChild = class(TfrmBase)".
 std::string BaseClassIn(std::string_view source, const std::string& className) {
     if (!IsIdentifier(className)) return {};
-    std::string base = FirstCapture(R"(\bclass\s+(?:\w+\s+)*)" + className +
-                                        R"(\s*:\s*(?:(?:public|protected|private|virtual)\s+)*)"
-                                        R"((?:\w+::)*(\w+))",
-                                    source);
-    if (base.empty())
-        base = FirstCapture(R"((?i)\b)" + className + R"(\s*=\s*class\s*\(\s*(?:\w+\.)*(\w+))",
-                            source);
-    return base;
+    const std::string base =
+        TCapture(R"(\bclass\s+(?:\w+\s+)*)" + className +
+                 R"(\s*:\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))")
+            .First(source);
+    if (!base.empty()) return base;
+    return TCapture(R"((?i)\b)" + className + R"(\s*=\s*class\s*\(\s*(?:\w+\.)*(\w+))")
+        .First(source);
 }
 
-void CollectNames(const TDfmObject& top, bool inheritedOnly, std::unordered_set<std::string>& out) {
+// The names below top of the objects the file marks inherited (inherited true), or of those
+// it defines itself (false): a form that only overrides an object does not provide it.
+void CollectNames(const TDfmObject& top, bool inherited, std::unordered_set<std::string>& out) {
     std::vector<const TDfmObject*> pending(1, &top);
     while (!pending.empty()) {
         const TDfmObject* obj = pending.back();
         pending.pop_back();
         if (obj != &top && !obj->IsCollectionItem && !obj->Name.empty() &&
-            (!inheritedOnly || obj->IsInherited))
+            obj->IsInherited == inherited)
             out.insert(AsciiLowerCase(obj->Name));
         for (const auto& child : obj->Children)
             pending.push_back(child.get());
+    }
+}
+
+// The names of a text form's objects below its first top-level object that the file defines
+// itself ("object" and "inline" headers), and that object's class: a line scan, much cheaper
+// than parsing, since a header always starts its own line.
+void ScanDefinedNames(std::string_view text, std::string& rootClass,
+                      std::unordered_set<std::string>& names) {
+    bool first = true;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        size_t start = pos;
+        pos = end + 1;
+        while (start < end && (text[start] == ' ' || text[start] == '\t'))
+            ++start;
+        // Most lines are properties and data: only o... and i... can start a header.
+        if (start == end || (AsciiLower(text[start]) != 'o' && AsciiLower(text[start]) != 'i'))
+            continue;
+        const std::string_view line = TrimBlanks(text.substr(start, end - start));
+        const bool inherited = StartsWithTextAscii(line, "inherited ");
+        if (!inherited && !StartsWithTextAscii(line, "object ") &&
+            !StartsWithTextAscii(line, "inline "))
+            continue;
+        const std::string_view rest = line.substr(line.find(' ') + 1);
+        const size_t colon = rest.find(':');
+        if (colon == std::string_view::npos) continue; // an unnamed object
+        if (first) {
+            const std::string_view cls = TrimBlanks(rest.substr(colon + 1));
+            rootClass.assign(cls.substr(0, cls.find_first_of(" \t[")));
+            first = false;
+        } else if (!inherited) {
+            names.insert(AsciiLowerCase(TrimBlanks(rest.substr(0, colon))));
+        }
     }
 }
 
@@ -174,7 +250,10 @@ TDfmObject* FindNamed(TDfmObject& parent, TDfmObject& scope, const std::string& 
 } // namespace
 
 TFormResolver::TFormResolver(const std::vector<std::string>& files, TFormReadOptions options)
-    : FOptions(std::move(options)), FFiles(files) {}
+    : FOptions(std::move(options)), FFiles(files) {
+    for (const std::string& path : FFiles)
+        if (IsFormFile(path)) FPending.insert(Key(path));
+}
 
 TFormResolver::~TFormResolver() = default;
 
@@ -207,6 +286,13 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     return *slot;
 }
 
+void TFormResolver::Forget(const std::string& path) {
+    FPending.erase(Key(path));
+    if (FShared.count(Key(path)) > 0) return;
+    FMerged.erase(Key(path));
+    FForms.erase(Key(path));
+}
+
 bool TFormResolver::NeedsOtherForms(const TDfmObject& root) {
     for (const auto& top : root.Children)
         if (top->IsInherited) return true;
@@ -225,14 +311,8 @@ void TFormResolver::IndexForms(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!IsFormFile(path) || !FIndexedSet.insert(Key(path)).second) continue;
         FIndexed.push_back(path);
-        try {
-            const TFormFile& form = Form(path);
-            if (!form.Root) continue;
-            for (const auto& top : form.Root->Children)
-                FClassIndex.emplace(AsciiLowerCase(top->ClassName), path);
-        } catch (const std::exception&) {
-            // An unreadable file is reported when it is checked; it is no ancestor.
-        }
+        const std::string rootClass = RootClassOf(path);
+        if (!rootClass.empty()) FClassIndex[AsciiLowerCase(rootClass)].push_back(path);
     }
 }
 
@@ -263,30 +343,71 @@ std::string TFormResolver::FindFormOfClass(const std::string& className, const s
         IndexFolderTree(near);
         it = FClassIndex.find(key);
     }
-    return it == FClassIndex.end() ? std::string() : it->second;
+    if (it == FClassIndex.end()) return {};
+    // Several projects may declare the class: the form closest to near is the one.
+    return *std::max_element(it->second.begin(), it->second.end(),
+                             [&](const std::string& a, const std::string& b) {
+                                 return Closeness(a, near) < Closeness(b, near);
+                             });
+}
+
+const TFormResolver::TDefinedNames& TFormResolver::DefinedNames(const std::string& path) {
+    auto& slot = FDefinedNames[Key(path)];
+    if (slot) return *slot;
+    slot = std::make_unique<TDefinedNames>();
+    try {
+        const std::string bytes = ReadFileBytes(path);
+        if (!IsBinaryDfm(bytes)) {
+            ScanDefinedNames(bytes, slot->RootClass, slot->Names);
+            return *slot;
+        }
+        const bool held = FForms.count(Key(path)) > 0;
+        const TFormFile& form = Form(path);
+        if (form.Root && !form.Root->Children.empty()) {
+            slot->RootClass = form.Root->Children.front()->ClassName;
+            for (const auto& top : form.Root->Children)
+                CollectNames(*top, false, slot->Names);
+        }
+        // Only the names are needed: the tree is kept only for a check still to come.
+        if (!held && FBuilding.count(Key(path)) == 0 && FPending.count(Key(path)) == 0)
+            Forget(path);
+    } catch (const std::exception&) {
+        // An unreadable file is reported when it is checked; it is no ancestor.
+    }
+    return *slot;
 }
 
 std::string TFormResolver::FindByInheritedNames(const std::string& path, const TDfmObject& top) {
     std::unordered_set<std::string> wanted;
     CollectNames(top, true, wanted);
     if (wanted.empty()) return {};
-    FindFormOfClass(top.ClassName, path); // fills the index with every place searched
+    FindFormOfClass(top.ClassName, path); // fills the index with the run's forms
     IndexFolderTree(path);
+    // Candidates are the forms of the form's folder tree, closest first; only the closest
+    // fitting ones count (other projects may hold the same names).
+    const size_t folder = ExtractFilePath(path).size();
+    std::vector<std::pair<size_t, const std::string*>> candidates;
+    for (const std::string& candidate : FIndexed)
+        if (const size_t closeness = Closeness(candidate, path); closeness >= folder)
+            candidates.emplace_back(closeness, &candidate);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::string match;
-    for (const std::string& candidate : FIndexed) {
-        if (Key(candidate) == Key(path)) continue;
-        const TFormFile& form = Form(candidate);
-        if (!form.Root) continue;
-        std::unordered_set<std::string> names;
-        for (const auto& other : form.Root->Children)
-            if (!SameTextAscii(other->ClassName, top.ClassName)) CollectNames(*other, false, names);
-        if (!std::all_of(wanted.begin(), wanted.end(),
-                         [&](const std::string& n) { return names.count(n) > 0; }))
+    size_t matchCloseness = 0;
+    bool unique = false;
+    for (const auto& [closeness, candidate] : candidates) {
+        if (!match.empty() && closeness < matchCloseness) break;
+        if (Key(*candidate) == Key(path)) continue;
+        const TDefinedNames& defined = DefinedNames(*candidate);
+        if (SameTextAscii(defined.RootClass, top.ClassName) ||
+            !std::all_of(wanted.begin(), wanted.end(),
+                         [&](const std::string& n) { return defined.Names.count(n) > 0; }))
             continue;
-        if (!match.empty()) return {}; // more than one fits: none is taken
-        match = candidate;
+        unique = match.empty();
+        match = *candidate;
+        matchCloseness = closeness;
     }
-    return match;
+    return unique ? match : std::string();
 }
 
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
@@ -323,6 +444,7 @@ void TFormResolver::Build(const std::string& path, TMergedForm& merged) {
     // The merged form of another file, unless it is unreadable or already being merged.
     const auto other = [this](const std::string& otherPath) -> const TMergedForm* {
         if (otherPath.empty() || FBuilding.count(Key(otherPath)) > 0) return nullptr;
+        FShared.insert(Key(otherPath));
         try {
             if (!Form(otherPath).Root) return nullptr;
             return &Merged(otherPath);

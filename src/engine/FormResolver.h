@@ -71,6 +71,10 @@ public:
 
     bool Resolving() const { return FOptions.Resolve; }
 
+    // The form's check is done: drops the form and its merged tree unless another form uses
+    // them, so that a run holds only the forms it needs again.
+    void Forget(const std::string& path);
+
     // True when the tree needs other forms: an inherited top object or an inline object.
     static bool NeedsOtherForms(const TDfmObject& root);
 
@@ -79,6 +83,12 @@ public:
     const TMergedForm& Merged(const std::string& path);
 
 private:
+    // The names of the objects a form file defines itself, and its first class.
+    struct TDefinedNames {
+        std::string RootClass;
+        std::unordered_set<std::string> Names;
+    };
+    const TDefinedNames& DefinedNames(const std::string& path);
     std::string FindAncestor(const std::string& path, const TDfmObject& top);
     std::string FindFormOfClass(const std::string& className, const std::string& near);
     std::string FindByInheritedNames(const std::string& path, const TDfmObject& top);
@@ -91,8 +101,11 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TFormFile>> FForms;
     std::unordered_map<std::string, std::unique_ptr<TMergedForm>> FMerged;
     std::unordered_set<std::string> FBuilding; // forms being merged: a cycle ends there
-    // Lowercased top-level class name -> form file, from the run's files and scanned folders.
-    std::unordered_map<std::string, std::string> FClassIndex;
+    std::unordered_set<std::string> FShared;   // forms used as ancestors or frames
+    std::unordered_set<std::string> FPending;  // forms of the list not yet checked
+    std::unordered_map<std::string, std::unique_ptr<TDefinedNames>> FDefinedNames;
+    // Lowercased top-level class name -> form files, from the run's files and scanned folders.
+    std::unordered_map<std::string, std::vector<std::string>> FClassIndex;
     std::vector<std::string> FIndexed; // every form file in FClassIndex's search places
     std::unordered_set<std::string> FIndexedSet;
     std::unordered_set<std::string> FScannedFolders;

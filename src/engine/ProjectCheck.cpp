@@ -560,6 +560,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
     if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(root, fileName);
+    FForms->Forget(fileName);
 }
 
 void TProjectChecker::PrepareSpelling() {

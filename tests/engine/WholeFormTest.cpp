@@ -172,6 +172,14 @@ TEST(WholeFormTest, InheritedForms) {
                             Control("inherited", "edtA", "TEdit", TabOnly(0)) + "end\n"}},
          {"Warning|child.dfm|2|frmChild: TfrmChild|TabOrder differs from visual order: at "
           "position 1 expected \"btnOk\" but TabOrder gives \"edtB\""}},
+        {"a sibling that only overrides the names is no candidate",
+         {{"base.dfm", kBase},
+          {"sibling.dfm", "inherited frmSibling: TfrmSibling\n" +
+                              Control("inherited", "btnOk", "TButton", TabOnly(2)) + "end\n"},
+          {"child.dfm",
+           child + Control("inherited", "btnOk", "TButton", "    Top = 0\n") + "end\n"}},
+         {"Warning|child.dfm|2|frmChild: TfrmChild|TabOrder differs from visual order: at "
+          "position 1 expected \"btnOk\" but TabOrder gives \"edtB\""}},
         {"names fitting two forms: no ancestor",
          {{"base.dfm", kBase},
           {"other.dfm", "object frmOther: TfrmOther\n" +
