@@ -3,7 +3,9 @@
 // with offsets on damaged streams, and the binary forms of the corpus.
 #include "dfm/DfmBinary.h"
 
+#include "checks/TabOrder.h"
 #include "dfm/DfmBinaryWriter.h"
+#include "dfm/DfmTextWriter.h"
 #include "engine/ProjectCheck.h"
 #include "engine/TextUtils.h"
 
@@ -201,13 +203,23 @@ TEST(DfmBinaryTest, Errors) {
     }
 }
 
-// Every binary form of the corpus is read, and reads again the same after a round trip
-// through our writer.
+// TabOrder findings as "context|message|details", without lines.
+std::vector<std::string> TabOrderFindings(const TDfmObject& root) {
+    TFindingList findings;
+    CheckTabOrder(root, "form.dfm", TTabOrderOptions{}, findings);
+    std::vector<std::string> out;
+    for (int i = 0; i < findings.Count(); ++i)
+        out.push_back(findings[i].Context + "|" + findings[i].Message + "|" + findings[i].Details);
+    return out;
+}
+
+// Every binary form of the corpus is read, reads again the same after a round trip through
+// our binary writer, and gives the same tree and TabOrder findings saved as text.
 TEST(DfmBinaryTest, CorpusForms) {
     namespace fs = std::filesystem;
     const fs::path corpus = ORVANE_CORPUS_DIR;
     if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
-    int binary = 0;
+    int binary = 0, findings = 0;
     std::vector<std::string> failures;
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
         if (!entry.is_regular_file() || !SameTextAscii(entry.path().extension().string(), ".dfm"))
@@ -221,10 +233,15 @@ TEST(DfmBinaryTest, CorpusForms) {
             EXPECT_FALSE(root->Children.empty()) << entry.path();
             EXPECT_EQ(Dumped(*Read(TDfmBinaryWriter(ssWide).Write(*root, false))), Dumped(*root))
                 << entry.path();
+            const auto text = ParseDfm(TDfmTextWriter().Write(*root));
+            EXPECT_EQ(Dumped(*text), Dumped(*root)) << entry.path();
+            EXPECT_EQ(TabOrderFindings(*text), TabOrderFindings(*root)) << entry.path();
+            findings += static_cast<int>(TabOrderFindings(*root).size());
         } catch (const EDfmBinaryError& e) {
             failures.push_back(entry.path().string() + ": " + e.what());
         }
     }
     EXPECT_EQ(binary, 241);
+    EXPECT_GT(findings, 0);
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
