@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the binary form reader and its header reader (behind "TPF0" most
 // of the time, so the fuzzer spends its effort on the stream) and the TabOrder analysis of
 // what it reads.
+#include "base/Encoding.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmBinary.h"
-#include "engine/ProjectCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,10 @@ public:
 // A value text as a 32-bit integer (decimal with optional minus, or $hex); def when it is
 // not such a number.
 std::int32_t DfmIntValue(std::string_view value, std::int32_t def);
+
+// Calls visit for root and every object below it, pre-order (an object before its children,
+// children in file order). Arbitrarily deep trees cannot overflow the call stack.
+void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmObject&)>& visit);
 
 // True for a binary form stream: "TPF0" at the start, or behind the 16-bit resource header
 // the IDE writes (FF 0A 00, a zero-terminated name, two flag bytes, a 4-byte size).

@@ -3,16 +3,19 @@
 // properties and objects over them.
 #include "engine/FormResolver.h"
 
+#include "base/Encoding.h"
+#include "base/FileIO.h"
+#include "base/Paths.h"
+#include "base/Pattern.h"
+#include "base/TextUtils.h"
 #include "dfm/DfmBinary.h"
-#include "engine/Paths.h"
 #include "engine/ProjectCheck.h"
-#include "engine/TextUtils.h"
+#include "engine/ProjectFile.h"
+#include "engine/TextFile.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <pcre2.h>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -53,35 +56,16 @@ bool IsFormFile(std::string_view path) {
     return SameTextAscii(ExtractFileExt(path), ".dfm");
 }
 
-// A compiled pattern whose first capture group is wanted (byte mode: any bytes are safe).
-class TCapture {
-public:
-    explicit TCapture(const std::string& pattern) {
-        int error = 0;
-        PCRE2_SIZE offset = 0;
-        FCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), PCRE2_ZERO_TERMINATED,
-                              0, &error, &offset, nullptr);
-        if (FCode == nullptr) throw std::logic_error("invalid pattern");
-    }
-    ~TCapture() { pcre2_code_free(FCode); }
-    TCapture(const TCapture&) = delete;
-    TCapture& operator=(const TCapture&) = delete;
-
-    // Group 1 of the first match in text; empty when there is none.
-    std::string First(std::string_view text) const {
-        std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
-            pcre2_match_data_create_from_pattern(FCode, nullptr), &pcre2_match_data_free);
-        if (!data) throw std::bad_alloc();
-        const int rc = pcre2_match(FCode, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                   0, data.get(), nullptr);
-        if (rc < 2) return {};
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
-        return std::string(text.substr(ov[2], ov[3] - ov[2]));
-    }
-
-private:
-    pcre2_code* FCode = nullptr;
-};
+// Capture group 1 of the first match of pattern in text; empty when there is none.
+std::string FirstCapture(const TPattern& pattern, std::string_view text) {
+    std::string first;
+    bool found = false;
+    pattern.ForEachMatch(text, [&](const TPattern::TGroup& group) {
+        if (!found) first.assign(group(1));
+        found = true;
+    });
+    return first;
+}
 
 // How close two files are: the length of the folder path they share.
 size_t Closeness(std::string_view a, std::string_view b) {
@@ -106,9 +90,9 @@ std::string RootClassOf(const std::string& path) {
             return {};
         }
     }
-    static const TCapture header(
-        R"((?i)^(?:\xEF\xBB\xBF)?\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))");
-    return header.First(head);
+    static const TPattern header(
+        R"((?i)^(?:\xEF\xBB\xBF)?\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))", pmBytes);
+    return FirstCapture(header, head);
 }
 
 // A class name can only hold these characters, so it can go into a pattern as it is.
@@ -123,28 +107,25 @@ bool IsIdentifier(std::string_view name) {
 // "class [PACKAGE] TfrmChild : public TfrmBase" or Delphi "TfrmChild = class(TfrmBase)".
 std::string BaseClassIn(std::string_view source, const std::string& className) {
     if (!IsIdentifier(className)) return {};
-    const std::string base =
-        TCapture(R"(\bclass\s+(?:\w+\s+)*)" + className +
-                 R"(\s*:\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))")
-            .First(source);
+    const std::string base = FirstCapture(
+        TPattern(R"(\bclass\s+(?:\w+\s+)*)" + className +
+                     R"(\s*:\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))",
+                 pmBytes),
+        source);
     if (!base.empty()) return base;
-    return TCapture(R"((?i)\b)" + className + R"(\s*=\s*class\s*\(\s*(?:\w+\.)*(\w+))")
-        .First(source);
+    return FirstCapture(
+        TPattern(R"((?i)\b)" + className + R"(\s*=\s*class\s*\(\s*(?:\w+\.)*(\w+))", pmBytes),
+        source);
 }
 
 // The names below top of the objects the file marks inherited (inherited true), or of those
 // it defines itself (false): a form that only overrides an object does not provide it.
 void CollectNames(const TDfmObject& top, bool inherited, std::unordered_set<std::string>& out) {
-    std::vector<const TDfmObject*> pending(1, &top);
-    while (!pending.empty()) {
-        const TDfmObject* obj = pending.back();
-        pending.pop_back();
-        if (obj != &top && !obj->IsCollectionItem && !obj->Name.empty() &&
-            obj->IsInherited == inherited)
-            out.insert(AsciiLowerCase(obj->Name));
-        for (const auto& child : obj->Children)
-            pending.push_back(child.get());
-    }
+    ForEachObject(top, [&](const TDfmObject& obj) {
+        if (&obj != &top && !obj.IsCollectionItem && !obj.Name.empty() &&
+            obj.IsInherited == inherited)
+            out.insert(AsciiLowerCase(obj.Name));
+    });
 }
 
 // The names of a text form's objects below its first top-level object that the file defines
@@ -296,15 +277,9 @@ void TFormResolver::Forget(const std::string& path) {
 bool TFormResolver::NeedsOtherForms(const TDfmObject& root) {
     for (const auto& top : root.Children)
         if (top->IsInherited) return true;
-    std::vector<const TDfmObject*> pending(1, &root);
-    while (!pending.empty()) {
-        const TDfmObject* obj = pending.back();
-        pending.pop_back();
-        if (obj->IsInline) return true;
-        for (const auto& child : obj->Children)
-            pending.push_back(child.get());
-    }
-    return false;
+    bool inlineFound = false;
+    ForEachObject(root, [&](const TDfmObject& obj) { inlineFound = inlineFound || obj.IsInline; });
+    return inlineFound;
 }
 
 void TFormResolver::IndexForms(const std::vector<std::string>& paths) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <vector>
 
 namespace orvane {
 
@@ -32,14 +31,11 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
     }
     const std::int32_t rootLine =
         merged.Root->Children.empty() ? 0 : std::max(merged.Root->Children.front()->Line, 0);
-    std::vector<const TDfmObject*> pending{merged.Root.get()};
-    while (!pending.empty()) {
-        const TDfmObject* container = pending.back();
-        pending.pop_back();
+    ForEachObject(*merged.Root, [&](const TDfmObject& container) {
         TFindingList found;
-        CheckContainer(*container, path, wholeOptions, found);
+        CheckContainer(container, path, wholeOptions, found);
         TFindingList inSource;
-        if (const auto source = merged.Sources.find(container); source != merged.Sources.end())
+        if (const auto source = merged.Sources.find(&container); source != merged.Sources.end())
             CheckContainer(*source->second, path, wholeOptions, inSource);
         for (int i = 0; i < found.Count(); ++i) {
             const TFinding& f = found[i];
@@ -57,9 +53,7 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                                  std::string("The object is in ") + origin->FileName +
                                  (origin->Line > 0 ? ", line " + std::to_string(origin->Line) : "");
         }
-        for (auto it = container->Children.rbegin(); it != container->Children.rend(); ++it)
-            pending.push_back(it->get());
-    }
+    });
 }
 
 } // namespace orvane

@@ -64,6 +64,8 @@ public:
     // Forms are checked whole: with their ancestor forms and the frames they embed.
     bool keyboardModel = true;
 
+    // Brings values from outside into their ranges: mode 0 or 1, tolerance not negative.
+    void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
 };

@@ -3,11 +3,12 @@
 // with offsets on damaged streams, and the binary forms of the corpus.
 #include "dfm/DfmBinary.h"
 
+#include "base/Encoding.h"
+#include "base/TextUtils.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmTextWriter.h"
-#include "engine/ProjectCheck.h"
-#include "engine/TextUtils.h"
+#include "support/Corpus.h"
 
 #include <filesystem>
 #include <fstream>
@@ -217,8 +218,7 @@ std::vector<std::string> TabOrderFindings(const TDfmObject& root) {
 // our binary writer, and gives the same tree and TabOrder findings saved as text.
 TEST(DfmBinaryTest, CorpusForms) {
     namespace fs = std::filesystem;
-    const fs::path corpus = ORVANE_CORPUS_DIR;
-    if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+    ORVANE_REQUIRE_CORPUS(corpus, "");
     int binary = 0, findings = 0;
     std::vector<std::string> failures;
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {

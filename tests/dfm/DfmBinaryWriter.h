@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dfm/DfmParser.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <charconv>

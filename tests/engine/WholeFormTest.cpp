@@ -6,6 +6,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
+#include "support/Corpus.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -283,12 +284,11 @@ TEST(WholeFormTest, KeyboardModelOffChecksTheFileAlone) {
 
 // Every binary form of the corpus is read and checked: no skip notice, no read error.
 TEST(WholeFormTest, CorpusBinaryFormsAreRead) {
-    if (!std::filesystem::is_directory(ORVANE_CORPUS_DIR "/TurboPack__AsyncPro"))
-        GTEST_SKIP() << "no corpus at " ORVANE_CORPUS_DIR;
+    ORVANE_REQUIRE_CORPUS(corpus, "");
     TAppSettings settings;
     TProjectChecker checker(settings);
     TFileList files;
-    checker.CollectFiles(ORVANE_CORPUS_DIR, files);
+    checker.CollectFiles(corpus.string(), files);
     checker.Run(files, true, false);
     std::vector<std::string> problems;
     for (int i = 0; i < checker.Findings.Count(); ++i) {
