@@ -73,8 +73,14 @@ public:
         FPercent = percent;
         constexpr int barWidth = 30;
         const int filled = percent * barWidth / 100;
-        std::string line = "[" + std::string(filled, '#') + std::string(barWidth - filled, '.') +
-                           "] " + std::to_string(percent) + "% " + OneLine(name).substr(0, 40);
+        // Appended piece by piece: GCC 12 at -O3 misreports an overlap in "[" + std::string.
+        std::string line = "[";
+        line.append(filled, '#');
+        line.append(barWidth - filled, '.');
+        line += "] ";
+        line += std::to_string(percent);
+        line += "% ";
+        line += OneLine(name).substr(0, 40);
         if (line.size() < FWidth) line += std::string(FWidth - line.size(), ' ');
         FWidth = line.size();
         FErr << '\r' << line << std::flush;
