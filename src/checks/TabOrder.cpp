@@ -86,9 +86,13 @@ void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
                       const std::string& context, const TTabOrderOptions& options,
                       TFindingList& findings) {
     std::vector<TTabItem*> current;
-    for (auto& item : items)
-        if (item.Obj->GetBoolProp("TabStop", true) && item.Obj->GetBoolProp("Visible", true))
+    for (auto& item : items) {
+        const TDfmObject& obj = *item.Obj;
+        const bool unplaced = options.AncestorMissing && obj.IsInherited &&
+                              (obj.FindProp("Left") == nullptr || obj.FindProp("Top") == nullptr);
+        if (!unplaced && obj.GetBoolProp("TabStop", true) && obj.GetBoolProp("Visible", true))
             current.push_back(&item);
+    }
     if (current.size() < 2) return;
 
     const bool rows = options.Mode == 0;
@@ -152,7 +156,8 @@ void CheckContainer(const TDfmObject& Container, const std::string& FileName,
     const std::string context = Container.Name + ": " + Container.ClassName;
     std::sort(items.begin(), items.end(), InCurrentOrder);
     if (Options.CheckDuplicates) CheckDuplicates(items, FileName, context, Findings);
-    if (Options.CheckGaps) CheckGaps(Container, items, FileName, context, Findings);
+    const bool partial = Options.AncestorMissing && (Container.IsInherited || Container.IsInline);
+    if (Options.CheckGaps && !partial) CheckGaps(Container, items, FileName, context, Findings);
     if (Options.CheckVisualOrder) CheckVisualOrder(items, FileName, context, Options, Findings);
 }
 

@@ -20,6 +20,10 @@ struct TTabOrderOptions {
     bool CheckVisualOrder = true;
     std::int32_t Mode = 0;      // 0: rows (top to bottom, left to right); else columns
     std::int32_t Tolerance = 8; // pixels a control may lie past the first of its row/column
+    // The form's ancestor or a frame was not found: an inherited control without a position
+    // of its own leaves the visual-order test, and inherited or inline containers (whose
+    // missing members would look like gaps) get no gap test.
+    bool AncestorMissing = false;
 };
 
 // Checks every object of the tree (root, nested objects, collection items) as a container,

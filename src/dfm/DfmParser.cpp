@@ -112,6 +112,8 @@ void TLexer::Next() {
             if (!IsHexDigit(d) && d != '.' && !exponentSign) break;
             ++FPos;
         }
+        // Single-precision values carry the suffix s (currency c and date d are hex digits).
+        if (c != '$' && FPos < n && FText[FPos] == 's') ++FPos;
         Kind = tkNumber;
         Token = FText.substr(start, FPos - start);
     } else if (c == '\'' || c == '#') {
@@ -305,6 +307,8 @@ TDfmObject& ParseHeader(TLexer& lx, TDfmObject& owner) {
     auto& child = *owner.Children.emplace_back(std::make_unique<TDfmObject>());
     child.Line = lx.TokenLine;
     child.Parent = &owner;
+    child.IsInherited = lx.IsIdent("inherited");
+    child.IsInline = lx.IsIdent("inline");
     lx.Next();
     if (lx.Kind != tkIdent) lx.Error("object name expected");
     const std::string_view first = lx.Token; // identifiers are views into the text
@@ -323,6 +327,8 @@ TDfmObject& ParseHeader(TLexer& lx, TDfmObject& owner) {
         child.ClassName = "(inherited)";
     }
     if (lx.IsSymbol('[')) {
+        lx.Next();
+        if (lx.Kind == tkNumber) child.ChildPos = std::max(DfmIntValue(lx.Token, -1), -1);
         while (!lx.IsSymbol(']') && lx.Kind != tkEof)
             lx.Next();
         lx.Next();
@@ -348,6 +354,12 @@ void ParseBodies(TLexer& lx, TDfmObject& root) {
                 item.IsCollectionItem = true;
                 item.Parent = top.Obj;
                 lx.Next();
+                // An item may carry its order value: "item [2]".
+                if (lx.IsSymbol('[')) {
+                    while (!lx.IsSymbol(']') && lx.Kind != tkEof)
+                        lx.Next();
+                    lx.Next();
+                }
                 stack.push_back({&item, nullptr});
             } else {
                 lx.Next();
@@ -415,8 +427,10 @@ const TDfmProp* TDfmObject::FindProp(std::string_view name) const {
 
 std::int32_t TDfmObject::GetIntProp(std::string_view name, std::int32_t def) const {
     const TDfmProp* prop = FindProp(name);
-    if (prop == nullptr) return def;
-    const std::string_view v = prop->Value;
+    return prop == nullptr ? def : DfmIntValue(prop->Value, def);
+}
+
+std::int32_t DfmIntValue(std::string_view v, std::int32_t def) {
     const char* end = v.data() + v.size();
     if (!v.empty() && v[0] == '$') {
         // Hexadecimal values are 32-bit patterns: $FFFFFFFF reads as -1.
@@ -448,15 +462,21 @@ void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmOb
     }
 }
 
-bool IsBinaryDfm(std::string_view bytes) {
+size_t BinaryDfmStart(std::string_view bytes) {
     constexpr std::string_view signature = "TPF0";
-    if (bytes.substr(0, 4) == signature) return true;
+    if (bytes.substr(0, 4) == signature) return 0;
     // 16-bit resource header: type FF 0A 00 (RCDATA), zero-terminated name, flags, size.
-    if (bytes.substr(0, 3) != std::string_view("\xFF\x0A\x00", 3)) return false;
+    if (bytes.substr(0, 3) != std::string_view("\xFF\x0A\x00", 3)) return std::string_view::npos;
     const size_t nameEnd = bytes.find('\0', 3);
-    if (nameEnd == std::string_view::npos) return false;
+    if (nameEnd == std::string_view::npos) return std::string_view::npos;
     const size_t streamStart = nameEnd + 1 + 2 + 4;
-    return streamStart <= bytes.size() && bytes.substr(streamStart, 4) == signature;
+    if (streamStart > bytes.size() || bytes.substr(streamStart, 4) != signature)
+        return std::string_view::npos;
+    return streamStart;
+}
+
+bool IsBinaryDfm(std::string_view bytes) {
+    return BinaryDfmStart(bytes) != std::string_view::npos;
 }
 
 std::unique_ptr<TDfmObject> ParseDfm(std::string_view text) {

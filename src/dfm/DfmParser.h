@@ -45,6 +45,9 @@ public:
     std::string ClassName;
     std::int32_t Line = 0;
     bool IsCollectionItem = false;
+    bool IsInherited = false;   // "inherited": the object comes from the ancestor form
+    bool IsInline = false;      // "inline": a frame whose contents come from its own form
+    std::int32_t ChildPos = -1; // "[n]": its place among the ancestor's children; -1 none
     TDfmObject* Parent = nullptr;
     std::vector<std::unique_ptr<TDfmProp>> Props;
     std::vector<std::unique_ptr<TDfmObject>> Children;
@@ -58,6 +61,10 @@ public:
     bool GetBoolProp(std::string_view name, bool def) const;
 };
 
+// A value text as a 32-bit integer (decimal with optional minus, or $hex); def when it is
+// not such a number.
+std::int32_t DfmIntValue(std::string_view value, std::int32_t def);
+
 // Calls visit for root and every object below it, pre-order (an object before its children,
 // children in file order). Arbitrarily deep trees cannot overflow the call stack.
 void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmObject&)>& visit);
@@ -65,6 +72,8 @@ void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmOb
 // True for a binary form stream: "TPF0" at the start, or behind the 16-bit resource header
 // the IDE writes (FF 0A 00, a zero-terminated name, two flag bytes, a 4-byte size).
 bool IsBinaryDfm(std::string_view bytes);
+// Where the "TPF0" of a binary form stream starts; npos when bytes are not one.
+size_t BinaryDfmStart(std::string_view bytes);
 
 // Parses a whole text form file; the root's children are the top-level objects.
 // Throws EDfmParseError at the first syntax error.

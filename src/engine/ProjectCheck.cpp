@@ -8,7 +8,9 @@
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
+#include "engine/FormResolver.h"
 #include "engine/SpellingRun.h"
+#include "engine/WholeFormCheck.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -116,6 +118,9 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
     const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
     const bool readSources =
         run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+    FForms = std::make_unique<TFormResolver>(
+        files.Items(), TFormReadOptions{general.fallbackCodepage, general.readBinaryForms,
+                                        FSettings.tabOrder.keyboardModel});
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -139,21 +144,17 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
 }
 
 void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
-    bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
-    if (isBinary) {
+    const TFormFile& form = FForms->Form(fileName);
+    if (form.Skipped) {
         Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
-    std::unique_ptr<TDfmObject> root;
-    try {
-        root = ParseDfm(text);
-    } catch (const EDfmParseError& e) {
-        Findings.Add(RuleFormNotParsed, fileName, e.Line, "dfm",
-                     std::string("Cannot parse DFM: ") + e.what());
+    if (!form.Root) {
+        Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
+    const TDfmObject& root = *form.Root;
     if (checks.TabOrder) {
         const TTabOrderSettings& tabOrder = FSettings.tabOrder;
         TTabOrderOptions options;
@@ -162,17 +163,18 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         options.CheckVisualOrder = tabOrder.checkVisualOrder;
         options.Mode = tabOrder.mode;
         options.Tolerance = tabOrder.tolerance;
-        CheckTabOrder(*root, fileName, options, Findings);
+        CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
     if (checks.Spelling && FSettings.spelling.checkDfm)
-        FSpelling->CheckDfmTexts(*root, fileName, Findings);
+        FSpelling->CheckDfmTexts(root, fileName, Findings);
     if (checks.AccessKeys) {
         const TAccessKeySettings& keys = FSettings.accessKeys;
         CheckAccessKeys(
-            *root, fileName,
+            root, fileName,
             {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
             Findings);
     }
+    FForms->Forget(fileName);
 }
 
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {

@@ -23,6 +23,7 @@ extern const TRule RuleListedFileNotFound;
 extern const TRule RuleDictionaryProblem;
 
 class TAppSettings;
+class TFormResolver;
 class TSpellChecker;
 class TSpellingRun;
 
@@ -81,6 +82,7 @@ private:
 
     TAppSettings& FSettings;
     std::unique_ptr<TSpellingRun> FSpelling;
+    std::unique_ptr<TFormResolver> FForms; // the forms of the current run
     bool FSpellReady = false;
     std::string FDictionaryFolder;
 };

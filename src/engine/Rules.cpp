@@ -4,6 +4,7 @@
 #include "checks/AccessKeys.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
+#include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
 
 #include <algorithm>
@@ -13,12 +14,12 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 13> rules{
+    static const std::array<const TRule*, 15> rules{
         &RuleTabOrderDuplicate,  &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
         &RuleUnknownWord,        &RuleBinaryFormSkipped,  &RuleFormNotParsed,
         &RuleFileNotChecked,     &RuleListedFileNotFound, &RuleDictionaryProblem,
         &RuleAccessKeyDuplicate, &RuleAccessKeyDead,      &RuleMenuAccessKeyDuplicate,
-        &RuleShortcutDuplicate,
+        &RuleShortcutDuplicate,  &RuleFormNotRead,        &RuleAncestorNotFound,
     };
     return rules;
 }

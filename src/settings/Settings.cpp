@@ -116,6 +116,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadString(value, "sourceExtensions", sourceExtensions);
     ReadString(value, "fallbackCodepage", fallbackCodepage);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
+    ReadBool(value, "readBinaryForms", readBinaryForms);
 }
 
 TJson TGeneralSettings::ToJson() const {
@@ -124,6 +125,7 @@ TJson TGeneralSettings::ToJson() const {
     o["sourceExtensions"] = sourceExtensions;
     o["fallbackCodepage"] = fallbackCodepage;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
+    o["readBinaryForms"] = readBinaryForms;
     return o;
 }
 
@@ -135,6 +137,7 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
+    ReadBool(value, "keyboardModel", keyboardModel);
     Clamp();
 }
 
@@ -151,6 +154,7 @@ TJson TTabOrderSettings::ToJson() const {
     o["checkVisualOrder"] = checkVisualOrder;
     o["mode"] = mode;
     o["tolerance"] = tolerance;
+    o["keyboardModel"] = keyboardModel;
     return o;
 }
 

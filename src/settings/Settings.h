@@ -43,6 +43,7 @@ public:
     std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
     std::string fallbackCodepage = "cp1250";
     std::vector<std::string> ignoredPaths;
+    bool readBinaryForms = true; // false: binary form files are skipped with a notice
 
     // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
     // or backslash is a folder and matches everything below it).
@@ -60,6 +61,8 @@ public:
     bool checkVisualOrder = true;
     std::int32_t mode = 0;
     std::int32_t tolerance = 8;
+    // Forms are checked whole: with their ancestor forms and the frames they embed.
+    bool keyboardModel = true;
 
     // Brings values from outside into their ranges: mode 0 or 1, tolerance not negative.
     void Clamp();

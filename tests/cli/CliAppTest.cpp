@@ -84,9 +84,10 @@ protected:
                                       "  end\n"
                                       "end\n");
         WriteFile(FDir / "Sub" / "Other.cpp", "/* A speling slip */\n");
-        WriteFile(FDir / "Old.dfm", std::string("TPF0\x06TForm1\x05"
-                                                "Form1",
-                                                17));
+        // A binary inherited form whose ancestor is nowhere: checked, with one Info.
+        WriteFile(FDir / "Old.dfm", std::string("TPF0\xF1\x06TForm1\x05"
+                                                "Form1\x00\x00",
+                                                20));
         WriteConfig("{}");
     }
     void TearDown() override { fs::remove_all(FDir); }
@@ -111,7 +112,7 @@ const std::string AllFindingsText =
     "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n"
     "Unit1.dfm:4: warning: Unknown word \"windw\" [Form1.Caption]\n"
     "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n"
-    "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+    "Old.dfm: info: Ancestor form of TForm1 not found; checked without it [dfm]\n";
 
 TEST_F(CliAppTest, TextAndHidingRules) {
     const std::string missing =
@@ -119,7 +120,7 @@ TEST_F(CliAppTest, TextAndHidingRules) {
     const std::string duplicate =
         "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n";
     const std::string binary =
-        "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+        "Old.dfm: info: Ancestor form of TForm1 not found; checked without it [dfm]\n";
     struct Case {
         const char* name;
         const char* config;
@@ -255,14 +256,14 @@ TEST_F(CliAppTest, ListFiles) {
 
 TEST_F(CliAppTest, Csv) {
     const TCliResult result = Run({"--format", "csv", "--check", "taborder", Project()});
-    EXPECT_EQ(
-        result.Out,
-        "Severity,File,Line,Context,Message\r\n"
-        "\"Warning\",\"App.cbproj\",0,\"project\",\"File listed in project not found: "
-        "Missing.cpp\"\r\n"
-        "\"Warning\",\"Unit1.dfm\",5,\"Form1: TForm1\",\"Duplicate TabOrder 0: Button1, "
-        "Button2\"\r\n"
-        "\"Info\",\"Old.dfm\",0,\"dfm\",\"Binary DFM skipped (save as text to check it)\"\r\n");
+    EXPECT_EQ(result.Out,
+              "Severity,File,Line,Context,Message\r\n"
+              "\"Warning\",\"App.cbproj\",0,\"project\",\"File listed in project not found: "
+              "Missing.cpp\"\r\n"
+              "\"Warning\",\"Unit1.dfm\",5,\"Form1: TForm1\",\"Duplicate TabOrder 0: Button1, "
+              "Button2\"\r\n"
+              "\"Info\",\"Old.dfm\",0,\"dfm\",\"Ancestor form of TForm1 not found; checked without "
+              "it\"\r\n");
 }
 
 TEST_F(CliAppTest, Github) {
@@ -272,8 +273,8 @@ TEST_F(CliAppTest, Github) {
               "Missing.cpp [project]\n"
               "::warning file=Unit1.dfm,line=5,title=Orvane TabOrder::Duplicate TabOrder 0: "
               "Button1, Button2 [Form1: TForm1]\n"
-              "::notice file=Old.dfm,title=Orvane File::Binary DFM skipped (save as text to check "
-              "it) [dfm]\n");
+              "::notice file=Old.dfm,title=Orvane File::Ancestor form of TForm1 not found; checked "
+              "without it [dfm]\n");
 }
 
 TEST_F(CliAppTest, JsonWithSuggestions) {
@@ -383,8 +384,9 @@ TEST_F(CliAppTest, BaselineRoundTrip) {
 
 // tests/data/sample-baseline.json holds the fingerprints the program gave the sample project's
 // findings before each finding carried its rule (taken from that program's SARIF report):
-// such a baseline still hides every finding.
+// such a baseline still hides every finding. Binary forms were not read then.
 TEST_F(CliAppTest, EarlierBaselineHidesTheSameFindings) {
+    WriteConfig(R"({"general": {"readBinaryForms": false}})");
     const TCliResult result = Run({"--dict-dir", ORVANE_BIN_DIR "/dict", "--baseline",
                                    ORVANE_SOURCE_DIR "/tests/data/sample-baseline.json",
                                    ORVANE_SOURCE_DIR "/examples/sample/SampleApp.cbproj"});
@@ -431,7 +433,7 @@ TEST_F(CliProgramTest, SmokeOnSample) {
     for (const char* line : {
              "SampleApp.cbproj: warning: File listed in project not found: "
              "Reports\\ReportForm.cpp [project]\n",
-             "AboutBox.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n",
+             "AboutBox.dfm: warning: Unknown word \"Orvane\" [lblCopyright.Caption]\n",
              "warning: Duplicate TabOrder ",
              "warning: Unknown word \"Recieve\" [comment]\n",
          }) {

@@ -129,6 +129,7 @@ TEST(ProjectCheckTest, TabOrderRun) {
         dir.Write("sub/bin.dfm", test::BinaryDfmBytes());
         dir.Write("bad.dfm", "object Form1: TForm1\n  Left 1\nend\n");
         TAppSettings settings;
+        settings.general.readBinaryForms = false; // binary forms give the one skip notice
         for (const std::string& ignored : c.ignored)
             settings.general.ignoredPaths.push_back(dir / ignored);
         const TRun got = RunChecker(settings, dir, c.files, true, false, c.cancelAtCall);
@@ -219,14 +220,16 @@ TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
     if (ec) GTEST_SKIP() << "no sparse files here";
     dir.Write("bin.dfm", test::BinaryDfmBytes());
     TAppSettings settings;
+    settings.general.readBinaryForms = false;
     EXPECT_EQ(RunChecker(settings, dir, {"big.dfm", "bin.dfm"}, true, false).findings,
               (std::vector<std::string>{
                   "Error|big.dfm|0|file|Cannot check file: std::bad_alloc",
                   "Info|bin.dfm|0|dfm|Binary DFM skipped (save as text to check it)"}));
 }
 
-// Both binary layouts (a bare stream and one behind a resource header) are skipped with one
-// Info each, beside text forms that are checked; none of them is an error.
+// When binary forms are not read, both binary layouts (a bare stream and one behind a
+// resource header) are skipped with one Info each, beside text forms that are checked; none
+// of them is an error.
 TEST(ProjectCheckTest, FolderWithBinaryForms) {
     TTempDir dir;
     dir.Write("Text.dfm", "object F: TForm\n  object A: TEdit\n    TabOrder = 0\n  end\nend\n");
@@ -234,6 +237,7 @@ TEST(ProjectCheckTest, FolderWithBinaryForms) {
     dir.Write("sub/Resource.dfm", test::BinaryDfmBytes());
     dir.Write("Debug/Skipped.dfm", test::BinaryDfmBytes());
     TAppSettings settings;
+    settings.general.readBinaryForms = false;
     TProjectChecker checker(settings);
     TFileList files;
     checker.CollectFiles(dir.Path(), files);
@@ -248,9 +252,11 @@ TEST(ProjectCheckTest, FolderWithBinaryForms) {
 }
 
 TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
-    // 257 form files, 229 of them binary behind a resource header (see the corpus notes).
+    // 257 form files, 229 of them binary behind a resource header (see the corpus notes),
+    // skipped with a notice each when binary forms are not read.
     ORVANE_REQUIRE_CORPUS(corpus, "TurboPack__AsyncPro");
     TAppSettings settings;
+    settings.general.readBinaryForms = false;
     TProjectChecker checker(settings);
     TFileList files;
     checker.CollectFiles(corpus.string(), files);

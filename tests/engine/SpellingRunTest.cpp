@@ -154,6 +154,7 @@ TEST(SpellingRunTest, DictionaryProblems) {
         files.Add(dir / "gone.cpp");
         TAppSettings settings;
         settings.spelling.languages = c.languages;
+        settings.general.readBinaryForms = false; // the form gives its skip notice
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(dict);
         int calls = 0;

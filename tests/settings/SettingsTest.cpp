@@ -31,7 +31,8 @@ const char* const DefaultFileText = R"({
     "checkOnOpen": true,
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
-    "ignoredPaths": []
+    "ignoredPaths": [],
+    "readBinaryForms": true
   },
   "tabOrder": {
     "enabled": true,
@@ -39,7 +40,8 @@ const char* const DefaultFileText = R"({
     "checkGaps": true,
     "checkVisualOrder": true,
     "mode": 0,
-    "tolerance": 8
+    "tolerance": 8,
+    "keyboardModel": true
   },
   "spelling": {
     "enabled": true,
@@ -76,7 +78,9 @@ TAppSettings Changed() {
     s.general.sourceExtensions = "cpp,dfm";
     s.general.fallbackCodepage = "iso-8859-2";
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
+    s.general.readBinaryForms = false;
     s.tabOrder = {false, false, false, false, 1, 0};
+    s.tabOrder.keyboardModel = false;
     s.spelling.enabled = false;
     s.spelling.languages = "en_US,de_DE";
     s.spelling.checkDfm = false;

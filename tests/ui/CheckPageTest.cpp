@@ -219,6 +219,8 @@ void CheckPageTest::initTestCase() {
 void CheckPageTest::init() {
     TAppSettings& settings = AppSettings();
     settings.general = TGeneralSettings();
+    // Binary.dfm stays a skipped form: its Info row is the file-level row the pages show.
+    settings.general.readBinaryForms = false;
     settings.tabOrder = TTabOrderSettings();
     settings.spelling = TSpellSettings();
     settings.accessKeys = TAccessKeySettings();

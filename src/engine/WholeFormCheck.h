@@ -1,0 +1,20 @@
+// The TabOrder check of a whole form: a form with an ancestor or frames is checked as the
+// merged form, each finding pointing into the form's own file and naming the ancestor or
+// frame file of an object that lives there.
+#pragma once
+
+#include "checks/TabOrder.h"
+#include "engine/FormResolver.h"
+#include "findings/Findings.h"
+
+#include <string>
+
+namespace orvane {
+
+// Checks the form at path (read by resolver, with a Root). Problems its ancestor or frame
+// already has on its own are left to that form's file; a missing ancestor or frame gives one
+// RuleAncestorNotFound Info.
+void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
+                            const TTabOrderOptions& options, TFindingList& findings);
+
+} // namespace orvane
