@@ -550,6 +550,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         options.CheckDuplicates = tabOrder.checkDuplicates;
         options.CheckGaps = tabOrder.checkGaps;
         options.CheckVisualOrder = tabOrder.checkVisualOrder;
+        options.KeyboardModel = tabOrder.keyboardModel;
         options.Mode = tabOrder.mode;
         options.Tolerance = tabOrder.tolerance;
         CheckTabOrder(*root, fileName, options, Findings);

@@ -12,10 +12,11 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 9> rules{
-        &RuleTabOrderDuplicate, &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,       &RuleBinaryFormSkipped,  &RuleFormNotParsed,
-        &RuleFileNotChecked,    &RuleListedFileNotFound, &RuleDictionaryProblem,
+    static const std::array<const TRule*, 10> rules{
+        &RuleTabOrderDuplicate,    &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,          &RuleBinaryFormSkipped,  &RuleFormNotParsed,
+        &RuleFileNotChecked,       &RuleListedFileNotFound, &RuleDictionaryProblem,
+        &RuleTabOrderInitialFocus,
     };
     return rules;
 }

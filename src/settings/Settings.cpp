@@ -141,9 +141,10 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkDuplicates", checkDuplicates);
     ReadBool(value, "checkGaps", checkGaps);
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
+    ReadBool(value, "keyboardModel", keyboardModel);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
-    if (mode < 0 || mode > 1) mode = 0;
+    if (mode < 0 || mode > 2) mode = 2;
     if (tolerance < 0) tolerance = 0;
 }
 
@@ -155,6 +156,7 @@ TJson TTabOrderSettings::ToJson() const {
     o["checkVisualOrder"] = checkVisualOrder;
     o["mode"] = mode;
     o["tolerance"] = tolerance;
+    o["keyboardModel"] = keyboardModel;
     return o;
 }
 

@@ -56,10 +56,11 @@ class TTabOrderSettings {
 public:
     bool enabled = true;
     bool checkDuplicates = true;
-    bool checkGaps = true;
+    bool checkGaps = false;
     bool checkVisualOrder = true;
-    std::int32_t mode = 0;
+    std::int32_t mode = 2; // 0 rows, 1 columns, 2 reading order
     std::int32_t tolerance = 8;
+    bool keyboardModel = true; // off: the plain rows/columns rules of earlier versions
 
     void FromJson(const TJson& value);
     TJson ToJson() const;

@@ -25,9 +25,11 @@ std::vector<std::string> FindingLines(std::string_view dfm, const TTabOrderOptio
     return out;
 }
 
+// The plain rules: every control with a TabOrder, at its Left/Top, in rows or columns.
 TTabOrderOptions Options(bool dup, bool gaps, bool visual, std::int32_t mode = 0,
                          std::int32_t tolerance = 8) {
     TTabOrderOptions o;
+    o.KeyboardModel = false;
     o.CheckDuplicates = dup;
     o.CheckGaps = gaps;
     o.CheckVisualOrder = visual;
@@ -40,18 +42,20 @@ TTabOrderOptions Options(bool dup, bool gaps, bool visual, std::int32_t mode = 0
 
 TEST(TabOrderTest, Defaults) {
     const TTabOrderOptions o;
-    EXPECT_TRUE(o.CheckDuplicates && o.CheckGaps && o.CheckVisualOrder);
-    EXPECT_EQ(o.Mode, 0);
+    EXPECT_TRUE(o.CheckDuplicates && o.CheckVisualOrder && o.KeyboardModel);
+    EXPECT_FALSE(o.CheckGaps);
+    EXPECT_EQ(o.Mode, 2);
     EXPECT_EQ(o.Tolerance, 8);
 }
 
-// Each control sits on one line, so the k-th control of the form is on line k + 2.
+// The plain rules. Each control sits on one line, so the k-th control of the form is on line
+// k + 2.
 TEST(TabOrderTest, Findings) {
     struct Case {
         const char* name;
         std::string_view dfm;
         std::vector<std::string> want;
-        TTabOrderOptions options = {};
+        TTabOrderOptions options = Options(true, true, true);
     };
     const Case cases[] = {
         {"single control", "object F: T\n object A: T TabOrder = 0 end\nend", {}},

@@ -36,10 +36,11 @@ const char* const DefaultFileText = R"({
   "tabOrder": {
     "enabled": true,
     "checkDuplicates": true,
-    "checkGaps": true,
+    "checkGaps": false,
     "checkVisualOrder": true,
-    "mode": 0,
-    "tolerance": 8
+    "mode": 2,
+    "tolerance": 8,
+    "keyboardModel": true
   },
   "spelling": {
     "enabled": true,
@@ -69,7 +70,7 @@ TAppSettings Changed() {
     s.general.sourceExtensions = "cpp,dfm";
     s.general.fallbackCodepage = "iso-8859-2";
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
-    s.tabOrder = {false, false, false, false, 1, 0};
+    s.tabOrder = {false, false, true, false, 1, 0, false};
     s.spelling.enabled = false;
     s.spelling.languages = "en_US,de_DE";
     s.spelling.checkDfm = false;
