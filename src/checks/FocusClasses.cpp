@@ -14,7 +14,7 @@ namespace orvane {
 namespace {
 
 // Sorted as CompareTextAscii orders the names, for the binary search in FocusKindOf.
-constexpr std::array<std::pair<std::string_view, TFocusKind>, 33> kClasses{{
+constexpr std::array<std::pair<std::string_view, TFocusKind>, 36> kClasses{{
     {"TAnimate", fkUnstored},
     {"TBevel", fkNever},
     {"TCategoryPanel", fkContainer},
@@ -45,8 +45,11 @@ constexpr std::array<std::pair<std::string_view, TFocusKind>, 33> kClasses{{
     {"TTabControl", fkSelf},
     {"TTabSheet", fkContainer},
     {"TTBDock", fkUnstored},
+    {"TTBToolbar", fkContainer},
     {"TTBXDock", fkUnstored},
     {"TTBXStatusBar", fkUnstored},
+    {"TTBXToolbar", fkContainer},
+    {"TToolBar", fkContainer},
     {"TToolButton", fkNever},
 }};
 

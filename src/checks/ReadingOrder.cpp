@@ -153,20 +153,22 @@ bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance)
             pending.emplace_back(cut, last);
             continue;
         }
+        // A block that cannot be cut is read in rows, as BlockOrder reads it: its controls
+        // overlap on both axes, so columns would not be told apart.
         TIndexes part(static_cast<size_t>(last - first));
         std::iota(part.begin(), part.end(), first);
         SortInBands(part.begin(), part.end(), boxes, true, tolerance);
-        if (IsIdentity(part, first)) continue;
-        SortInBands(part.begin(), part.end(), boxes, false, tolerance);
         if (!IsIdentity(part, first)) return false;
     }
     return true;
 }
 
 std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
-    // In floating point: the product of two 32-bit spans may not fit in 64 bits.
-    const auto area = [](const TLayoutBox& b) {
-        return static_cast<double>(b.Right - b.Left) * static_cast<double>(b.Bottom - b.Top);
+    // A host is taller and wider; controls of one size stacked at one place are alternatives
+    // shown one at a time, not one lying on the other.
+    const auto larger = [](const TLayoutBox& host, const TLayoutBox& box) {
+        return host.Right - host.Left > box.Right - box.Left &&
+               host.Bottom - host.Top > box.Bottom - box.Top;
     };
     std::vector<std::int32_t> hosts(boxes.size(), -1);
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -175,11 +177,10 @@ std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int
         const std::int64_t cy = box.Top + (box.Bottom - box.Top) / 2;
         for (size_t h = 0; h < boxes.size(); ++h) {
             const TLayoutBox& host = boxes[h];
-            if (area(host) <= area(box) || cx < host.Left - tolerance ||
-                cx > host.Right + tolerance || cy < host.Top - tolerance ||
-                cy > host.Bottom + tolerance)
+            if (!larger(host, box) || cx < host.Left - tolerance || cx > host.Right + tolerance ||
+                cy < host.Top - tolerance || cy > host.Bottom + tolerance)
                 continue;
-            if (hosts[i] < 0 || area(host) < area(boxes[hosts[i]]))
+            if (hosts[i] < 0 || larger(boxes[static_cast<size_t>(hosts[i])], host))
                 hosts[i] = static_cast<std::int32_t>(h);
         }
     }

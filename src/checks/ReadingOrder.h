@@ -31,11 +31,12 @@ std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::
 
 // True when the current order (0, 1, 2, ...) reads the layout block by block: it can be cut into
 // a first part lying above or left of the rest, recursively, down to single boxes or to blocks
-// read in rows or in columns.
+// that cannot be cut, read in rows.
 bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
-// For each box, the index of the smallest larger box that its centre lies on (border included,
-// grown by tolerance), such as a group box under a check box on its caption line; -1 for none.
+// For each box, the index of the smallest box both taller and wider that its centre lies on
+// (border included, grown by tolerance), such as a group box under a check box on its caption
+// line; -1 for none.
 std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
 } // namespace orvane
