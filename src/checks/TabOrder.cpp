@@ -6,7 +6,9 @@
 #include "checks/ReadingOrder.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -46,8 +48,9 @@ const TRule RuleTabOrderVisualOrder{
     "The TabOrder differs from the visual order.",
     "Reorder the TabOrder values so that the Tab key follows the layout of the form (rows, "
     "columns or blocks of the layout, as configured); the details list the suggested order. Only "
-    "controls that can take the focus count, and a control lying on a sibling (a check box on a "
-    "group box's caption) comes right before it." ORVANE_FOCUS_GUIDELINES};
+    "controls that can take the focus count; a control lying on a sibling is visited next to it, "
+    "and right before it when on its caption line (a check box that enables a group "
+    "box)." ORVANE_FOCUS_GUIDELINES};
 const TRule RuleTabOrderInitialFocus{
     "ORV1004",
     "TabOrderInitialFocus",
@@ -274,15 +277,20 @@ public:
         std::vector<std::int32_t> place(order.size());
         for (size_t p = 0; p < order.size(); ++p)
             place[static_cast<size_t>(order[p])] = static_cast<std::int32_t>(p);
-        // A control on a sibling comes before it, and the sibling's whole group is one run.
+        // The controls lying on a sibling and the sibling are visited in one run; a control on
+        // its top border (a check box on a group box's caption line) comes before it.
+        std::vector<std::int32_t> firstPlace(place.size(), INT32_MAX), lastPlace(place.size(), -1);
         for (size_t k = 0; k < FMembers.size(); ++k) {
-            const std::int32_t host = FHosts[k];
-            if (host < 0) continue;
             const auto root = static_cast<size_t>(FRoots[k]);
-            if (place[k] > place[static_cast<size_t>(host)] ||
-                place[root] - place[k] >= FGroupSize[root])
+            firstPlace[root] = std::min(firstPlace[root], place[k]);
+            lastPlace[root] = std::max(lastPlace[root], place[k]);
+            const std::int32_t host = FHosts[k];
+            if (host >= 0 && place[k] > place[static_cast<size_t>(host)] &&
+                FBoxes[k].Top <= FBoxes[static_cast<size_t>(host)].Top + FTolerance)
                 return false;
         }
+        for (size_t k = 0; k < FMembers.size(); ++k)
+            if (FHosts[k] < 0 && lastPlace[k] - firstPlace[k] >= FGroupSize[k]) return false;
         const std::vector<TLayoutBox> boxes = BoxesOf(RootsIn(order));
         const auto inOrder = [&](bool rows) {
             const auto bands = BandOrder(boxes, rows, FTolerance);
@@ -333,9 +341,13 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
                         const TFocusTable& focus, const std::string& fileName,
                         const std::string& context, const TTabOrderOptions& options,
                         TFindingList& findings) {
+    // Controls at the very place of one before them are alternatives shown one at a time (a
+    // combo box per protocol); only the first of them takes part.
     std::vector<const TTabItem*> current;
+    std::set<std::pair<std::int32_t, std::int32_t>> places;
     for (const auto& item : items)
-        if (focus.TakesFocus(*item.Obj)) current.push_back(&item);
+        if (focus.TakesFocus(*item.Obj) && places.emplace(item.Left, item.Top).second)
+            current.push_back(&item);
     if (current.size() < 2) return;
     const TKeyboardLayout layout(current, options.Mode, scope.Tolerance);
     std::vector<std::int32_t> order = layout.Identity();

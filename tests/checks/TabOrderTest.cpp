@@ -375,10 +375,16 @@ TEST(TabOrderTest, KeyboardModel) {
                  Ctl("Use", "TCheckBox", 2, 18, 55, 120, 17) + Ctl("Z", "TEdit", 3, 10, 170)),
          {"7: Warning: TabOrder differs from visual order: at position 1 expected \"Use\" but "
           "TabOrder gives \"G\" [P: TPanel]"}},
-        {"alternatives of one size stacked at one place keep any order",
-         InPanel(Ctl("Ssh", "TComboBox", 0, 140, 19, 121, 23) +
-                 Ctl("Ftp", "TComboBox", 1, 140, 19, 289, 23) +
-                 Ctl("Neon", "TComboBox", 2, 140, 19, 121, 23) + Ctl("Host", "TEdit", 3, 9, 66)),
+        {"a button inside a sibling's rectangle may follow it",
+         InPanel(Ctl("North", "TRadioGroup", 0, 80, 40, 130, 89) +
+                 Ctl("Apply", "TBitBtn", 1, 136, 102, 22, 22) +
+                 Ctl("South", "TRadioGroup", 2, 80, 232, 130, 89)),
+         {}},
+        {"alternatives stacked at one place: only the first takes part",
+         InPanel(Ctl("Local", "TComboBox", 0, 8, 25, 410, 21) +
+                 Ctl("Browse", "TButton", 1, 427, 23, 75, 25) +
+                 Ctl("Remote", "TComboBox", 2, 8, 25, 494, 21) +
+                 Ctl("Ftp", "TComboBox", 3, 8, 25, 121, 23) + Ctl("Host", "TEdit", 4, 9, 66)),
          {}},
         {"9 pixels lower is the next row at 96 dpi",
          InPanel(Ctl("B", "TButton", 0, 100, 10, 75, 25) + Ctl("A", "TButton", 1, 10, 19, 75, 25)),

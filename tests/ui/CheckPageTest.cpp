@@ -217,7 +217,11 @@ void CheckPageTest::initTestCase() {
 void CheckPageTest::init() {
     TAppSettings& settings = AppSettings();
     settings.general = TGeneralSettings();
+    // The plain rules, which the fixture's findings are written for.
     settings.tabOrder = TTabOrderSettings();
+    settings.tabOrder.keyboardModel = false;
+    settings.tabOrder.mode = 0;
+    settings.tabOrder.checkGaps = true;
     settings.spelling = TSpellSettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
     QFile::remove(QDir(FTemp.path()).filePath("orvane.cfg"));
@@ -634,6 +638,17 @@ void CheckPageTest::infoLinesFollowTheSettings() {
     tabOrder.page.UpdateInfo();
     QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Expected order: columns (left to right, top to bottom), tolerance 8 px. "
+                     "Change in Settings / TabOrder."));
+    // The defaults: reading order with the keyboard model; without it mode 2 reads as rows.
+    AppSettings().tabOrder = TTabOrderSettings();
+    tabOrder.page.UpdateInfo();
+    QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
+             QString("Expected order: reading order (rows, columns or blocks), tolerance 8 px, "
+                     "keyboard model. Change in Settings / TabOrder."));
+    AppSettings().tabOrder.keyboardModel = false;
+    tabOrder.page.UpdateInfo();
+    QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
+             QString("Expected order: rows (top to bottom, left to right), tolerance 8 px. "
                      "Change in Settings / TabOrder."));
 
     TPageUnderTest<TfrmSpellCheck> spelling;
