@@ -40,7 +40,7 @@ constexpr std::array<std::pair<std::string_view, TFocusKind>, 36> kClasses{{
     {"TShape", fkNever},
     {"TSpeedButton", fkNever},
     {"TSplitter", fkNever},
-    {"TStaticText", fkNever},
+    {"TStaticText", fkOptIn},
     {"TStatusBar", fkUnstored},
     {"TTabControl", fkSelf},
     {"TTabSheet", fkContainer},
@@ -67,6 +67,8 @@ bool Focusable(const TDfmObject& obj, bool childTakesFocus) {
         return childTakesFocus;
     case fkSelf:
         return tabStop;
+    case fkOptIn:
+        return obj.GetBoolProp("TabStop", false);
     case fkUnknown:
         break;
     }

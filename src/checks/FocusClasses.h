@@ -16,6 +16,7 @@ enum TFocusKind : int {
     fkContainer = 2, // only holds controls; the focus goes to them
     fkSelf = 3,      // takes the focus itself, even when it holds controls (page control, ...)
     fkUnstored = 4,  // a windowed control whose TabOrder the form file does not store
+    fkOptIn = 5,     // takes the focus only when the form sets TabStop = True (static text)
 };
 
 // The kind of a class name, compared without regard to ASCII case.

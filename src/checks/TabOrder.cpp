@@ -299,7 +299,9 @@ public:
             return true;
         };
         if (FMode == 0 || FMode == 1) return inOrder(FMode == 0);
-        return inOrder(true) || inOrder(false) || FollowsBlocks(boxes, FTolerance);
+        // Columns count where a gap parts them, which FollowsBlocks sees; bands of Left alone
+        // would take an indented control for a column of its own.
+        return inOrder(true) || FollowsBlocks(boxes, FTolerance);
     }
 
     std::vector<std::int32_t> Identity() const {

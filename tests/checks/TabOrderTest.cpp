@@ -346,6 +346,18 @@ TEST(TabOrderTest, KeyboardModel) {
          {"6: Warning: TabOrder differs from visual order: at position 1 expected \"B\" but "
           "TabOrder gives \"Ok\" [P: TPanel]"}},
         {"an edits column, then a check-box column", InPanel(editsThenChecks), {}},
+        {"an indented control is no column of its own",
+         InPanel(Ctl("On", "TRadioButton", 0, 11, 22, 425, 17) +
+                 Ctl("Off", "TRadioButton", 1, 11, 216, 412, 17) +
+                 Ctl("Drives", "TMemo", 2, 27, 144, 409, 66) +
+                 Ctl("Warn", "TCheckBox", 3, 27, 302, 315, 17)),
+         {"5: Warning: TabOrder differs from visual order: at position 1 expected \"Drives\" "
+          "but TabOrder gives \"Off\" [P: TPanel]"}},
+        {"static text takes part when it is a tab stop",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) + Ctl("B", "TEdit", 1, 10, 40) +
+                 Ctl("Link", "TStaticText", 2, 10, 25, 100, 13, "TabStop = True")),
+         {"5: Warning: TabOrder differs from visual order: at position 1 expected \"Link\" "
+          "but TabOrder gives \"B\" [P: TPanel]"}},
         {"the same in rows mode",
          InPanel(editsThenChecks),
          {"6: Warning: TabOrder differs from visual order: at position 1 expected \"Ssl\" but "
