@@ -177,8 +177,10 @@ std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int
         const std::int64_t cy = box.Top + (box.Bottom - box.Top) / 2;
         for (size_t h = 0; h < boxes.size(); ++h) {
             const TLayoutBox& host = boxes[h];
-            if (!larger(host, box) || cx < host.Left - tolerance || cx > host.Right + tolerance ||
-                cy < host.Top - tolerance || cy > host.Bottom + tolerance)
+            // Only the top border grows by the tolerance: that is where a caption line is, while
+            // a control just below or beside a sibling does not lie on it.
+            if (!larger(host, box) || cx < host.Left || cx > host.Right ||
+                cy < host.Top - tolerance || cy > host.Bottom)
                 continue;
             if (hosts[i] < 0 || larger(boxes[static_cast<size_t>(hosts[i])], host))
                 hosts[i] = static_cast<std::int32_t>(h);

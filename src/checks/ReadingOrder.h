@@ -35,8 +35,8 @@ std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::
 bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
 // For each box, the index of the smallest box both taller and wider that its centre lies on
-// (border included, grown by tolerance), such as a group box under a check box on its caption
-// line; -1 for none.
+// (border included, the top border grown by tolerance), such as a group box under a check box
+// on its caption line; -1 for none.
 std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
 } // namespace orvane

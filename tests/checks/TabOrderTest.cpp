@@ -392,6 +392,12 @@ TEST(TabOrderTest, KeyboardModel) {
                  Ctl("Apply", "TBitBtn", 1, 136, 102, 22, 22) +
                  Ctl("South", "TRadioGroup", 2, 80, 232, 130, 89)),
          {}},
+        {"a control just below a sibling does not lie on it",
+         InPanel(Ctl("Mask", "TComboBox", 0, 9, 40, 346, 23) +
+                 Ctl("Edit", "TButton", 1, 361, 39, 80, 25) +
+                 Ctl("Hint", "TStaticText", 2, 230, 63, 125, 17, "TabStop = True") +
+                 Ctl("Newer", "TCheckBox", 3, 11, 81, 213, 17)),
+         {}},
         {"alternatives stacked at one place: only the first takes part",
          InPanel(Ctl("Local", "TComboBox", 0, 8, 25, 410, 21) +
                  Ctl("Browse", "TButton", 1, 427, 23, 75, 25) +
