@@ -107,15 +107,16 @@ TScope ChildScope(const TScope& scope, const TDfmObject& parent, const TDfmObjec
                   const TFocusTable* focus) {
     if (focus == nullptr) return scope;
     if (parent.Parent == nullptr) {
-        // A top-level object: a form (a frame stores a TabOrder and is placed on one).
+        // A top-level object: a form, whose cycle wraps, or a frame, which stores a TabOrder
+        // and is placed on a form.
         std::int64_t ppi = child.GetIntProp("PixelsPerInch", 96);
         if (ppi <= 0) ppi = 96;
-        const bool isForm = child.FindProp("TabOrder") == nullptr;
-        const TDfmProp* active = child.FindProp("ActiveControl");
-        return {std::int64_t{options.Tolerance} * ppi / 96, !isForm ? wrNone
-                                                            : active && !active->Value.empty()
-                                                                ? wrSilent
-                                                                : wrInfo};
+        TWrap wrap = wrNone;
+        if (child.FindProp("TabOrder") == nullptr) {
+            const TDfmProp* active = child.FindProp("ActiveControl");
+            wrap = active != nullptr && !active->Value.empty() ? wrSilent : wrInfo;
+        }
+        return {std::int64_t{options.Tolerance} * ppi / 96, wrap};
     }
     // The only focusable control of a wrapping container wraps in turn, unless it is a stop of
     // the cycle itself (a page control's tabs).
@@ -343,8 +344,9 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
                         const TFocusTable& focus, const std::string& fileName,
                         const std::string& context, const TTabOrderOptions& options,
                         TFindingList& findings) {
-    // Controls at the very place of one before them are alternatives shown one at a time (a
-    // combo box per protocol); only the first of them takes part.
+    // The one place that picks the members: controls that can take the focus. Controls at the
+    // very place of one before them are alternatives shown one at a time (a combo box per
+    // protocol); only the first of them takes part.
     std::vector<const TTabItem*> current;
     std::set<std::pair<std::int32_t, std::int32_t>> places;
     for (const auto& item : items)
