@@ -2,7 +2,7 @@
 // tree that marks the objects that can take it.
 #include "checks/FocusClasses.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <array>

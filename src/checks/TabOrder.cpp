@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -429,19 +430,19 @@ void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
     std::optional<TFocusTable> focus;
     if (Options.KeyboardModel) focus.emplace(Root);
     const TFocusTable* table = focus ? &*focus : nullptr;
-    // An explicit stack instead of recursion: form trees may nest arbitrarily deep.
-    std::vector<std::pair<const TDfmObject*, TScope>> pending{
-        {&Root, TScope{Options.Tolerance, wrNone}}};
-    while (!pending.empty()) {
-        const auto [obj, scope] = pending.back();
-        pending.pop_back();
-        CheckScopedContainer(*obj, scope, table, FileName, Options, Findings);
+    // The scope of an object is worked out when its parent is visited, which the pre-order walk
+    // does first; it is dropped once the object itself is checked.
+    std::unordered_map<const TDfmObject*, TScope> scopes{{&Root, {Options.Tolerance, wrNone}}};
+    ForEachObject(Root, [&](const TDfmObject& obj) {
+        const auto it = scopes.find(&obj);
+        const TScope scope = it->second;
+        scopes.erase(it);
+        CheckScopedContainer(obj, scope, table, FileName, Options, Findings);
         const std::int64_t focusable =
-            table && scope.Wrap != wrNone ? FocusableChildren(*obj, *table) : 0;
-        for (auto it = obj->Children.rbegin(); it != obj->Children.rend(); ++it)
-            pending.emplace_back(it->get(),
-                                 ChildScope(scope, *obj, **it, focusable, Options, table));
-    }
+            table && scope.Wrap != wrNone ? FocusableChildren(obj, *table) : 0;
+        for (const auto& child : obj.Children)
+            scopes.emplace(child.get(), ChildScope(scope, obj, *child, focusable, Options, table));
+    });
 }
 
 } // namespace orvane

@@ -62,6 +62,8 @@ public:
     std::int32_t tolerance = 8;
     bool keyboardModel = true; // off: the plain rows/columns rules of earlier versions
 
+    // Brings values from outside into their ranges: mode 0 to 2 (else 2), tolerance not negative.
+    void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
 };
