@@ -33,7 +33,10 @@ const std::vector<std::string>& CorpusForms() {
     return forms;
 }
 
-template <bool WithTabOrder> void BM_CorpusForms(benchmark::State& state) {
+// WithTabOrder: run the analysis after parsing; KeyboardModel: with the keyboard model (the
+// default) or the plain rows rules.
+template <bool WithTabOrder, bool KeyboardModel = true>
+void BM_CorpusForms(benchmark::State& state) {
     const auto& forms = CorpusForms();
     if (forms.empty()) {
         state.SkipWithError("corpus not found");
@@ -42,7 +45,8 @@ template <bool WithTabOrder> void BM_CorpusForms(benchmark::State& state) {
     std::int64_t bytes = 0;
     for (const auto& form : forms)
         bytes += static_cast<std::int64_t>(form.size());
-    const orvane::TTabOrderOptions options;
+    orvane::TTabOrderOptions options;
+    options.KeyboardModel = KeyboardModel;
     orvane::TFindingList findings;
     for (auto _ : state) {
         findings.Clear();
@@ -63,6 +67,9 @@ template <bool WithTabOrder> void BM_CorpusForms(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_CorpusForms, false)->Name("ParseDfm")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CorpusForms, true)
     ->Name("ParseDfm+CheckTabOrder")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, true, false)
+    ->Name("ParseDfm+CheckTabOrder/plain")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 // TabOrder analysis of a parsed form file: per container, duplicate values, gaps in the
-// numbering and disagreement with the visual order of the controls.
+// numbering and disagreement with the visual order of the controls, read either plainly in rows
+// or columns or as a keyboard user meets the form (only controls that can take the focus, the
+// tab cycle of a form wrapping around, reading order by blocks).
 #pragma once
 
 #include "dfm/DfmParser.h"
@@ -13,13 +15,21 @@ namespace orvane {
 extern const TRule RuleTabOrderDuplicate;
 extern const TRule RuleTabOrderGap;
 extern const TRule RuleTabOrderVisualOrder;
+extern const TRule RuleTabOrderInitialFocus;
 
 struct TTabOrderOptions {
     bool CheckDuplicates = true;
-    bool CheckGaps = true;
+    bool CheckGaps = false;
     bool CheckVisualOrder = true;
-    std::int32_t Mode = 0;      // 0: rows (top to bottom, left to right); else columns
-    std::int32_t Tolerance = 8; // pixels a control may lie past the first of its row/column
+    // Off: every control with a TabOrder counts at its Left/Top, Mode 2 is read as rows and any
+    // other Mode but 0 as columns, gaps are counted as written.
+    bool KeyboardModel = true;
+    // 0: rows (top to bottom, left to right); 1: columns (left to right, top to bottom); 2 (or
+    // any other value): reading order, accepting rows, columns or blocks.
+    std::int32_t Mode = 2;
+    // Pixels at 96 dpi a control may lie past the first of its row/column; with the keyboard
+    // model a form's PixelsPerInch scales it.
+    std::int32_t Tolerance = 8;
     // The form's ancestor or a frame was not found: an inherited control without a position
     // of its own leaves the visual-order test, and inherited or inline containers (whose
     // missing members would look like gaps) get no gap test.
@@ -27,11 +37,12 @@ struct TTabOrderOptions {
 };
 
 // Checks every object of the tree (root, nested objects, collection items) as a container,
-// in pre-order, adding fcTabOrder findings.
+// in pre-order, adding fcTabOrder findings. Top-level objects are the forms (or frames).
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
                    const TTabOrderOptions& Options, TFindingList& Findings);
 
-// The three tests over the direct children of one object.
+// The three tests over the direct children of one object, placed in its tree as the walk would
+// see it (the form it belongs to, whether its tab cycle wraps).
 void CheckContainer(const TDfmObject& Container, const std::string& FileName,
                     const TTabOrderOptions& Options, TFindingList& Findings);
 

@@ -161,6 +161,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         options.CheckDuplicates = tabOrder.checkDuplicates;
         options.CheckGaps = tabOrder.checkGaps;
         options.CheckVisualOrder = tabOrder.checkVisualOrder;
+        options.KeyboardModel = tabOrder.keyboardModel;
         options.Mode = tabOrder.mode;
         options.Tolerance = tabOrder.tolerance;
         CheckWholeFormTabOrder(*FForms, fileName, options, Findings);

@@ -14,12 +14,13 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 15> rules{
-        &RuleTabOrderDuplicate,  &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,        &RuleBinaryFormSkipped,  &RuleFormNotParsed,
-        &RuleFileNotChecked,     &RuleListedFileNotFound, &RuleDictionaryProblem,
-        &RuleAccessKeyDuplicate, &RuleAccessKeyDead,      &RuleMenuAccessKeyDuplicate,
-        &RuleShortcutDuplicate,  &RuleFormNotRead,        &RuleAncestorNotFound,
+    static const std::array<const TRule*, 16> rules{
+        &RuleTabOrderDuplicate,    &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,          &RuleBinaryFormSkipped,  &RuleFormNotParsed,
+        &RuleFileNotChecked,       &RuleListedFileNotFound, &RuleDictionaryProblem,
+        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,      &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate,    &RuleFormNotRead,        &RuleAncestorNotFound,
+        &RuleTabOrderInitialFocus,
     };
     return rules;
 }

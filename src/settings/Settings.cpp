@@ -135,6 +135,7 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkDuplicates", checkDuplicates);
     ReadBool(value, "checkGaps", checkGaps);
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
+    ReadBool(value, "keyboardModel", keyboardModel);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
     ReadBool(value, "keyboardModel", keyboardModel);
@@ -142,7 +143,7 @@ void TTabOrderSettings::FromJson(const TJson& value) {
 }
 
 void TTabOrderSettings::Clamp() {
-    if (mode < 0 || mode > 1) mode = 0;
+    if (mode < 0 || mode > 2) mode = 2;
     if (tolerance < 0) tolerance = 0;
 }
 

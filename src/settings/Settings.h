@@ -57,14 +57,15 @@ class TTabOrderSettings {
 public:
     bool enabled = true;
     bool checkDuplicates = true;
-    bool checkGaps = true;
+    bool checkGaps = false;
     bool checkVisualOrder = true;
-    std::int32_t mode = 0;
+    std::int32_t mode = 2; // 0 rows, 1 columns, 2 reading order
     std::int32_t tolerance = 8;
-    // Forms are checked whole: with their ancestor forms and the frames they embed.
+    // Off: the plain rows/columns rules of earlier versions, and each form file checked alone
+    // (without its ancestor forms and the frames it embeds).
     bool keyboardModel = true;
 
-    // Brings values from outside into their ranges: mode 0 or 1, tolerance not negative.
+    // Brings values from outside into their ranges: mode 0 to 2 (else 2), tolerance not negative.
     void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;

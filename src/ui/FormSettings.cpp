@@ -118,8 +118,12 @@ TfrmSettings::TfrmSettings(QWidget* parent)
                                "Report TabOrder that differs from the visual order of controls");
     cbTabMode = NewLabeled<QComboBox>(tsTabOrder, tabOrder, "lblTabMode",
                                       "Expected visual order:", "cbTabMode");
-    cbTabMode->addItems(
-        {"Rows: top to bottom, left to right", "Columns: left to right, top to bottom"});
+    cbTabMode->addItems({"Rows: top to bottom, left to right",
+                         "Columns: left to right, top to bottom",
+                         "Reading order: rows, columns or blocks of the layout"});
+    chbTabKeyboard = NewCheckBox(
+        tsTabOrder, tabOrder, "chbTabKeyboard",
+        "Keyboard model: only controls that can take the focus; a form's tab cycle wraps");
     edTolerance = NewLabeled<QLineEdit>(
         tsTabOrder, tabOrder, "lblTolerance",
         "Tolerance in pixels (controls this close are in the same row / column):", "edTolerance");
@@ -239,6 +243,7 @@ void TfrmSettings::FormShow() {
     chbTabGaps->setChecked(s.tabOrder.checkGaps);
     chbTabVisual->setChecked(s.tabOrder.checkVisualOrder);
     cbTabMode->setCurrentIndex(s.tabOrder.mode);
+    chbTabKeyboard->setChecked(s.tabOrder.keyboardModel);
     edTolerance->setText(QString::number(s.tabOrder.tolerance));
 
     chbSpellEnabled->setChecked(s.spelling.enabled);
@@ -275,6 +280,7 @@ void TfrmSettings::btnOkClick() {
     s.tabOrder.checkGaps = chbTabGaps->isChecked();
     s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
     s.tabOrder.mode = cbTabMode->currentIndex();
+    s.tabOrder.keyboardModel = chbTabKeyboard->isChecked();
     s.tabOrder.tolerance = IntegerOr(edTolerance, s.tabOrder.tolerance);
     s.tabOrder.Clamp();
 

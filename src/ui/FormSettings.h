@@ -38,6 +38,7 @@ public:
     QCheckBox* chbTabGaps;
     QCheckBox* chbTabVisual;
     QComboBox* cbTabMode;
+    QCheckBox* chbTabKeyboard;
     QLineEdit* edTolerance;
     QWidget* tsSpelling;
     QCheckBox* chbSpellEnabled;

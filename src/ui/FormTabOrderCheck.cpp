@@ -19,13 +19,14 @@ bool TfrmTabOrderCheck::IsCheckEnabled() const {
 
 void TfrmTabOrderCheck::UpdateInfo() {
     static const char* const phrases[] = {"rows (top to bottom, left to right)",
-                                          "columns (left to right, top to bottom)"};
+                                          "columns (left to right, top to bottom)",
+                                          "reading order (rows, columns or blocks)"};
     const TTabOrderSettings& settings = AppSettings().tabOrder;
-    // The settings loader keeps mode in range; anything else reads as rows.
-    const char* phrase = settings.mode == 1 ? phrases[1] : phrases[0];
-    lblInfo->setText(
-        QString::asprintf("Expected order: %s, tolerance %d px. Change in Settings / TabOrder.",
-                          phrase, static_cast<int>(settings.tolerance)));
+    // The settings loader keeps mode in range; without the keyboard model mode 2 reads as rows.
+    const int mode = settings.mode == 1 ? 1 : settings.mode == 2 && settings.keyboardModel ? 2 : 0;
+    lblInfo->setText(QString::asprintf(
+        "Expected order: %s, tolerance %d px%s. Change in Settings / TabOrder.", phrases[mode],
+        static_cast<int>(settings.tolerance), settings.keyboardModel ? ", keyboard model" : ""));
 }
 
 } // namespace orvane

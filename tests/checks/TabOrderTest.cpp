@@ -25,9 +25,11 @@ std::vector<std::string> FindingLines(std::string_view dfm, const TTabOrderOptio
     return out;
 }
 
+// The plain rules: every control with a TabOrder, at its Left/Top, in rows or columns.
 TTabOrderOptions Options(bool dup, bool gaps, bool visual, std::int32_t mode = 0,
                          std::int32_t tolerance = 8) {
     TTabOrderOptions o;
+    o.KeyboardModel = false;
     o.CheckDuplicates = dup;
     o.CheckGaps = gaps;
     o.CheckVisualOrder = visual;
@@ -40,18 +42,20 @@ TTabOrderOptions Options(bool dup, bool gaps, bool visual, std::int32_t mode = 0
 
 TEST(TabOrderTest, Defaults) {
     const TTabOrderOptions o;
-    EXPECT_TRUE(o.CheckDuplicates && o.CheckGaps && o.CheckVisualOrder);
-    EXPECT_EQ(o.Mode, 0);
+    EXPECT_TRUE(o.CheckDuplicates && o.CheckVisualOrder && o.KeyboardModel);
+    EXPECT_FALSE(o.CheckGaps);
+    EXPECT_EQ(o.Mode, 2);
     EXPECT_EQ(o.Tolerance, 8);
 }
 
-// Each control sits on one line, so the k-th control of the form is on line k + 2.
+// The plain rules. Each control sits on one line, so the k-th control of the form is on line
+// k + 2.
 TEST(TabOrderTest, Findings) {
     struct Case {
         const char* name;
         std::string_view dfm;
         std::vector<std::string> want;
-        TTabOrderOptions options = {};
+        TTabOrderOptions options = Options(true, true, true);
     };
     const Case cases[] = {
         {"single control", "object F: T\n object A: T TabOrder = 0 end\nend", {}},
@@ -228,4 +232,242 @@ TEST(TabOrderTest, DeepTreeIsWalkedWithoutRecursion) {
         text += "end\n";
     EXPECT_EQ(FindingLines(text),
               std::vector<std::string>{"100001: Warning: Duplicate TabOrder 0: B, C [A: T]"});
+}
+
+namespace {
+
+// One control on one line: name, class, TabOrder, place and size, then any other properties.
+std::string Ctl(const std::string& name, const std::string& cls, int tabOrder, int left, int top,
+                int width = 100, int height = 21, const std::string& extra = "") {
+    return " object " + name + ": " + cls + " TabOrder = " + std::to_string(tabOrder) +
+           " Left = " + std::to_string(left) + " Top = " + std::to_string(top) +
+           " Width = " + std::to_string(width) + " Height = " + std::to_string(height) + " " +
+           extra + " end\n";
+}
+
+// A form (no TabOrder of its own) around the given lines.
+std::string Form(const std::string& body, const std::string& props = "") {
+    return "object F: TForm1 " + props + "\n" + body + "end\n";
+}
+
+// A panel at the top left of a form around the given lines, so its tab cycle does not wrap.
+std::string InPanel(const std::string& body) {
+    return Form(" object P: TPanel TabOrder = 0 Left = 0 Top = 0 Width = 600 Height = 400\n" +
+                    body + " end\n" + Ctl("Last", "TButton", 1, 500, 420, 75, 25),
+                "");
+}
+
+// The first line of each finding of the keyboard model with default options.
+std::vector<std::string> Messages(const std::string& dfm, TTabOrderOptions options = {}) {
+    std::vector<std::string> out;
+    for (const std::string& line : FindingLines(dfm, options))
+        out.push_back(line.substr(0, line.find('\n')));
+    return out;
+}
+
+} // namespace
+
+// The keyboard model: which controls count, where the cycle wraps, controls on a sibling,
+// reading order by blocks, explained gaps and the tolerance per PixelsPerInch.
+TEST(TabOrderTest, KeyboardModel) {
+    const std::string editsThenChecks = // an edits column, then a check-box column
+        Ctl("Host", "TEdit", 0, 80, 10) + Ctl("User", "TEdit", 1, 80, 40) +
+        Ctl("Pass", "TEdit", 2, 80, 70) + Ctl("Ssl", "TCheckBox", 3, 300, 10, 120, 17) +
+        Ctl("Save", "TCheckBox", 4, 300, 40, 120, 17);
+    const std::string panelOfImage =
+        " object Logo: TPanel TabOrder = 0 Left = 300 Top = 0 Width = 90 Height = 90\n"
+        "  object Img: TImage Left = 0 Top = 0 end\n end\n";
+    struct Case {
+        const char* name;
+        std::string dfm;
+        std::vector<std::string> want;
+        std::int32_t mode = 2;
+    };
+    const std::vector<Case> cases = {
+        {"a panel holding only an image is left out",
+         Form(panelOfImage + Ctl("A", "TEdit", 1, 10, 10) + Ctl("B", "TEdit", 2, 10, 40)),
+         {}},
+        {"a group box holding only labels is left out",
+         Form(" object G: TGroupBox TabOrder = 0 Left = 200 Top = 0 Width = 90 Height = 90\n"
+              "  object L: TLabel Left = 8 Top = 8 end\n end\n" +
+              Ctl("A", "TEdit", 1, 10, 10) + Ctl("B", "TEdit", 2, 10, 40)),
+         {}},
+        {"an unknown class holding only components is left out, alone it counts",
+         Form(" object T: TTBXToolbarX TabOrder = 0 Left = 300 Top = 0\n"
+              "  object I: TTBXItem end\n end\n" +
+              Ctl("A", "TEdit", 1, 10, 10) + Ctl("X", "TFancyEdit", 3, 10, 40) +
+              Ctl("B", "TEdit", 2, 10, 70)),
+         {"6: Warning: TabOrder differs from visual order: at position 1 expected \"X\" but "
+          "TabOrder gives \"B\" [F: TForm1]"}},
+        {"never-focus classes with a TabOrder, hidden and non-stop controls are left out",
+         Form(Ctl("Bar", "TProgressBar", 0, 10, 100) + Ctl("Txt", "TStaticText", 1, 300, 0) +
+              Ctl("H", "TEdit", 2, 0, 0, 100, 21, "Visible = False") +
+              Ctl("S", "TEdit", 3, 0, 0, 100, 21, "TabStop = False") +
+              Ctl("A", "TEdit", 4, 10, 10) + Ctl("B", "TEdit", 5, 10, 40)),
+         {}},
+        {"a rotation of the form's order moves the initial focus",
+         Form(Ctl("B", "TEdit", 0, 10, 40) + Ctl("C", "TEdit", 1, 10, 70) +
+              Ctl("A", "TEdit", 2, 10, 10)),
+         {"4: Info: Initial focus goes to B; the visual order starts at A [F: TForm1]"}},
+        {"no finding when the form sets ActiveControl",
+         Form(Ctl("B", "TEdit", 0, 10, 40) + Ctl("C", "TEdit", 1, 10, 70) +
+                  Ctl("A", "TEdit", 2, 10, 10),
+              "ActiveControl = A"),
+         {}},
+        {"the only control of a form wraps as the form does",
+         Form(" object P: TPanel TabOrder = 0 Left = 0 Top = 0 Width = 300 Height = 300\n" +
+              Ctl("B", "TEdit", 0, 10, 40) + Ctl("A", "TEdit", 1, 10, 10) + " end\n" +
+              " object Lbl: TLabel Left = 0 Top = 310 end\n"),
+         {"4: Info: Initial focus goes to B; the visual order starts at A [P: TPanel]"}},
+        {"a rotation inside a panel stays a warning",
+         InPanel(Ctl("B", "TEdit", 0, 10, 40) + Ctl("C", "TEdit", 1, 10, 70) +
+                 Ctl("A", "TEdit", 2, 10, 10)),
+         {"5: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [P: TPanel]"}},
+        {"a rotation on a frame stays a warning",
+         "object Fr: TFrame1 TabOrder = 0\n" + Ctl("B", "TEdit", 0, 10, 40) +
+             Ctl("A", "TEdit", 1, 10, 10) + "end\n",
+         {"3: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [Fr: TFrame1]"}},
+        {"a page control's tabs are a stop: its only sheet does not wrap",
+         Form(" object PC: TPageControl TabOrder = 0 Left = 0 Top = 0 Width = 300 Height = 300\n"
+              "  object S: TTabSheet\n" +
+              Ctl("B", "TEdit", 0, 10, 40) + Ctl("A", "TEdit", 1, 10, 10) + "  end\n end\n"),
+         {"5: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [S: TTabSheet]"}},
+        {"a swapped pair in a column",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) + Ctl("C", "TEdit", 1, 10, 70) +
+                 Ctl("B", "TEdit", 2, 10, 40)),
+         {"5: Warning: TabOrder differs from visual order: at position 1 expected \"B\" but "
+          "TabOrder gives \"C\" [P: TPanel]"}},
+        {"a control visited after the buttons",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) + Ctl("Ok", "TButton", 1, 200, 100, 75, 25) +
+                 Ctl("Cancel", "TButton", 2, 280, 100, 75, 25) + Ctl("B", "TEdit", 3, 10, 40)),
+         {"6: Warning: TabOrder differs from visual order: at position 1 expected \"B\" but "
+          "TabOrder gives \"Ok\" [P: TPanel]"}},
+        {"an edits column, then a check-box column", InPanel(editsThenChecks), {}},
+        {"an indented control is no column of its own",
+         InPanel(Ctl("On", "TRadioButton", 0, 11, 22, 425, 17) +
+                 Ctl("Off", "TRadioButton", 1, 11, 216, 412, 17) +
+                 Ctl("Drives", "TMemo", 2, 27, 144, 409, 66) +
+                 Ctl("Warn", "TCheckBox", 3, 27, 302, 315, 17)),
+         {"5: Warning: TabOrder differs from visual order: at position 1 expected \"Drives\" "
+          "but TabOrder gives \"Off\" [P: TPanel]"}},
+        {"static text takes part when it is a tab stop",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) + Ctl("B", "TEdit", 1, 10, 40) +
+                 Ctl("Link", "TStaticText", 2, 10, 25, 100, 13, "TabStop = True")),
+         {"5: Warning: TabOrder differs from visual order: at position 1 expected \"Link\" "
+          "but TabOrder gives \"B\" [P: TPanel]"}},
+        {"the same in rows mode",
+         InPanel(editsThenChecks),
+         {"6: Warning: TabOrder differs from visual order: at position 1 expected \"Ssl\" but "
+          "TabOrder gives \"User\" [P: TPanel]"},
+         0},
+        {"2x2 check boxes column by column, or row by row",
+         InPanel(Ctl("A", "TCheckBox", 0, 10, 10, 90, 17) +
+                 Ctl("C", "TCheckBox", 1, 10, 30, 90, 17) +
+                 Ctl("B", "TCheckBox", 2, 120, 10, 90, 17) +
+                 Ctl("D", "TCheckBox", 3, 120, 30, 90, 17)) +
+             InPanel(Ctl("A", "TCheckBox", 0, 10, 10, 90, 17) +
+                     Ctl("B", "TCheckBox", 1, 120, 10, 90, 17) +
+                     Ctl("C", "TCheckBox", 2, 10, 30, 90, 17) +
+                     Ctl("D", "TCheckBox", 3, 120, 30, 90, 17)),
+         {}},
+        {"a check box on a group box's caption line comes right before it",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) + Ctl("Use", "TCheckBox", 1, 18, 55, 120, 17) +
+                 " object G: TGroupBox TabOrder = 2 Left = 10 Top = 56 Width = 300 Height = "
+                 "100\n" +
+                 Ctl("E", "TEdit", 0, 10, 20) + " end\n" + Ctl("Z", "TEdit", 3, 10, 170)),
+         {}},
+        {"after the group box it is reported",
+         InPanel(Ctl("A", "TEdit", 0, 10, 10) +
+                 " object G: TGroupBox TabOrder = 1 Left = 10 Top = 56 Width = 300 Height = "
+                 "100\n" +
+                 Ctl("E", "TEdit", 0, 10, 20) + " end\n" +
+                 Ctl("Use", "TCheckBox", 2, 18, 55, 120, 17) + Ctl("Z", "TEdit", 3, 10, 170)),
+         {"7: Warning: TabOrder differs from visual order: at position 1 expected \"Use\" but "
+          "TabOrder gives \"G\" [P: TPanel]"}},
+        {"a button inside a sibling's rectangle may follow it",
+         InPanel(Ctl("North", "TRadioGroup", 0, 80, 40, 130, 89) +
+                 Ctl("Apply", "TBitBtn", 1, 136, 102, 22, 22) +
+                 Ctl("South", "TRadioGroup", 2, 80, 232, 130, 89)),
+         {}},
+        {"a control just below a sibling does not lie on it",
+         InPanel(Ctl("Mask", "TComboBox", 0, 9, 40, 346, 23) +
+                 Ctl("Edit", "TButton", 1, 361, 39, 80, 25) +
+                 Ctl("Hint", "TStaticText", 2, 230, 63, 125, 17, "TabStop = True") +
+                 Ctl("Newer", "TCheckBox", 3, 11, 81, 213, 17)),
+         {}},
+        {"alternatives stacked at one place: only the first takes part",
+         InPanel(Ctl("Local", "TComboBox", 0, 8, 25, 410, 21) +
+                 Ctl("Browse", "TButton", 1, 427, 23, 75, 25) +
+                 Ctl("Remote", "TComboBox", 2, 8, 25, 494, 21) +
+                 Ctl("Ftp", "TComboBox", 3, 8, 25, 121, 23) + Ctl("Host", "TEdit", 4, 9, 66)),
+         {}},
+        {"9 pixels lower is the next row at 96 dpi",
+         InPanel(Ctl("B", "TButton", 0, 100, 10, 75, 25) + Ctl("A", "TButton", 1, 10, 19, 75, 25)),
+         {}},
+        {"at 120 dpi the tolerance grows to 10 pixels: one row",
+         Form(" object P: TPanel TabOrder = 0 Left = 0 Top = 0 Width = 600 Height = 400\n" +
+                  Ctl("B", "TButton", 0, 100, 10, 75, 25) + Ctl("A", "TButton", 1, 10, 19, 75, 25) +
+                  " end\n" + Ctl("Last", "TButton", 1, 500, 420, 75, 25),
+              "PixelsPerInch = 120"),
+         {"4: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [P: TPanel]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTabOrderOptions options;
+        options.Mode = c.mode;
+        EXPECT_EQ(Messages(c.dfm, options), c.want);
+    }
+}
+
+// The suggestion reads block by block and never jumps between columns; the Info lists the
+// order starting where the layout does.
+TEST(TabOrderTest, KeyboardModelDetails) {
+    EXPECT_EQ(FindingLines(InPanel(
+                  Ctl("User", "TEdit", 0, 80, 40) + Ctl("Host", "TEdit", 1, 80, 10) +
+                  Ctl("Pass", "TEdit", 2, 80, 70) + Ctl("Ssl", "TCheckBox", 3, 300, 10, 120, 17) +
+                  Ctl("Save", "TCheckBox", 4, 300, 40, 120, 17))),
+              std::vector<std::string>{
+                  "4: Warning: TabOrder differs from visual order: at position 0 expected "
+                  "\"Host\" but TabOrder gives \"User\" [P: TPanel]\n"
+                  "Current order:\n  0  User (Left=80, Top=40)\n  1  Host (Left=80, Top=10)\n"
+                  "  2  Pass (Left=80, Top=70)\n  3  Ssl (Left=300, Top=10)\n"
+                  "  4  Save (Left=300, Top=40)\n"
+                  "Suggested order:\n  0  Host\n  1  User\n  2  Pass\n  3  Ssl\n  4  Save\n"});
+    EXPECT_EQ(FindingLines(Form(Ctl("B", "TEdit", 0, 10, 40) + Ctl("A", "TEdit", 1, 10, 10))),
+              std::vector<std::string>{
+                  "3: Info: Initial focus goes to B; the visual order starts at A [F: TForm1]\n"
+                  "Current order:\n  0  B (Left=10, Top=40)\n  1  A (Left=10, Top=10)\n"
+                  "Suggested order:\n  0  A\n  1  B\n"});
+}
+
+// Numbers held by siblings whose TabOrder the form file does not store are no gap.
+TEST(TabOrderTest, KeyboardModelGaps) {
+    TTabOrderOptions options;
+    options.CheckGaps = true;
+    const std::string statusBar = " object SB: TStatusBar Left = 0 Top = 300 end\n";
+    struct Case {
+        const char* name;
+        std::string dfm;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"one number held by a status bar",
+         Form(Ctl("A", "TEdit", 0, 10, 10) + statusBar + Ctl("B", "TEdit", 2, 10, 40)),
+         {}},
+        {"two numbers missing, one status bar",
+         Form(Ctl("A", "TEdit", 0, 10, 10) + statusBar + Ctl("B", "TEdit", 3, 10, 40)),
+         {"1: Info: TabOrder values are not contiguous (0..3 for 2 controls) [F: TForm1]"}},
+        {"a label holds no number",
+         Form(Ctl("A", "TEdit", 0, 10, 10) + " object L: TLabel Left = 0 Top = 300 end\n" +
+              Ctl("B", "TEdit", 2, 10, 40)),
+         {"1: Info: TabOrder values are not contiguous (0..2 for 2 controls) [F: TForm1]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Messages(c.dfm, options), c.want);
+    }
 }

@@ -376,6 +376,7 @@ TEST(HostileTreeTest, EndsWithFindings) {
             continue;
         }
         TAppSettings settings;
+        settings.tabOrder.checkGaps = true; // the huge form ends with a gap
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
         TFileList files;

@@ -37,9 +37,9 @@ const char* const DefaultFileText = R"({
   "tabOrder": {
     "enabled": true,
     "checkDuplicates": true,
-    "checkGaps": true,
+    "checkGaps": false,
     "checkVisualOrder": true,
-    "mode": 0,
+    "mode": 2,
     "tolerance": 8,
     "keyboardModel": true
   },
@@ -79,8 +79,7 @@ TAppSettings Changed() {
     s.general.fallbackCodepage = "iso-8859-2";
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
     s.general.readBinaryForms = false;
-    s.tabOrder = {false, false, false, false, 1, 0};
-    s.tabOrder.keyboardModel = false;
+    s.tabOrder = {false, false, true, false, 1, 0, false};
     s.spelling.enabled = false;
     s.spelling.languages = "en_US,de_DE";
     s.spelling.checkDfm = false;

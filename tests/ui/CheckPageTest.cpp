@@ -221,7 +221,11 @@ void CheckPageTest::init() {
     settings.general = TGeneralSettings();
     // Binary.dfm stays a skipped form: its Info row is the file-level row the pages show.
     settings.general.readBinaryForms = false;
+    // The plain rules, which the fixture's findings are written for.
     settings.tabOrder = TTabOrderSettings();
+    settings.tabOrder.keyboardModel = false;
+    settings.tabOrder.mode = 0;
+    settings.tabOrder.checkGaps = true;
     settings.spelling = TSpellSettings();
     settings.accessKeys = TAccessKeySettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
@@ -639,6 +643,17 @@ void CheckPageTest::infoLinesFollowTheSettings() {
     tabOrder.page.UpdateInfo();
     QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Expected order: columns (left to right, top to bottom), tolerance 8 px. "
+                     "Change in Settings / TabOrder."));
+    // The defaults: reading order with the keyboard model; without it mode 2 reads as rows.
+    AppSettings().tabOrder = TTabOrderSettings();
+    tabOrder.page.UpdateInfo();
+    QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
+             QString("Expected order: reading order (rows, columns or blocks), tolerance 8 px, "
+                     "keyboard model. Change in Settings / TabOrder."));
+    AppSettings().tabOrder.keyboardModel = false;
+    tabOrder.page.UpdateInfo();
+    QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
+             QString("Expected order: rows (top to bottom, left to right), tolerance 8 px. "
                      "Change in Settings / TabOrder."));
 
     TPageUnderTest<TfrmSpellCheck> spelling;

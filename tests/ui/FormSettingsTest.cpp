@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(dialog.pageControl->tabText(3), QString("Access keys"));
         QVERIFY(dialog.btnOk->isDefault());
         QCOMPARE(dialog.cbTabMode->itemText(1), QString("Columns: left to right, top to bottom"));
+        QCOMPARE(dialog.cbTabMode->itemText(2),
+                 QString("Reading order: rows, columns or blocks of the layout"));
         QCOMPARE(dialog.cbCamelCase->itemText(1), QString("Split into words and check"));
     }
 
@@ -53,6 +55,7 @@ private slots:
         s.tabOrder.checkGaps = false;
         s.tabOrder.mode = 1;
         s.tabOrder.tolerance = 12;
+        s.tabOrder.keyboardModel = false;
         s.spelling.languages = "en_US,pl_PL";
         s.spelling.checkStrings = false;
         s.spelling.dfmProperties = "Caption";
@@ -70,6 +73,7 @@ private slots:
         QVERIFY(!dialog.chbTabGaps->isChecked());
         QCOMPARE(dialog.cbTabMode->currentIndex(), 1);
         QCOMPARE(dialog.edTolerance->text(), QString("12"));
+        QVERIFY(!dialog.chbTabKeyboard->isChecked());
         QCOMPARE(dialog.edLanguages->text(), QString("en_US,pl_PL"));
         QVERIFY(!dialog.chbSpellStrings->isChecked());
         QCOMPARE(dialog.edDfmProps->text(), QString("Caption"));
@@ -92,6 +96,7 @@ private slots:
             {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
             {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
             {"chbTabVisual", [](TAppSettings& s) { return &s.tabOrder.checkVisualOrder; }},
+            {"chbTabKeyboard", [](TAppSettings& s) { return &s.tabOrder.keyboardModel; }},
             {"chbSpellEnabled", [](TAppSettings& s) { return &s.spelling.enabled; }},
             {"chbSpellDfm", [](TAppSettings& s) { return &s.spelling.checkDfm; }},
             {"chbSpellComments", [](TAppSettings& s) { return &s.spelling.checkComments; }},
@@ -106,6 +111,8 @@ private slots:
         };
         for (const Case& c : cases) {
             init();
+            for (const Case& other : cases) // every key on, whatever its default
+                *other.key(AppSettings()) = true;
             TfrmSettings dialog;
             dialog.show();
             QCheckBox* box = dialog.findChild<QCheckBox*>(c.box);
