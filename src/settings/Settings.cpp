@@ -94,6 +94,7 @@ void TfrmMainSettings::FromJson(const TJson& value, const TDesktopInfo* desktop)
     ReadInt(value, "width", width);
     ReadInt(value, "height", height);
     ReadBool(value, "maximized", maximized);
+    ReadInt(value, "detailsHeight", detailsHeight);
 }
 
 TJson TfrmMainSettings::ToJson() const {
@@ -103,6 +104,7 @@ TJson TfrmMainSettings::ToJson() const {
     o["width"] = width;
     o["height"] = height;
     o["maximized"] = maximized;
+    o["detailsHeight"] = detailsHeight;
     return o;
 }
 
@@ -124,6 +126,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadString(value, "sourceExtensions", sourceExtensions);
     ReadString(value, "fallbackCodepage", fallbackCodepage);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
+    ReadString(value, "editorCommand", editorCommand);
 }
 
 TJson TGeneralSettings::ToJson() const {
@@ -132,6 +135,7 @@ TJson TGeneralSettings::ToJson() const {
     o["sourceExtensions"] = sourceExtensions;
     o["fallbackCodepage"] = fallbackCodepage;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
+    o["editorCommand"] = editorCommand;
     return o;
 }
 

@@ -3,7 +3,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace orvane {
@@ -52,8 +55,23 @@ QString TStandardDialogs::GetExistingDirectory(QWidget* parent, const QString& t
     return QFileDialog::getExistingDirectory(parent, title, dir);
 }
 
-void TStandardDialogs::OpenDocument(const QString& fileName) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+bool TStandardDialogs::OpenDocument(const QString& fileName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+bool TStandardDialogs::StartProgram(const QString& program, const QStringList& arguments,
+                                    QString& error) {
+    // A program that is not there is the common mistake; it gets a plain message.
+    if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable()) {
+        error = "Program not found: " + program;
+        return false;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached()) return true;
+    error = "Cannot start " + program + ": " + process.errorString();
+    return false;
 }
 
 TRecordingDialogs::TRecordingDialogs() : FPrevious(installedDialogs) {
@@ -69,32 +87,41 @@ TRecordingDialogs::TCall TRecordingDialogs::Last() const {
 }
 
 void TRecordingDialogs::ShowInfo(QWidget*, const QString& caption, const QString& text) {
-    Calls.push_back({"info", caption, text});
+    Calls.push_back({"info", caption, text, QString()});
 }
 
 void TRecordingDialogs::ShowError(QWidget*, const QString& caption, const QString& text) {
-    Calls.push_back({"error", caption, text});
+    Calls.push_back({"error", caption, text, QString()});
 }
 
-QString TRecordingDialogs::GetSaveFileName(QWidget*, const QString& title, const QString&,
+QString TRecordingDialogs::GetSaveFileName(QWidget*, const QString& title, const QString& dir,
                                            const QString&, const QString&) {
-    Calls.push_back({"save", title, SaveFileName});
+    Calls.push_back({"save", title, SaveFileName, dir});
     return SaveFileName;
 }
 
-QString TRecordingDialogs::GetOpenFileName(QWidget*, const QString& title, const QString&,
+QString TRecordingDialogs::GetOpenFileName(QWidget*, const QString& title, const QString& dir,
                                            const QString&) {
-    Calls.push_back({"open", title, OpenFileName});
+    Calls.push_back({"open", title, OpenFileName, dir});
     return OpenFileName;
 }
 
-QString TRecordingDialogs::GetExistingDirectory(QWidget*, const QString& title, const QString&) {
-    Calls.push_back({"directory", title, DirectoryName});
+QString TRecordingDialogs::GetExistingDirectory(QWidget*, const QString& title,
+                                                const QString& dir) {
+    Calls.push_back({"directory", title, DirectoryName, dir});
     return DirectoryName;
 }
 
-void TRecordingDialogs::OpenDocument(const QString& fileName) {
-    Calls.push_back({"document", QString(), fileName});
+bool TRecordingDialogs::OpenDocument(const QString& fileName) {
+    Calls.push_back({"document", QString(), fileName, QString()});
+    return DocumentOpens;
+}
+
+bool TRecordingDialogs::StartProgram(const QString& program, const QStringList& arguments,
+                                     QString& error) {
+    Calls.push_back({"start", program, arguments.join(' '), QString()});
+    if (!ProgramStarts) error = "Program not found: " + program;
+    return ProgramStarts;
 }
 
 } // namespace orvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -27,8 +28,13 @@ public:
     virtual QString GetExistingDirectory(QWidget* parent, const QString& title,
                                          const QString& dir) = 0;
 
-    // Opens a file with the application the desktop associates with it.
-    virtual void OpenDocument(const QString& fileName) = 0;
+    // Opens a file with the application the desktop associates with it; false when the
+    // desktop could not.
+    virtual bool OpenDocument(const QString& fileName) = 0;
+    // Starts program with arguments and does not wait for it; false with the reason in error
+    // when it could not be started.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments,
+                              QString& error) = 0;
 };
 
 // The implementation the windows use now: the standard one unless a test installed another.
@@ -47,19 +53,24 @@ public:
                             const QString& filter) override;
     QString GetExistingDirectory(QWidget* parent, const QString& title,
                                  const QString& dir) override;
-    void OpenDocument(const QString& fileName) override;
+    bool OpenDocument(const QString& fileName) override;
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      QString& error) override;
 };
 
 // Test double: records every call and answers the file dialogs with canned names. While it
 // lives it is the installed implementation; its destructor restores the previous one.
 class TRecordingDialogs : public TDialogs {
 public:
-    // One recorded call: Kind is "info", "error", "save", "open", "directory" or "document";
-    // Caption is the caption or title ("" for "document"), Text the message or file name.
+    // One recorded call: Kind is "info", "error", "save", "open", "directory", "document" or
+    // "start"; Caption is the caption or title ("" for "document", the program for "start"),
+    // Text the message, file name or the arguments joined by blanks; Dir the folder or file
+    // name a file dialog was given.
     struct TCall {
         QString Kind;
         QString Caption;
         QString Text;
+        QString Dir;
     };
 
     TRecordingDialogs();
@@ -71,6 +82,9 @@ public:
     QString SaveFileName;
     QString OpenFileName;
     QString DirectoryName;
+    // Results of the next OpenDocument and StartProgram calls.
+    bool DocumentOpens = true;
+    bool ProgramStarts = true;
 
     std::vector<TCall> Calls;
     // The last call, or an empty one when nothing was called.
@@ -85,7 +99,9 @@ public:
                             const QString& filter) override;
     QString GetExistingDirectory(QWidget* parent, const QString& title,
                                  const QString& dir) override;
-    void OpenDocument(const QString& fileName) override;
+    bool OpenDocument(const QString& fileName) override;
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      QString& error) override;
 
 private:
     TDialogs* FPrevious;

@@ -23,7 +23,8 @@ const char* const DefaultFileText = R"({
     "y": 80,
     "width": 900,
     "height": 600,
-    "maximized": false
+    "maximized": false,
+    "detailsHeight": 160
   },
   "mruProjects": [],
   "mruFolders": [],
@@ -31,7 +32,8 @@ const char* const DefaultFileText = R"({
     "checkOnOpen": true,
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
-    "ignoredPaths": []
+    "ignoredPaths": [],
+    "editorCommand": ""
   },
   "tabOrder": {
     "enabled": true,
@@ -61,7 +63,7 @@ const char* const DefaultFileText = R"({
 // Settings whose every field differs from its default.
 TAppSettings Changed() {
     TAppSettings s;
-    s.frmMain = {-300, 20, 1024, 768, true};
+    s.frmMain = {-300, 20, 1024, 768, true, 240};
     s.mruProjects.Add("/p/one.cbproj");
     s.mruProjects.Add("/p/Zwei \"ü\".bpr");
     s.mruFolders.Add("C:\\src\\");
@@ -69,6 +71,7 @@ TAppSettings Changed() {
     s.general.sourceExtensions = "cpp,dfm";
     s.general.fallbackCodepage = "iso-8859-2";
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
+    s.general.editorCommand = "code -g {file}:{line}";
     s.tabOrder = {false, false, false, false, 1, 0};
     s.spelling.enabled = false;
     s.spelling.languages = "en_US,de_DE";
