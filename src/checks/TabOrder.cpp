@@ -82,20 +82,34 @@ void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items,
         .Details = std::move(details);
 }
 
-void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
-                      const std::string& context, const TTabOrderOptions& options,
-                      TFindingList& findings) {
-    std::vector<TTabItem*> current;
+// The controls of a container that carry a TabOrder, in their current order.
+std::vector<TTabItem> TabItems(const TDfmObject& container) {
+    std::vector<TTabItem> items;
+    for (const auto& child : container.Children) {
+        if (child->IsCollectionItem || child->FindProp("TabOrder") == nullptr) continue;
+        items.push_back({child.get(), child->GetIntProp("TabOrder", 0),
+                         static_cast<std::int32_t>(items.size()), child->GetIntProp("Left", 0),
+                         child->GetIntProp("Top", 0)});
+    }
+    std::sort(items.begin(), items.end(), InCurrentOrder);
+    return items;
+}
+
+// Of items in current order: those that take focus (current) and the same in the order of the
+// layout's bands (visual).
+void FocusOrders(std::vector<TTabItem>& items, const TTabOrderOptions& options,
+                 std::vector<TTabItem*>& current, std::vector<TTabItem*>& visual) {
+    current.clear();
     for (auto& item : items)
         if (item.Obj->GetBoolProp("TabStop", true) && item.Obj->GetBoolProp("Visible", true))
             current.push_back(&item);
-    if (current.size() < 2) return;
+    visual = current;
+    if (current.empty()) return;
 
     const bool rows = options.Mode == 0;
     auto mainCoord = [rows](const TTabItem* item) { return rows ? item->Top : item->Left; };
     auto crossCoord = [rows](const TTabItem* item) { return rows ? item->Left : item->Top; };
 
-    std::vector<TTabItem*> visual = current;
     std::sort(visual.begin(), visual.end(), [&](const TTabItem* a, const TTabItem* b) {
         return std::make_tuple(mainCoord(a), a->TabOrder, a->Index) <
                std::make_tuple(mainCoord(b), b->TabOrder, b->Index);
@@ -114,6 +128,14 @@ void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
         return std::make_tuple(a->Band, crossCoord(a), a->TabOrder, a->Index) <
                std::make_tuple(b->Band, crossCoord(b), b->TabOrder, b->Index);
     });
+}
+
+void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
+                      const std::string& context, const TTabOrderOptions& options,
+                      TFindingList& findings) {
+    std::vector<TTabItem*> current, visual;
+    FocusOrders(items, options, current, visual);
+    if (current.size() < 2) return;
 
     const auto differ = std::mismatch(current.begin(), current.end(), visual.begin());
     if (differ.first == current.end()) return;
@@ -139,18 +161,23 @@ void CheckVisualOrder(std::vector<TTabItem>& items, const std::string& fileName,
 
 } // namespace
 
+TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options) {
+    std::vector<TTabItem> items = TabItems(Container);
+    std::vector<TTabItem*> current, visual;
+    FocusOrders(items, Options, current, visual);
+    TTabOrderPaths paths;
+    for (const TTabItem* item : current)
+        paths.Current.push_back(item->Obj);
+    for (const TTabItem* item : visual)
+        paths.Suggested.push_back(item->Obj);
+    return paths;
+}
+
 void CheckContainer(const TDfmObject& Container, const std::string& FileName,
                     const TTabOrderOptions& Options, TFindingList& Findings) {
-    std::vector<TTabItem> items;
-    for (const auto& child : Container.Children) {
-        if (child->IsCollectionItem || child->FindProp("TabOrder") == nullptr) continue;
-        items.push_back({child.get(), child->GetIntProp("TabOrder", 0),
-                         static_cast<std::int32_t>(items.size()), child->GetIntProp("Left", 0),
-                         child->GetIntProp("Top", 0)});
-    }
+    std::vector<TTabItem> items = TabItems(Container);
     if (items.size() < 2) return;
     const std::string context = Container.Name + ": " + Container.ClassName;
-    std::sort(items.begin(), items.end(), InCurrentOrder);
     if (Options.CheckDuplicates) CheckDuplicates(items, FileName, context, Findings);
     if (Options.CheckGaps) CheckGaps(Container, items, FileName, context, Findings);
     if (Options.CheckVisualOrder) CheckVisualOrder(items, FileName, context, Options, Findings);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -21,6 +22,14 @@ struct TTabOrderOptions {
     std::int32_t Mode = 0;      // 0: rows (top to bottom, left to right); else columns
     std::int32_t Tolerance = 8; // pixels a control may lie past the first of its row/column
 };
+
+// The controls of one container that the visual-order test compares (those that can take
+// focus), in their current TabOrder and in the order their layout suggests.
+struct TTabOrderPaths {
+    std::vector<const TDfmObject*> Current;
+    std::vector<const TDfmObject*> Suggested;
+};
+TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options);
 
 // Checks every object of the tree (root, nested objects, collection items) as a container,
 // in pre-order, adding fcTabOrder findings.

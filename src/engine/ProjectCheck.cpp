@@ -68,6 +68,19 @@ const TRule RuleDictionaryProblem{
 
 namespace {
 
+// True when control characters other than blanks and line breaks make up more than a tenth
+// of the text's start: programs and images do, text with a stray zero byte does not.
+bool LooksBinary(std::string_view text) {
+    const std::string_view start = text.substr(0, 4096);
+    const auto isControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+               byte != '\v';
+    };
+    const auto controls = std::count_if(start.begin(), start.end(), isControl);
+    return controls * 10 > static_cast<std::ptrdiff_t>(start.size());
+}
+
 // One compiled pattern, matched in byte mode (no UTF check), so project files holding
 // arbitrary bytes are safe to search.
 class TPattern {
@@ -474,9 +487,9 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
 
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
-    // A program or an image would yield fragments that look like names.
-    if (isBinary || text.find('\0') != std::string::npos)
-        throw std::runtime_error("Not a project file: " + path);
+    // A program or an image would yield fragments that look like names. (A binary form reads
+    // as an empty text and lists nothing.)
+    if (LooksBinary(text)) throw std::runtime_error("Not a project file: " + path);
     // Names are relative to the project folder; a relative project path is taken from the
     // current folder so that they never resolve against the root.
     const std::string folder =

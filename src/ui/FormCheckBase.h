@@ -84,6 +84,8 @@ protected:
     // Puts a control into the page's tool row, before the filter.
     void AddToolControl(QWidget* control);
     TFindingsModel& Model() { return *FModel; }
+    // The folder the list's file names are relative to.
+    const std::string& BaseDir() const { return FBaseDir; }
 
     void FormCreate();
     const TFinding* SelectedFinding() const;

@@ -5,6 +5,7 @@
 #include "FindingsModel.h"
 #include "QtText.h"
 #include "checks/SpellCheck.h"
+#include "engine/FindingText.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -139,8 +140,8 @@ void TfrmSpellCheck::ShowDetails(const TFinding& finding) {
     if (const auto* places = PlacesOf(finding)) {
         for (size_t i = 0; i < places->size() && i < maxListedPlaces; ++i) {
             const TFinding& place = *(*places)[i];
-            AddDetailsLine(place.FileName + "(" + std::to_string(place.Line) +
-                           "): " + place.Context);
+            AddDetailsLine(RelativeName(BaseDir(), place.FileName) + "(" +
+                           std::to_string(place.Line) + "): " + place.Context);
         }
         if (places->size() > maxListedPlaces)
             AddDetailsLine("... and " + std::to_string(places->size() - maxListedPlaces) + " more");

@@ -307,6 +307,10 @@ void TfrmMain::FitToScreen() {
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = available.size() - (frame.isEmpty() ? QSize(16, 40) : frame);
     resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    // Then moved so that its far edges are on the screen too.
+    const QSize far = size() + (frame.isEmpty() ? QSize(16, 40) : frame);
+    move(std::clamp(x(), available.left(), available.right() + 1 - far.width()),
+         std::clamp(y(), available.top(), available.bottom() + 1 - far.height()));
 }
 
 bool TfrmMain::AnyCheckRunning() const {

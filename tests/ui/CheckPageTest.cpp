@@ -2,6 +2,7 @@
 // sorting by column, the info toggle, details, the context menu, copy and CSV export.
 #include "Dialogs.h"
 #include "FormCheckBase.h"
+#include "FormPreview.h"
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
@@ -503,9 +504,19 @@ void CheckPageTest::detailsShowLocationMessageAndDetailText() {
     QVERIFY(memo->verticalScrollBar()->maximum() > 0);
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
 
+    // Beside them, the picture of the container with the wrong first step.
+    QVERIFY(t.page.preview->isVisible());
+    const TPreviewContent& picture = t.page.preview->Content();
+    QCOMPARE(picture.Controls.size(), size_t(2));
+    QCOMPARE(picture.Controls[0].Name, QString("btnA"));
+    QCOMPARE(picture.Current, (std::vector<int>{0, 1}));
+    QCOMPARE(picture.Suggested, (std::vector<int>{1, 0}));
+    QCOMPARE(picture.FirstWrong, 0);
+
     QVERIFY(SelectRow(t.page, "Binary.dfm"));
     QCOMPARE(memo->toPlainText(),
              FRoot + "src/ui/Binary.dfm(0)\nBinary DFM skipped (save as text to check it)");
+    QVERIFY(!t.page.preview->isVisible());
 
     // A rebuild that hides the selected row leaves the details empty.
     QTest::keyClicks(t.page.findChild<QLineEdit*>("edFilter"), "Main");
@@ -812,9 +823,9 @@ void CheckPageTest::groupedByWordEachWordShowsOnceWithItsPlaces() {
     const QStringList details =
         t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText().split('\n');
     QCOMPARE(details[0], QString("Unknown word \"zorbleq\": 3 places"));
-    QVERIFY(details.contains(FRoot + "src/ui/Code.cpp(1): comment"));
-    QVERIFY(details.contains(FRoot + "src/ui/Code.cpp(2): comment"));
-    QVERIFY(details.contains(FRoot + "../more/More.cpp(1): comment"));
+    QVERIFY(details.contains("src/ui/Code.cpp(1): comment"));
+    QVERIFY(details.contains("src/ui/Code.cpp(2): comment"));
+    QVERIFY(details.contains("../more/More.cpp(1): comment"));
     QMenu* menu = OpenMenu(t.page);
     QVERIFY(!t.page.findChild<QAction*>("miIgnoreFile")->isEnabled());
     auto* addWord = t.page.findChild<QAction*>("miAddWord");

@@ -433,13 +433,18 @@ private slots:
         QCOMPARE(AppSettings().frmMain.width, 640);
     }
 
-    void aStoredSizeLargerThanTheScreenIsClamped() {
-        AppSettings().frmMain = {0, 0, 2241, 1800, false};
-        TApp app;
-        app.Show();
-        const QSize screen = app.main->screen()->availableGeometry().size();
-        QVERIFY(app.main->width() <= screen.width());
-        QVERIFY(app.main->height() <= screen.height());
+    // A stored size larger than the screen is cut to it, and a window reaching past the
+    // screen's edge moves back onto it.
+    void aStoredPlacementIsFittedToTheScreen() {
+        const TfrmMainSettings cases[] = {{0, 0, 2241, 1800, false}, {600, 400, 700, 500, false}};
+        for (const TfrmMainSettings& placement : cases) {
+            AppSettings().frmMain = placement;
+            TApp app;
+            app.Show();
+            const QRect screen = app.main->screen()->availableGeometry();
+            QVERIFY(screen.contains(app.main->geometry()));
+            QVERIFY(app.main->width() <= placement.width);
+        }
     }
 
     void detailsHeightIsStoredWithThePlacement() {
@@ -553,10 +558,10 @@ private slots:
 
     void placementAppliedAtShowAndStoredOnClose() {
         TfrmMainSettings& placement = AppSettings().frmMain;
-        placement = {100, 110, 700, 500, false};
+        placement = {40, 50, 700, 500, false};
         TApp app;
         app.Show();
-        QCOMPARE(app.main->pos(), QPoint(100, 110));
+        QCOMPARE(app.main->pos(), QPoint(40, 50));
         QCOMPARE(app.main->size(), QSize(700, 500));
         app.main->move(50, 60);
         app.main->resize(640, 480);
