@@ -5,9 +5,10 @@
 #include "EditorCommand.h"
 #include "FindingsModel.h"
 #include "QtText.h"
+#include "base/Paths.h"
+#include "base/TextUtils.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
-#include "engine/TextUtils.h"
+#include "engine/HidingRules.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -387,9 +388,9 @@ void TfrmCheckBase::RebuildList() {
     const TFinding* selected = SelectedFinding();
     const QString selectedDetails = selected ? memoDetails->toPlainText() : QString();
     const std::string filter = AsciiLowerCase(TrimBlanks(FromQ(edFilter->text())));
-    const bool showInfo = chbShowInfo->isChecked();
-    const TGeneralSettings& general = AppSettings().general;
-    PrepareFilter();
+    const THidingRules hiding(AppSettings(), chbShowInfo->isChecked());
+    // The same without the Info toggle, which is on the page: what the lists alone hide.
+    const THidingRules ignoreLists(AppSettings(), true);
 
     FModel->Rebuild([&] {
         FAccepted.clear();
@@ -398,12 +399,10 @@ void TfrmCheckBase::RebuildList() {
         const TFindingList& findings = FChecker->Findings;
         for (int i = 0; i < findings.Count(); ++i) {
             const TFinding& finding = findings[i];
-            if ((!finding.FileName.empty() && general.IsIgnored(finding.FileName)) ||
-                !AcceptFinding(finding)) {
-                ++FHiddenCount;
+            if (!hiding.IsShown(finding)) {
+                if (!ignoreLists.IsShown(finding)) ++FHiddenCount;
                 continue;
             }
-            if (finding.Severity == fsInfo && !showInfo) continue;
             if (!filter.empty() && !Matches(finding, filter, buffer)) continue;
             FAccepted.push_back(i);
         }
@@ -466,10 +465,6 @@ void TfrmCheckBase::AddToolControl(QWidget* control) {
     control->setParent(pnlTop);
     FToolRow->insertWidget(FToolRow->indexOf(lblFilter), control);
     FToolRow->insertSpacing(FToolRow->indexOf(lblFilter), 8);
-}
-
-bool TfrmCheckBase::AcceptFinding(const TFinding&) const {
-    return true;
 }
 
 const TFinding* TfrmCheckBase::SelectedFinding() const {

@@ -3,8 +3,8 @@
 // a context menu and CSV export. The TabOrder and Spelling pages derive from it.
 #pragma once
 
-#include "FindingOrder.h"
 #include "engine/ProjectCheck.h"
+#include "findings/FindingOrder.h"
 #include "findings/Findings.h"
 
 #include <QElapsedTimer>
@@ -70,14 +70,10 @@ protected:
     virtual TFindingCategory GetCategory() const = 0;
     virtual bool IsCheckEnabled() const = 0;
     virtual std::string GetCheckName() const = 0;
-    virtual bool AcceptFinding(const TFinding& finding) const;
     virtual void ShowDetails(const TFinding& finding);
     virtual void UpdatePopupItems(const TFinding* finding);
     virtual void AfterRun() {}
     virtual void SetupPage() {}
-    // Called once before each rebuild's pass over the findings, for state that AcceptFinding
-    // would otherwise recompute per finding.
-    virtual void PrepareFilter() {}
     // May replace the shown rows, filtered and sorted, by fewer ones that stand for several
     // (the model's cell texts then tell what they stand for).
     virtual void GroupRows(std::vector<const TFinding*>& /*visible*/) {}

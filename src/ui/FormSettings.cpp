@@ -2,7 +2,7 @@
 #include "FormSettings.h"
 
 #include "QtText.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -270,6 +270,7 @@ void TfrmSettings::btnOkClick() {
     s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
     s.tabOrder.mode = cbTabMode->currentIndex();
     s.tabOrder.tolerance = edTolerance->value();
+    s.tabOrder.Clamp();
 
     s.spelling.enabled = chbSpellEnabled->isChecked();
     s.spelling.languages = TrimmedText(edLanguages);

@@ -63,17 +63,6 @@ void TfrmSpellCheck::UpdateInfo() {
                      " (+ dict/technical.txt and ignore list). Change in Settings / Spelling.");
 }
 
-void TfrmSpellCheck::PrepareFilter() {
-    FIgnoreKeys.clear();
-    for (const std::string& word : AppSettings().spelling.ignoreWords)
-        FIgnoreKeys.insert(FoldCase(word));
-}
-
-bool TfrmSpellCheck::AcceptFinding(const TFinding& finding) const {
-    if (finding.Word.empty() || FIgnoreKeys.empty()) return true;
-    return FIgnoreKeys.count(FoldCase(finding.Word)) == 0;
-}
-
 void TfrmSpellCheck::GroupRows(std::vector<const TFinding*>& visible) {
     FPlaces.clear();
     FGroupOfRow.clear();

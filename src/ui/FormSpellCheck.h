@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class QCheckBox;
@@ -27,11 +26,9 @@ protected:
     TFindingCategory GetCategory() const override { return fcSpelling; }
     bool IsCheckEnabled() const override;
     std::string GetCheckName() const override { return "Spelling"; }
-    bool AcceptFinding(const TFinding& finding) const override;
     void ShowDetails(const TFinding& finding) override;
     void UpdatePopupItems(const TFinding* finding) override;
     void SetupPage() override;
-    void PrepareFilter() override;
     void GroupRows(std::vector<const TFinding*>& visible) override;
 
     QAction* miAddWord = nullptr;
@@ -44,8 +41,6 @@ private:
     const std::vector<const TFinding*>* PlacesOf(const TFinding& finding) const;
     std::optional<QString> GroupCellText(const TFinding& finding, int column) const;
 
-    // spelling.ignoreWords case-folded, refreshed before each rebuild.
-    std::unordered_set<std::string> FIgnoreKeys;
     // Grouped by word: the shown places of each case-folded word, in list order, and the
     // row (its first place) that stands for them.
     std::unordered_map<std::string, std::vector<const TFinding*>> FPlaces;

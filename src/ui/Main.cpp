@@ -11,8 +11,8 @@
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "RecentMenu.h"
+#include "base/Paths.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // Tests of the editor command: splitting, the placeholders, and the fallback to the desktop.
 #include "EditorCommand.h"
 
-#include "Dialogs.h"
+#include "ui/RecordingDialogs.h"
 
 #include <QTest>
 

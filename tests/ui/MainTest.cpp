@@ -2,7 +2,6 @@
 // checks on open, the settings dialog, closing and placement, drops, missing listed files.
 #include "Main.h"
 
-#include "Dialogs.h"
 #include "ElidedLabel.h"
 #include "FormAbout.h"
 #include "FormLog.h"
@@ -11,6 +10,7 @@
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "settings/Settings.h"
+#include "ui/RecordingDialogs.h"
 
 #include <QAction>
 #include <QDir>
