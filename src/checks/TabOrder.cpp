@@ -219,24 +219,52 @@ bool Unplaced(const TTabItem& item, const TTabOrderOptions& options) {
            (obj.FindProp("Left") == nullptr || obj.FindProp("Top") == nullptr);
 }
 
+// The participants of the plain rules: every control that is a tab stop and visible.
+std::vector<const TTabItem*> PlainMembers(const std::vector<TTabItem>& items,
+                                          const TTabOrderOptions& options) {
+    std::vector<const TTabItem*> members;
+    for (const auto& item : items)
+        if (!Unplaced(item, options) && item.Obj->GetBoolProp("TabStop", true) &&
+            item.Obj->GetBoolProp("Visible", true))
+            members.push_back(&item);
+    return members;
+}
+
+// The plain rules' order of the members: bands of rows or columns at their Left/Top.
+std::vector<const TTabItem*> PlainOrder(const std::vector<const TTabItem*>& members,
+                                        const TTabOrderOptions& options) {
+    std::vector<TLayoutBox> boxes;
+    for (const TTabItem* item : members)
+        boxes.push_back({item->Left, item->Top, item->Left, item->Top});
+    const bool rows = options.Mode == 0 || options.Mode == 2;
+    std::vector<const TTabItem*> visual;
+    for (const std::int32_t k : BandOrder(boxes, rows, options.Tolerance))
+        visual.push_back(members[static_cast<size_t>(k)]);
+    return visual;
+}
+
+// The one place that picks the members of the keyboard model: controls that can take the
+// focus. Controls at the very place of one before them are alternatives shown one at a time (a
+// combo box per protocol); only the first of them takes part.
+std::vector<const TTabItem*> KeyboardMembers(const std::vector<TTabItem>& items,
+                                             const TFocusTable& focus,
+                                             const TTabOrderOptions& options) {
+    std::vector<const TTabItem*> members;
+    std::set<std::pair<std::int32_t, std::int32_t>> places;
+    for (const auto& item : items)
+        if (!Unplaced(item, options) && focus.TakesFocus(*item.Obj) &&
+            places.emplace(item.Left, item.Top).second)
+            members.push_back(&item);
+    return members;
+}
+
 // Every participant at its Left/Top that is a tab stop and visible, in rows or columns.
 void CheckPlainOrder(const std::vector<TTabItem>& items, const std::string& fileName,
                      const std::string& context, const TTabOrderOptions& options,
                      TFindingList& findings) {
-    std::vector<const TTabItem*> current;
-    std::vector<TLayoutBox> boxes;
-    for (const auto& item : items)
-        if (!Unplaced(item, options) && item.Obj->GetBoolProp("TabStop", true) &&
-            item.Obj->GetBoolProp("Visible", true)) {
-            current.push_back(&item);
-            boxes.push_back({item.Left, item.Top, item.Left, item.Top});
-        }
+    const std::vector<const TTabItem*> current = PlainMembers(items, options);
     if (current.size() < 2) return;
-    const bool rows = options.Mode == 0 || options.Mode == 2;
-    std::vector<const TTabItem*> visual;
-    for (const std::int32_t k : BandOrder(boxes, rows, options.Tolerance))
-        visual.push_back(current[static_cast<size_t>(k)]);
-    ReportOrder(current, visual, fileName, context, findings);
+    ReportOrder(current, PlainOrder(current, options), fileName, context, findings);
 }
 
 // The controls of one container that can take the focus, with their rectangles, the sibling
@@ -354,15 +382,7 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
                         const TFocusTable& focus, const std::string& fileName,
                         const std::string& context, const TTabOrderOptions& options,
                         TFindingList& findings) {
-    // The one place that picks the members: controls that can take the focus. Controls at the
-    // very place of one before them are alternatives shown one at a time (a combo box per
-    // protocol); only the first of them takes part.
-    std::vector<const TTabItem*> current;
-    std::set<std::pair<std::int32_t, std::int32_t>> places;
-    for (const auto& item : items)
-        if (!Unplaced(item, options) && focus.TakesFocus(*item.Obj) &&
-            places.emplace(item.Left, item.Top).second)
-            current.push_back(&item);
+    const std::vector<const TTabItem*> current = KeyboardMembers(items, focus, options);
     if (current.size() < 2) return;
     const TKeyboardLayout layout(current, options.Mode, scope.Tolerance);
     std::vector<std::int32_t> order = layout.Identity();
@@ -395,9 +415,8 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
     ReportOrder(current, named(suggested), fileName, context, findings);
 }
 
-void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
-                          const TFocusTable* focus, const std::string& fileName,
-                          const TTabOrderOptions& options, TFindingList& findings) {
+// The controls of a container that carry a TabOrder, in their current order.
+std::vector<TTabItem> TabItems(const TDfmObject& container) {
     std::vector<TTabItem> items;
     for (const auto& child : container.Children) {
         if (child->IsCollectionItem || child->FindProp("TabOrder") == nullptr) continue;
@@ -405,9 +424,16 @@ void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
                          static_cast<std::int32_t>(items.size()), child->GetIntProp("Left", 0),
                          child->GetIntProp("Top", 0)});
     }
+    std::sort(items.begin(), items.end(), InCurrentOrder);
+    return items;
+}
+
+void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
+                          const TFocusTable* focus, const std::string& fileName,
+                          const TTabOrderOptions& options, TFindingList& findings) {
+    std::vector<TTabItem> items = TabItems(container);
     if (items.size() < 2) return;
     const std::string context = container.Name + ": " + container.ClassName;
-    std::sort(items.begin(), items.end(), InCurrentOrder);
     if (options.CheckDuplicates) CheckDuplicates(items, fileName, context, findings);
     const bool partial = options.AncestorMissing && (container.IsInherited || container.IsInline);
     if (options.CheckGaps && !partial)
@@ -419,21 +445,52 @@ void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
         CheckPlainOrder(items, fileName, context, options, findings);
 }
 
+// The scope of a container, worked out down the path from its form; focus receives the form's
+// focus table when the keyboard model is on.
+TScope ScopeOf(const TDfmObject& container, const TTabOrderOptions& options,
+               std::optional<TFocusTable>& focus) {
+    std::vector<const TDfmObject*> path{&container};
+    while (path.back()->Parent != nullptr)
+        path.push_back(path.back()->Parent);
+    if (options.KeyboardModel) focus.emplace(*path.back());
+    const TFocusTable* table = focus ? &*focus : nullptr;
+    TScope scope{options.Tolerance, wrNone};
+    for (size_t k = path.size() - 1; k > 0; --k)
+        scope = ChildScope(scope, *path[k], *path[k - 1],
+                           table ? FocusableChildren(*path[k], *table) : 0, options, table);
+    return scope;
+}
+
 } // namespace
 
 void CheckContainer(const TDfmObject& Container, const std::string& FileName,
                     const TTabOrderOptions& Options, TFindingList& Findings) {
-    std::vector<const TDfmObject*> path{&Container};
-    while (path.back()->Parent != nullptr)
-        path.push_back(path.back()->Parent);
     std::optional<TFocusTable> focus;
-    if (Options.KeyboardModel) focus.emplace(*path.back());
-    const TFocusTable* table = focus ? &*focus : nullptr;
-    TScope scope{Options.Tolerance, wrNone};
-    for (size_t k = path.size() - 1; k > 0; --k)
-        scope = ChildScope(scope, *path[k], *path[k - 1],
-                           table ? FocusableChildren(*path[k], *table) : 0, Options, table);
-    CheckScopedContainer(Container, scope, table, FileName, Options, Findings);
+    const TScope scope = ScopeOf(Container, Options, focus);
+    CheckScopedContainer(Container, scope, focus ? &*focus : nullptr, FileName, Options, Findings);
+}
+
+TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options) {
+    std::optional<TFocusTable> focus;
+    const TScope scope = ScopeOf(Container, Options, focus);
+    const std::vector<TTabItem> items = TabItems(Container);
+    std::vector<const TTabItem*> current, suggested;
+    if (focus) {
+        current = KeyboardMembers(items, *focus, Options);
+        for (const std::int32_t k :
+             TKeyboardLayout(current, Options.Mode, scope.Tolerance).Suggested())
+            suggested.push_back(current[static_cast<size_t>(k)]);
+    } else {
+        current = PlainMembers(items, Options);
+        suggested = PlainOrder(current, Options);
+    }
+    TTabOrderPaths paths;
+    if (current.size() < 2) return paths;
+    for (const TTabItem* item : current)
+        paths.Current.push_back(item->Obj);
+    for (const TTabItem* item : suggested)
+        paths.Suggested.push_back(item->Obj);
+    return paths;
 }
 
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -35,6 +36,14 @@ struct TTabOrderOptions {
     // missing members would look like gaps) get no gap test.
     bool AncestorMissing = false;
 };
+
+// The controls of one container that the visual-order test compares (those that can take
+// focus), in their current TabOrder and in the order their layout suggests.
+struct TTabOrderPaths {
+    std::vector<const TDfmObject*> Current;
+    std::vector<const TDfmObject*> Suggested;
+};
+TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options);
 
 // Checks every object of the tree (root, nested objects, collection items) as a container,
 // in pre-order, adding fcTabOrder findings. Top-level objects are the forms (or frames).

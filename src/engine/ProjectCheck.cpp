@@ -14,6 +14,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -84,6 +85,9 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
 
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
+    // A program or an image would yield fragments that look like names. (A binary form reads
+    // as an empty text and lists nothing.)
+    if (LooksBinary(text)) throw std::runtime_error("Not a project file: " + path);
     // Names are relative to the project folder; a relative project path is taken from the
     // current folder so that they never resolve against the root.
     const std::string folder =

@@ -52,7 +52,7 @@ public:
     TFindingList Findings;
 
     // Clears files, then fills it from a folder scan, one source or form file, or the names a
-    // project file lists. Throws when a project file cannot be read.
+    // project file lists. Throws when a project file cannot be read or is not text.
     void CollectFiles(const std::string& path, TFileList& files);
 
     // Clears Findings and checks every file of the list that is not ignored.

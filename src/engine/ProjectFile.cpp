@@ -5,6 +5,7 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -82,6 +83,17 @@ std::vector<std::string> ListedNames(std::string_view projectText) {
         }
     });
     return names;
+}
+
+bool LooksBinary(std::string_view text) {
+    const std::string_view start = text.substr(0, 4096);
+    const auto isControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+               byte != '\v';
+    };
+    const auto controls = std::count_if(start.begin(), start.end(), isControl);
+    return controls * 10 > static_cast<std::ptrdiff_t>(start.size());
 }
 
 } // namespace orvane

@@ -16,4 +16,8 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
 // ADDITIONAL="..." value split at ";" and ",".
 std::vector<std::string> ListedNames(std::string_view projectText);
 
+// True when control characters other than blanks and line breaks make up more than a tenth
+// of the text's start: programs and images do, a project with a stray zero byte does not.
+bool LooksBinary(std::string_view text);
+
 } // namespace orvane

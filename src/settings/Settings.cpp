@@ -86,6 +86,7 @@ void TfrmMainSettings::FromJson(const TJson& value, const TDesktopInfo* desktop)
     ReadInt(value, "width", width);
     ReadInt(value, "height", height);
     ReadBool(value, "maximized", maximized);
+    ReadInt(value, "detailsHeight", detailsHeight);
 }
 
 TJson TfrmMainSettings::ToJson() const {
@@ -95,6 +96,7 @@ TJson TfrmMainSettings::ToJson() const {
     o["width"] = width;
     o["height"] = height;
     o["maximized"] = maximized;
+    o["detailsHeight"] = detailsHeight;
     return o;
 }
 
@@ -117,6 +119,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadString(value, "fallbackCodepage", fallbackCodepage);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
     ReadBool(value, "readBinaryForms", readBinaryForms);
+    ReadString(value, "editorCommand", editorCommand);
 }
 
 TJson TGeneralSettings::ToJson() const {
@@ -126,6 +129,7 @@ TJson TGeneralSettings::ToJson() const {
     o["fallbackCodepage"] = fallbackCodepage;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
     o["readBinaryForms"] = readBinaryForms;
+    o["editorCommand"] = editorCommand;
     return o;
 }
 

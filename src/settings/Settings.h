@@ -31,6 +31,8 @@ public:
     std::int32_t width = 900;
     std::int32_t height = 600;
     bool maximized = false;
+    // Height of the details box below each findings list.
+    std::int32_t detailsHeight = 160;
 
     // Without desktop information the stored position is taken as it is.
     void FromJson(const TJson& value, const TDesktopInfo* desktop);
@@ -44,6 +46,9 @@ public:
     std::string fallbackCodepage = "cp1250";
     std::vector<std::string> ignoredPaths;
     bool readBinaryForms = true; // false: binary form files are skipped with a notice
+    // Opens a finding's file at its line, with {file}, {line} and {column} replaced; empty
+    // leaves the file to the desktop's handler.
+    std::string editorCommand;
 
     // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
     // or backslash is a folder and matches everything below it).

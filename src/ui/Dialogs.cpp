@@ -3,7 +3,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace orvane {
@@ -52,8 +55,23 @@ QString TStandardDialogs::GetExistingDirectory(QWidget* parent, const QString& t
     return QFileDialog::getExistingDirectory(parent, title, dir);
 }
 
-void TStandardDialogs::OpenDocument(const QString& fileName) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+bool TStandardDialogs::OpenDocument(const QString& fileName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+bool TStandardDialogs::StartProgram(const QString& program, const QStringList& arguments,
+                                    QString& error) {
+    // A program that is not there is the common mistake; it gets a plain message.
+    if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable()) {
+        error = "Program not found: " + program;
+        return false;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached()) return true;
+    error = "Cannot start " + program + ": " + process.errorString();
+    return false;
 }
 
 } // namespace orvane

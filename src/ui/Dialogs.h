@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,8 +27,13 @@ public:
     virtual QString GetExistingDirectory(QWidget* parent, const QString& title,
                                          const QString& dir) = 0;
 
-    // Opens a file with the application the desktop associates with it.
-    virtual void OpenDocument(const QString& fileName) = 0;
+    // Opens a file with the application the desktop associates with it; false when the
+    // desktop could not.
+    virtual bool OpenDocument(const QString& fileName) = 0;
+    // Starts program with arguments and does not wait for it; false with the reason in error
+    // when it could not be started.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments,
+                              QString& error) = 0;
 };
 
 // The implementation the windows use now: the standard one unless a test installed another.
@@ -46,7 +52,9 @@ public:
                             const QString& filter) override;
     QString GetExistingDirectory(QWidget* parent, const QString& title,
                                  const QString& dir) override;
-    void OpenDocument(const QString& fileName) override;
+    bool OpenDocument(const QString& fileName) override;
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      QString& error) override;
 };
 
 } // namespace orvane

@@ -42,6 +42,8 @@ QVariant TFindingsModel::data(const QModelIndex& index, int role) const {
     if (!finding || index.column() < 0 || index.column() >= COLUMN_COUNT) return {};
     switch (role) {
     case Qt::DisplayRole:
+        if (FCellTexts)
+            if (std::optional<QString> text = FCellTexts(*finding, index.column())) return *text;
         return CellText(*finding, index.column(), FBaseDir);
     case Qt::TextAlignmentRole:
         // Line numbers line up by their last digit.

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,16 @@ public:
     // The text of one cell as the list shows it.
     static QString CellText(const TFinding& finding, int column, const std::string& baseDir);
 
+    // Replaces the cell texts for which texts answers a text (a page that shows one row for
+    // many findings); an empty function shows every finding as it is.
+    using TCellTextEvent =
+        std::function<std::optional<QString>(const TFinding& finding, int column)>;
+    void SetCellTexts(TCellTextEvent texts) { FCellTexts = std::move(texts); }
+
 private:
     const std::vector<const TFinding*>& FVisible;
     const std::string& FBaseDir;
+    TCellTextEvent FCellTexts;
 };
 
 } // namespace orvane

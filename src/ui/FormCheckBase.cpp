@@ -2,6 +2,7 @@
 #include "FormCheckBase.h"
 
 #include "Dialogs.h"
+#include "EditorCommand.h"
 #include "FindingsModel.h"
 #include "QtText.h"
 #include "base/Paths.h"
@@ -78,6 +79,10 @@ constexpr qint64 progressInterval = 40;
 const char* const msgNoProject = "Open a project or folder first.";
 const char* const msgDisabled = "This check is disabled in Settings.";
 
+// Leaves the handle a visible bar between the list and the details.
+const char* const splitterStyle =
+    "QSplitter::handle { background: palette(mid); margin: 1px 0px; }";
+
 } // namespace
 
 TfrmCheckBase::TfrmCheckBase(QWidget* parent)
@@ -96,7 +101,10 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     lblFilter->setObjectName("lblFilter");
     edFilter = new QLineEdit(pnlTop);
     edFilter->setObjectName("edFilter");
-    edFilter->setFixedWidth(220);
+    // Narrower when the window is; it never widens the window.
+    edFilter->setMinimumWidth(100);
+    edFilter->setMaximumWidth(220);
+    edFilter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     edFilter->setClearButtonEnabled(true);
     edFilter->setToolTip(
         "Show only rows whose file, context or message contain this text (Ctrl+F)");
@@ -105,15 +113,19 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     btnExport->setObjectName("btnExport");
     lblInfo = new QLabel(pnlTop);
     lblInfo->setObjectName("lblInfo");
-    lblInfo->setMinimumWidth(500);
     // A long file name during a run must not widen the window.
     lblInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblStatus = new QLabel(pnlTop);
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setTextFormat(Qt::RichText);
+    connect(lblStatus, &QLabel::linkActivated, this, [this] { emit OnSettingsRequested(); });
 
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(btnRun);
     firstRow->addSpacing(8);
     firstRow->addWidget(chbShowInfo);
     firstRow->addSpacing(8);
+    FToolRow = firstRow;
     firstRow->addWidget(lblFilter);
     firstRow->addWidget(edFilter);
     firstRow->addSpacing(8);
@@ -123,7 +135,10 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     topLayout->setContentsMargins(6, 4, 6, 2);
     topLayout->setSpacing(4);
     topLayout->addLayout(firstRow);
-    topLayout->addWidget(lblInfo);
+    auto* secondRow = new QHBoxLayout;
+    secondRow->addWidget(lblInfo, 1);
+    secondRow->addWidget(lblStatus);
+    topLayout->addLayout(secondRow);
 
     FModel = new TFindingsModel(FVisible, FBaseDir, this);
     lvFindings = new QTreeView(this);
@@ -150,6 +165,15 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     for (int column = 0; column < TFindingsModel::COLUMN_COUNT; ++column)
         lvFindings->setColumnWidth(column, widths[column]);
 
+    lblEmpty = new QLabel(lvFindings->viewport());
+    lblEmpty->setObjectName("lblEmpty");
+    lblEmpty->setAlignment(Qt::AlignCenter);
+    lblEmpty->setWordWrap(true);
+    lblEmpty->setForegroundRole(QPalette::PlaceholderText);
+    lblEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* emptyLayout = new QVBoxLayout(lvFindings->viewport());
+    emptyLayout->addWidget(lblEmpty);
+
     memoDetails = new QPlainTextEdit(this);
     memoDetails->setObjectName("memoDetails");
     memoDetails->setReadOnly(true);
@@ -165,7 +189,9 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     splitter->addWidget(memoDetails);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    splitter->setSizes({480 - 56 - 64, 64});
+    splitter->setHandleWidth(6);
+    splitter->setStyleSheet(splitterStyle);
+    SetDetailsHeight(AppSettings().frmMain.detailsHeight);
 
     pnlProgress = new QWidget(this);
     pnlProgress->setObjectName("pnlProgress");
@@ -238,6 +264,7 @@ void TfrmCheckBase::FormCreate() {
     btnRun->setText(ToQ("Run " + GetCheckName() + " check"));
     SetupPage();
     UpdateInfo();
+    UpdateStatusTexts();
 }
 
 void TfrmCheckBase::SetProject(const std::string& path, const TFileList* files) {
@@ -250,7 +277,20 @@ void TfrmCheckBase::SetProject(const std::string& path, const TFileList* files) 
     });
     FChecker->Findings.Clear();
     FOrder.Reset();
+    FRunState = rsNotRun;
     RebuildList();
+}
+
+int TfrmCheckBase::DetailsHeight() const {
+    return splitter->sizes().value(1);
+}
+
+void TfrmCheckBase::SetDetailsHeight(int height) {
+    // Four lines at least, and never the whole page.
+    const int lines = memoDetails->fontMetrics().lineSpacing();
+    const int total = std::max(splitter->height(), 480);
+    const int details = std::clamp(height, 4 * lines + 8, total * 3 / 4);
+    splitter->setSizes({total - details, details});
 }
 
 void TfrmCheckBase::RunCheck() {
@@ -274,6 +314,8 @@ void TfrmCheckBase::RunCheck() {
     timer.start();
     static const TFileList noFiles;
     const TFileList& files = FFiles ? *FFiles : noFiles;
+    FFilesTotal = files.Count();
+    FFilesReached = FFilesTotal;
     try {
         const TFindingCategory category = GetCategory();
         FChecker->Run(files,
@@ -292,10 +334,16 @@ void TfrmCheckBase::RunCheck() {
         return;
     }
     QApplication::restoreOverrideCursor();
+    FRunState = FCancelRequested ? rsCancelled : rsDone;
     SetRunning(false);
 
-    qInfo("%s: checked %d files in %d ms, %d findings", GetCheckName().c_str(), files.Count(),
-          static_cast<int>(timer.elapsed()), FChecker->Findings.Count());
+    if (FRunState == rsCancelled)
+        qInfo("%s: cancelled after %d of %d files in %d ms, %d findings", GetCheckName().c_str(),
+              FFilesReached, FFilesTotal, static_cast<int>(timer.elapsed()),
+              FChecker->Findings.Count());
+    else
+        qInfo("%s: checked %d files in %d ms, %d findings", GetCheckName().c_str(), FFilesTotal,
+              static_cast<int>(timer.elapsed()), FChecker->Findings.Count());
     AfterRun();
     RebuildList();
     UpdateInfo();
@@ -310,6 +358,7 @@ void TfrmCheckBase::SetRunning(bool running) {
     pnlProgress->setVisible(running);
     btnRun->setEnabled(!running);
     if (!running) FCancelRequested = false;
+    UpdateStatusTexts();
     emit OnChanged();
 }
 
@@ -324,6 +373,7 @@ void TfrmCheckBase::CheckProgress(const std::string& fileName, int index, int co
         FProgressShown.start();
     }
     cancel = FCancelRequested;
+    if (cancel) FFilesReached = index;
 }
 
 bool TfrmCheckBase::Matches(const TFinding& finding, const std::string& filter,
@@ -342,14 +392,20 @@ void TfrmCheckBase::RebuildList() {
     const QString selectedDetails = selected ? memoDetails->toPlainText() : QString();
     const std::string filter = AsciiLowerCase(TrimBlanks(FromQ(edFilter->text())));
     const THidingRules hiding(AppSettings(), chbShowInfo->isChecked());
+    // The same without the Info toggle, which is on the page: what the lists alone hide.
+    const THidingRules ignoreLists(AppSettings(), true);
 
     FModel->Rebuild([&] {
         FAccepted.clear();
+        FHiddenCount = 0;
         std::string buffer;
         const TFindingList& findings = FChecker->Findings;
         for (int i = 0; i < findings.Count(); ++i) {
             const TFinding& finding = findings[i];
-            if (!hiding.IsShown(finding)) continue;
+            if (!hiding.IsShown(finding)) {
+                if (!ignoreLists.IsShown(finding)) ++FHiddenCount;
+                continue;
+            }
             if (!filter.empty() && !Matches(finding, filter, buffer)) continue;
             FAccepted.push_back(i);
         }
@@ -358,6 +414,7 @@ void TfrmCheckBase::RebuildList() {
         FVisible.reserve(FAccepted.size());
         for (const int index : FAccepted)
             FVisible.push_back(&findings[index]);
+        GroupRows(FVisible);
     });
     memoDetails->clear();
 
@@ -372,7 +429,45 @@ void TfrmCheckBase::RebuildList() {
         memoDetails->setPlainText(selectedDetails);
         lvFindings->scrollTo(index);
     }
+    UpdateStatusTexts();
     emit OnChanged();
+}
+
+void TfrmCheckBase::UpdateStatusTexts() {
+    const auto files = [](int count) {
+        return QString("%1 %2").arg(count).arg(count == 1 ? "file" : "files");
+    };
+    const QString reached =
+        QString("Cancelled after %1 of %2").arg(FFilesReached).arg(files(FFilesTotal));
+    QStringList status;
+    if (FRunState == rsCancelled) status << reached + '.';
+    if (FHiddenCount > 0)
+        status << QString("%1 hidden by ignore lists (<a href=\"settings\">Settings</a>)")
+                      .arg(FHiddenCount);
+    lblStatus->setText(status.join(' '));
+    lblStatus->setVisible(!status.isEmpty());
+
+    QString empty;
+    if (FRunning || !FVisible.empty())
+        empty.clear();
+    else if (FProjectPath.empty())
+        empty = "Open a project, a folder or a file (Ctrl+O, or drop it here)";
+    else if (FRunState == rsNotRun)
+        empty = "Not checked yet: F5";
+    else if (FChecker->Findings.Count() > FHiddenCount)
+        empty = "No findings match the filter or the Info items toggle";
+    else if (FRunState == rsCancelled)
+        empty = reached;
+    else
+        empty = "No findings: " + files(FFilesTotal) + " checked";
+    lblEmpty->setText(empty);
+    lblEmpty->setVisible(!empty.isEmpty());
+}
+
+void TfrmCheckBase::AddToolControl(QWidget* control) {
+    control->setParent(pnlTop);
+    FToolRow->insertWidget(FToolRow->indexOf(lblFilter), control);
+    FToolRow->insertSpacing(FToolRow->indexOf(lblFilter), 8);
 }
 
 const TFinding* TfrmCheckBase::SelectedFinding() const {
@@ -478,7 +573,11 @@ void TfrmCheckBase::FillIgnoreFolderMenu(const TFinding* finding) {
 
 void TfrmCheckBase::miOpenFileClick() {
     const TFinding* finding = SelectedFinding();
-    if (finding && !finding->FileName.empty()) Dialogs().OpenDocument(ToQ(finding->FileName));
+    if (!finding || finding->FileName.empty()) return;
+    QString error;
+    if (!OpenAtLine(ToQ(AppSettings().general.editorCommand), ToQ(finding->FileName), finding->Line,
+                    error))
+        Dialogs().ShowError(this, "Open file", error);
 }
 
 void TfrmCheckBase::AddIgnoredPath(const std::string& path) {
@@ -514,7 +613,11 @@ void TfrmCheckBase::btnExportClick() {
         Dialogs().ShowInfo(this, "Export", "Nothing to export.");
         return;
     }
-    const QString fileName = Dialogs().GetSaveFileName(this, "Export results", ToQ(FBaseDir),
+    // "<project>-<check>.csv" beside the project.
+    const std::string project = ExtractFileName(ExcludeTrailingPathDelimiter(FProjectPath));
+    const std::string stem = project.substr(0, project.size() - ExtractFileExt(project).size());
+    const std::string suggested = FBaseDir + stem + "-" + AsciiLowerCase(GetCheckName()) + ".csv";
+    const QString fileName = Dialogs().GetSaveFileName(this, "Export results", ToQ(suggested),
                                                        "CSV files (*.csv);;All files (*)", "csv");
     if (fileName.isEmpty()) return;
     const std::string text = CsvText(FVisible, FBaseDir);

@@ -15,6 +15,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -48,6 +49,13 @@ public:
     virtual void UpdateInfo() {}
     int VisibleCount() const { return static_cast<int>(FVisible.size()); }
     bool Running() const { return FRunning; }
+    // True when the last run was stopped by Cancel before its last file.
+    bool Cancelled() const { return FRunState == rsCancelled; }
+    // Findings of the last run that an ignored path or word keeps from the list.
+    int HiddenCount() const { return FHiddenCount; }
+    // Height of the details box below the list, as stored with the window placement.
+    int DetailsHeight() const;
+    void SetDetailsHeight(int height);
     TProjectChecker& Checker() { return *FChecker; }
 
 signals:
@@ -55,6 +63,8 @@ signals:
     void OnChanged();
     // After the page added a file or folder to the ignored paths.
     void OnIgnoreListChanged();
+    // The user asked for the settings (the link beside the hidden count).
+    void OnSettingsRequested();
 
 protected:
     virtual TFindingCategory GetCategory() const = 0;
@@ -64,6 +74,14 @@ protected:
     virtual void UpdatePopupItems(const TFinding* finding);
     virtual void AfterRun() {}
     virtual void SetupPage() {}
+    // May replace the shown rows, filtered and sorted, by fewer ones that stand for several
+    // (the model's cell texts then tell what they stand for).
+    virtual void GroupRows(std::vector<const TFinding*>& /*visible*/) {}
+    // Puts a control into the page's tool row, before the filter.
+    void AddToolControl(QWidget* control);
+    TFindingsModel& Model() { return *FModel; }
+    // The folder the list's file names are relative to.
+    const std::string& BaseDir() const { return FBaseDir; }
 
     void FormCreate();
     const TFinding* SelectedFinding() const;
@@ -77,7 +95,9 @@ protected:
     QLineEdit* edFilter;
     QPushButton* btnExport;
     QLabel* lblInfo;
+    QLabel* lblStatus; // how the last run ended and how many findings the ignore lists hide
     QTreeView* lvFindings;
+    QLabel* lblEmpty; // over the empty list: why it is empty
     QSplitter* splitter;
     QPlainTextEdit* memoDetails;
     QWidget* pnlProgress;
@@ -90,7 +110,10 @@ protected:
     QAction* miCopyRow;
 
 private:
+    enum TRunState { rsNotRun, rsDone, rsCancelled };
+
     void SetRunning(bool running);
+    void UpdateStatusTexts();
     void CheckProgress(const std::string& fileName, int index, int count, bool& cancel);
     void FillIgnoreFolderMenu(const TFinding* finding);
     void AddIgnoredPath(const std::string& path);
@@ -115,12 +138,17 @@ private:
     bool FSortDescending = false;
     bool FRunning = false;
     bool FCancelRequested = false;
+    TRunState FRunState = rsNotRun;
+    int FFilesReached = 0; // of the last run: files checked before it ended
+    int FFilesTotal = 0;
+    int FHiddenCount = 0;
     bool FRestoringSelection = false; // RebuildList reselects the row it showed
     QElapsedTimer FProgressShown;     // since the progress display was last updated
     std::unique_ptr<TProjectChecker> FChecker;
     TFindingOrder FOrder;
     std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show
     TFindingsModel* FModel;
+    QHBoxLayout* FToolRow; // the row of Run, the toggles, the filter and Export
 };
 
 } // namespace orvane

@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -115,6 +118,14 @@ void TfrmLog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmLog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The memo showed first and scrolled to its cursor, which may sit at the end of a long
+    // line; lines are read from their start.
+    memo->setTextCursor(QTextCursor(memo->document()->lastBlock()));
+    memo->horizontalScrollBar()->setValue(0);
 }
 
 void TfrmLog::btnClearClick() {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Opens at the newest line, scrolled to the left edge.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void btnClearClick();

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,7 +82,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmSettings");
     setWindowTitle("Settings");
-    resize(520, 440);
+    resize(560, 560);
 
     pageControl = new QTabWidget(this);
     pageControl->setObjectName("pageControl");
@@ -103,6 +104,13 @@ TfrmSettings::TfrmSettings(QWidget* parent)
         "end with /):",
         "memoIgnoredPaths");
     memoIgnoredPaths->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edEditorCommand = NewLabeled<QLineEdit>(
+        tsGeneral, general, "lblEditorCommand",
+        "Editor command for opening a finding at its line ({file}, {line}, {column}); empty "
+        "opens the file with the desktop's program. Examples: code -g {file}:{line} - "
+        "bds.exe -ns {file} - notepad++ -n{line} {file}",
+        "edEditorCommand");
+    edEditorCommand->setPlaceholderText("code -g {file}:{line}");
     pageControl->addTab(tsGeneral, "General");
 
     tsTabOrder = new QWidget(pageControl);
@@ -124,9 +132,13 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     chbTabKeyboard = NewCheckBox(
         tsTabOrder, tabOrder, "chbTabKeyboard",
         "Keyboard model: only controls that can take the focus; a form's tab cycle wraps");
-    edTolerance = NewLabeled<QLineEdit>(
+    edTolerance = NewLabeled<QSpinBox>(
         tsTabOrder, tabOrder, "lblTolerance",
-        "Tolerance in pixels (controls this close are in the same row / column):", "edTolerance");
+        "Tolerance (controls this close are in the same row / column):", "edTolerance");
+    // The limits keep a negative or absurd value from being typed at all.
+    edTolerance->setRange(0, 999);
+    edTolerance->setSuffix(" px");
+    edTolerance->setMaximumWidth(100);
     tabOrder->addStretch();
     pageControl->addTab(tsTabOrder, "TabOrder");
 
@@ -183,6 +195,9 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     memoIgnore = NewLabeled<QPlainTextEdit>(tsSpelling, spelling, "lblIgnore",
                                             "Ignored words (one per line):", "memoIgnore");
     memoIgnore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The list grows with the dialog; everything else keeps its height.
+    spelling->setStretchFactor(memoIgnore, 1);
+    memoIgnore->setMinimumHeight(memoIgnore->fontMetrics().lineSpacing() * 6);
     pageControl->addTab(tsSpelling, "Spelling");
 
     tsAccessKeys = new QWidget(pageControl);
@@ -237,6 +252,7 @@ void TfrmSettings::FormShow() {
     edExtensions->setText(ToQ(s.general.sourceExtensions));
     edCodepage->setText(ToQ(s.general.fallbackCodepage));
     memoIgnoredPaths->setPlainText(JoinLines(s.general.ignoredPaths));
+    edEditorCommand->setText(ToQ(s.general.editorCommand));
 
     chbTabEnabled->setChecked(s.tabOrder.enabled);
     chbTabDuplicates->setChecked(s.tabOrder.checkDuplicates);
@@ -244,7 +260,7 @@ void TfrmSettings::FormShow() {
     chbTabVisual->setChecked(s.tabOrder.checkVisualOrder);
     cbTabMode->setCurrentIndex(s.tabOrder.mode);
     chbTabKeyboard->setChecked(s.tabOrder.keyboardModel);
-    edTolerance->setText(QString::number(s.tabOrder.tolerance));
+    edTolerance->setValue(s.tabOrder.tolerance);
 
     chbSpellEnabled->setChecked(s.spelling.enabled);
     edLanguages->setText(ToQ(s.spelling.languages));
@@ -274,6 +290,7 @@ void TfrmSettings::btnOkClick() {
     s.general.sourceExtensions = TrimmedText(edExtensions);
     s.general.fallbackCodepage = TrimmedText(edCodepage);
     s.general.ignoredPaths = SplitLines(memoIgnoredPaths);
+    s.general.editorCommand = TrimmedText(edEditorCommand);
 
     s.tabOrder.enabled = chbTabEnabled->isChecked();
     s.tabOrder.checkDuplicates = chbTabDuplicates->isChecked();
@@ -281,7 +298,7 @@ void TfrmSettings::btnOkClick() {
     s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
     s.tabOrder.mode = cbTabMode->currentIndex();
     s.tabOrder.keyboardModel = chbTabKeyboard->isChecked();
-    s.tabOrder.tolerance = IntegerOr(edTolerance, s.tabOrder.tolerance);
+    s.tabOrder.tolerance = edTolerance->value();
     s.tabOrder.Clamp();
 
     s.spelling.enabled = chbSpellEnabled->isChecked();

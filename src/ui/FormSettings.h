@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QShowEvent;
 class QTabWidget;
 class QWidget;
@@ -32,6 +33,7 @@ public:
     QLineEdit* edExtensions;
     QLineEdit* edCodepage;
     QPlainTextEdit* memoIgnoredPaths;
+    QLineEdit* edEditorCommand;
     QWidget* tsTabOrder;
     QCheckBox* chbTabEnabled;
     QCheckBox* chbTabDuplicates;
@@ -39,7 +41,7 @@ public:
     QCheckBox* chbTabVisual;
     QComboBox* cbTabMode;
     QCheckBox* chbTabKeyboard;
-    QLineEdit* edTolerance;
+    QSpinBox* edTolerance;
     QWidget* tsSpelling;
     QCheckBox* chbSpellEnabled;
     QLineEdit* edLanguages;

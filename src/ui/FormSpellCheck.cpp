@@ -2,13 +2,17 @@
 #include "FormSpellCheck.h"
 
 #include "Dialogs.h"
+#include "FindingsModel.h"
 #include "QtText.h"
 #include "checks/SpellCheck.h"
+#include "engine/FindingText.h"
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 #include <exception>
 
 namespace orvane {
@@ -40,6 +44,9 @@ std::string SuggestionText(const std::vector<std::string>& items) {
     return text;
 }
 
+// Places a grouped row's details list; more would only slow the details down.
+constexpr size_t maxListedPlaces = 500;
+
 } // namespace
 
 TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(parent) {
@@ -56,12 +63,78 @@ void TfrmSpellCheck::UpdateInfo() {
                      " (+ dict/technical.txt and ignore list). Change in Settings / Spelling.");
 }
 
+void TfrmSpellCheck::GroupRows(std::vector<const TFinding*>& visible) {
+    FPlaces.clear();
+    FGroupOfRow.clear();
+    if (!chbGroupByWord->isChecked()) return;
+    std::vector<const TFinding*> others; // findings without a word keep their rows
+    std::vector<const std::vector<const TFinding*>*> groups;
+    for (const TFinding* finding : visible) {
+        if (finding->Word.empty()) {
+            others.push_back(finding);
+            continue;
+        }
+        std::vector<const TFinding*>& places = FPlaces[FoldCase(finding->Word)];
+        if (places.empty()) groups.push_back(&places);
+        places.push_back(finding);
+    }
+    // Most places first; equal counts keep the list's order.
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto* a, const auto* b) { return a->size() > b->size(); });
+    visible.clear();
+    for (const auto* places : groups) {
+        visible.push_back(places->front());
+        FGroupOfRow.emplace(places->front(), places);
+    }
+    visible.insert(visible.end(), others.begin(), others.end());
+}
+
+const std::vector<const TFinding*>* TfrmSpellCheck::PlacesOf(const TFinding& finding) const {
+    const auto it = FGroupOfRow.find(&finding);
+    return it == FGroupOfRow.end() ? nullptr : it->second;
+}
+
+std::optional<QString> TfrmSpellCheck::GroupCellText(const TFinding& finding, int column) const {
+    // A word found once reads as its finding.
+    const auto* places = PlacesOf(finding);
+    if (!places || places->size() == 1) return std::nullopt;
+    switch (column) {
+    case TFindingsModel::colFile: {
+        std::unordered_set<std::string_view> files;
+        for (const TFinding* place : *places)
+            files.insert(place->FileName);
+        if (files.size() == 1) return std::nullopt;
+        return QString("%1 files").arg(files.size());
+    }
+    case TFindingsModel::colLine:
+        return QString();
+    case TFindingsModel::colContext:
+        return QString("%1 places").arg(places->size());
+    default:
+        return std::nullopt;
+    }
+}
+
 void TfrmSpellCheck::ShowDetails(const TFinding& finding) {
-    TfrmCheckBase::ShowDetails(finding);
+    if (const auto* places = PlacesOf(finding)) {
+        AddDetailsLine("Unknown word \"" + finding.Word + "\": " + std::to_string(places->size()) +
+                       (places->size() == 1 ? " place" : " places"));
+    } else {
+        TfrmCheckBase::ShowDetails(finding);
+    }
     if (finding.Word.empty()) return;
     std::vector<std::string> suggestions;
     Checker().Suggest(finding.Word, suggestions);
     if (!suggestions.empty()) AddDetailsLine("Suggestions: " + SuggestionText(suggestions));
+    if (const auto* places = PlacesOf(finding)) {
+        for (size_t i = 0; i < places->size() && i < maxListedPlaces; ++i) {
+            const TFinding& place = *(*places)[i];
+            AddDetailsLine(RelativeName(BaseDir(), place.FileName) + "(" +
+                           std::to_string(place.Line) + "): " + place.Context);
+        }
+        if (places->size() > maxListedPlaces)
+            AddDetailsLine("... and " + std::to_string(places->size() - maxListedPlaces) + " more");
+    }
 }
 
 void TfrmSpellCheck::SetupPage() {
@@ -69,9 +142,22 @@ void TfrmSpellCheck::SetupPage() {
     miAddWord->setObjectName("miAddWord");
     pmFindings->insertAction(pmFindings->actions().value(0), miAddWord);
     connect(miAddWord, &QAction::triggered, this, &TfrmSpellCheck::AddWordClick);
+
+    chbGroupByWord = new QCheckBox("Group by word");
+    chbGroupByWord->setObjectName("chbGroupByWord");
+    chbGroupByWord->setToolTip("Each unknown word once, with the number of its places");
+    AddToolControl(chbGroupByWord);
+    connect(chbGroupByWord, &QCheckBox::toggled, this, &TfrmSpellCheck::RebuildList);
+    Model().SetCellTexts(
+        [this](const TFinding& finding, int column) { return GroupCellText(finding, column); });
 }
 
 void TfrmSpellCheck::UpdatePopupItems(const TFinding* finding) {
+    // A row for many places has no one file to ignore.
+    if (const auto* places = finding ? PlacesOf(*finding) : nullptr; places && places->size() > 1) {
+        miIgnoreFile->setEnabled(false);
+        miIgnoreFolder->menuAction()->setEnabled(false);
+    }
     const bool hasWord = finding && !finding->Word.empty();
     miAddWord->setEnabled(hasWord);
     if (hasWord) {

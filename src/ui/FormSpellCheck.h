@@ -1,8 +1,15 @@
 // The findings page of the Spelling check: hides words on the ignore list, shows suggestions
-// in the details and offers to add the selected word to the ignore list.
+// in the details and offers to add the selected word to the ignore list; grouped by word, it
+// lists each unknown word once with its number of places, the places in the details.
 #pragma once
 
 #include "FormCheckBase.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class QCheckBox;
 
 namespace orvane {
 
@@ -22,11 +29,22 @@ protected:
     void ShowDetails(const TFinding& finding) override;
     void UpdatePopupItems(const TFinding* finding) override;
     void SetupPage() override;
+    void GroupRows(std::vector<const TFinding*>& visible) override;
 
     QAction* miAddWord = nullptr;
+    QCheckBox* chbGroupByWord = nullptr;
 
 private:
     void AddWordClick();
+
+    // The places of the word a grouped row stands for; null for other rows.
+    const std::vector<const TFinding*>* PlacesOf(const TFinding& finding) const;
+    std::optional<QString> GroupCellText(const TFinding& finding, int column) const;
+
+    // Grouped by word: the shown places of each case-folded word, in list order, and the
+    // row (its first place) that stands for them.
+    std::unordered_map<std::string, std::vector<const TFinding*>> FPlaces;
+    std::unordered_map<const TFinding*, const std::vector<const TFinding*>*> FGroupOfRow;
 };
 
 } // namespace orvane

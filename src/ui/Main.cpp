@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "Dialogs.h"
+#include "ElidedLabel.h"
 #include "FormAbout.h"
 #include "FormAccessKeysCheck.h"
 #include "FormCheckBase.h"
@@ -12,6 +13,7 @@
 #include "QtText.h"
 #include "RecentMenu.h"
 #include "base/Paths.h"
+#include "engine/FindingText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -35,6 +39,7 @@ namespace {
 
 const char* const noProjectText =
     "(no project - use File / Open project file or Open folder, or drop a file here)";
+const char* const appName = "Orvane";
 
 void Log(const QString& line) {
     qInfo().noquote() << line;
@@ -59,7 +64,7 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), FArguments(std::move(arguments)),
       FChecker(std::make_unique<TProjectChecker>()), FFiles(std::make_unique<TFileList>()) {
     setObjectName("frmMain");
-    setWindowTitle("Orvane");
+    setWindowTitle(appName);
     setGeometry(80, 80, 900, 600);
     setAcceptDrops(true);
 
@@ -70,7 +75,7 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     pnlTop = new QWidget(central);
     pnlTop->setObjectName("pnlTop");
     pnlTop->setFixedHeight(28);
-    lblProject = new QLabel(noProjectText, pnlTop);
+    lblProject = new TElidedLabel(noProjectText, pnlTop);
     lblProject->setObjectName("lblProject");
     QFont bold = lblProject->font();
     bold.setBold(true);
@@ -215,6 +220,8 @@ void TfrmMain::EmbedPage(TfrmCheckBase* page, QWidget* sheet) {
     layout->addWidget(page);
     connect(page, &TfrmCheckBase::OnChanged, this, &TfrmMain::UpdateStatus);
     connect(page, &TfrmCheckBase::OnIgnoreListChanged, this, &TfrmMain::PagesIgnoreChanged);
+    connect(page, &TfrmCheckBase::OnSettingsRequested, this,
+            [this] { Guarded([this] { miSettingsClick(); }); });
     page->show();
 }
 
@@ -230,6 +237,10 @@ void TfrmMain::FormShow() {
     const TfrmMainSettings& placement = AppSettings().frmMain;
     move(placement.x, placement.y);
     resize(placement.width, placement.height);
+    FitToScreen();
+    FTabOrderPage->SetDetailsHeight(placement.detailsHeight);
+    FSpellPage->SetDetailsHeight(placement.detailsHeight);
+    FKeysPage->SetDetailsHeight(placement.detailsHeight);
     if (placement.maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
     InstallLogSink();
@@ -257,25 +268,26 @@ void TfrmMain::OpenPath(const std::string& path) {
         Dialogs().ShowError(this, "Open", ToQ("Not found: " + expanded));
         return;
     }
+    // Collected before anything changes: a file that is no project leaves the open one as it
+    // was.
+    FChecker->Findings.Clear();
+    auto files = std::make_unique<TFileList>();
+    FChecker->CollectFiles(expanded, *files);
+
     FProjectPath = expanded;
     (isFolder ? AppSettings().mruFolders : AppSettings().mruProjects).Add(expanded);
     UpdateRecentMenus();
-    lblProject->setText(ToQ(expanded));
-
-    FChecker->Findings.Clear();
-    try {
-        FChecker->CollectFiles(expanded, *FFiles);
-    } catch (...) {
-        ShowMissingFiles();
-        UpdateStatus();
-        throw;
-    }
+    lblProject->SetFullText(ToQ(expanded));
+    const std::string name = ExtractFileName(ExcludeTrailingPathDelimiter(expanded));
+    setWindowTitle(ToQ(name) + " - " + appName);
+    // The pages drop their findings, which may point at the old list's names, first.
+    FTabOrderPage->SetProject(expanded, files.get());
+    FSpellPage->SetProject(expanded, files.get());
+    FKeysPage->SetProject(expanded, files.get());
+    FFiles = std::move(files);
     Log(QString("Project [%1]: %2 files").arg(ToQ(expanded)).arg(FFiles->Count()));
     ShowMissingFiles();
-
-    FTabOrderPage->SetProject(expanded, FFiles.get());
-    FSpellPage->SetProject(expanded, FFiles.get());
-    FKeysPage->SetProject(expanded, FFiles.get());
+    UpdateStatus();
 
     const TAppSettings& settings = AppSettings();
     if (settings.general.checkOnOpen) {
@@ -305,16 +317,40 @@ void TfrmMain::UpdateRecentMenus() {
 }
 
 void TfrmMain::UpdateStatus() {
-    pcChecks->setTabText(pcChecks->indexOf(tsTabOrder),
-                         QString("TabOrder (%1)").arg(FTabOrderPage->VisibleCount()));
-    pcChecks->setTabText(pcChecks->indexOf(tsSpelling),
-                         QString("Spelling (%1)").arg(FSpellPage->VisibleCount()));
-    pcChecks->setTabText(pcChecks->indexOf(tsAccessKeys),
-                         QString("Access keys (%1)").arg(FKeysPage->VisibleCount()));
+    const auto caption = [](const char* name, const TfrmCheckBase* page) {
+        return QString("%1 (%2%3)")
+            .arg(name)
+            .arg(page->VisibleCount())
+            .arg(page->Cancelled() ? ", cancelled" : "");
+    };
+    pcChecks->setTabText(pcChecks->indexOf(tsTabOrder), caption("TabOrder", FTabOrderPage));
+    pcChecks->setTabText(pcChecks->indexOf(tsSpelling), caption("Spelling", FSpellPage));
+    pcChecks->setTabText(pcChecks->indexOf(tsAccessKeys), caption("Access keys", FKeysPage));
     const bool idle = !AnyCheckRunning();
     for (QMenu* menu : {miFile, miCheck, miSettings})
         menu->menuAction()->setEnabled(idle);
+    // The running page, with its progress and Cancel, stays in front until its run ends.
+    const std::pair<TfrmCheckBase*, QWidget*> pages[] = {
+        {FTabOrderPage, tsTabOrder}, {FSpellPage, tsSpelling}, {FKeysPage, tsAccessKeys}};
+    for (const auto& [page, sheet] : pages) {
+        pcChecks->setTabEnabled(pcChecks->indexOf(sheet), idle || page->Running());
+        if (page->Running()) pcChecks->setCurrentWidget(sheet);
+    }
     pnlStatus->setText(QString("%1 files in project").arg(FFiles->Count()));
+}
+
+void TfrmMain::FitToScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect available = shown->availableGeometry();
+    // The frame is not known before the first show; the title bar and borders are estimated.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = available.size() - (frame.isEmpty() ? QSize(16, 40) : frame);
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    // Then moved so that its far edges are on the screen too.
+    const QSize far = size() + (frame.isEmpty() ? QSize(16, 40) : frame);
+    move(std::clamp(x(), available.left(), available.right() + 1 - far.width()),
+         std::clamp(y(), available.top(), available.bottom() + 1 - far.height()));
 }
 
 bool TfrmMain::AnyCheckRunning() const {
@@ -327,17 +363,24 @@ TfrmCheckBase* TfrmMain::ActiveCheckPage() const {
     return FTabOrderPage;
 }
 
+QString TfrmMain::DialogFolder(const TMru& recent) const {
+    if (!FProjectPath.empty()) return ToQ(BaseDirOf(FProjectPath));
+    if (recent.Count() == 0) return {};
+    return ToQ(BaseDirOf(recent.Items().back()));
+}
+
 void TfrmMain::miOpenProjectClick() {
     if (AnyCheckRunning()) return;
     const QString fileName = Dialogs().GetOpenFileName(
-        this, "Open project file", QString(),
+        this, "Open project file", DialogFolder(AppSettings().mruProjects),
         "Project files (*.bdsproj *.bpr *.cbproj *.cppproj);;All files (*)");
     if (!fileName.isEmpty()) OpenPath(FromQ(fileName));
 }
 
 void TfrmMain::miOpenFolderClick() {
     if (AnyCheckRunning()) return;
-    const QString folder = Dialogs().GetExistingDirectory(this, "Open project folder", QString());
+    const QString folder = Dialogs().GetExistingDirectory(this, "Open project folder",
+                                                          DialogFolder(AppSettings().mruFolders));
     if (!folder.isEmpty()) OpenPath(FromQ(folder));
 }
 
@@ -427,6 +470,7 @@ void TfrmMain::FormCloseQuery(QCloseEvent* event) {
         placement.height = height();
         placement.maximized = false;
     }
+    placement.detailsHeight = ActiveCheckPage()->DetailsHeight();
     // A configuration that cannot be written is reported, but never keeps the program open.
     Guarded([] { AppSettings().Save(); });
     event->accept();

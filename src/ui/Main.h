@@ -26,6 +26,7 @@ class QWidget;
 namespace orvane {
 
 class TfrmAccessKeysCheck;
+class TElidedLabel;
 class TfrmCheckBase;
 class TfrmSpellCheck;
 class TfrmTabOrderCheck;
@@ -55,7 +56,7 @@ public:
     bool AnyCheckRunning() const;
 
     QWidget* pnlTop;
-    QLabel* lblProject;
+    TElidedLabel* lblProject;
     QTabWidget* pcChecks;
     QWidget* tsTabOrder;
     QWidget* tsSpelling;
@@ -98,6 +99,11 @@ private:
     void UpdateRecentMenus();
     void UpdateStatus();
     void ShowMissingFiles();
+    // Keeps the window within the screen that shows most of it.
+    void FitToScreen();
+    // The folder an Open dialog starts in: the open project's, else that of the newest entry
+    // of recent (the list the dialog adds to).
+    QString DialogFolder(const TMru& recent) const;
     TfrmCheckBase* ActiveCheckPage() const;
     // The program's report of an error that ends a user command.
     void ShowException(const std::exception& error);

@@ -14,7 +14,8 @@ class TMru;
 // Called with the clicked entry's action; its data() holds the path.
 using TRecentClickEvent = std::function<void(QAction* item)>;
 
-// Replaces the actions of menu with the entries of mru (a disabled "- empty -" when there are
+// Replaces the actions of menu with the entries of mru (captions cut in the middle to about
+// 70 characters, the full path in tooltip and status tip) (a disabled "- empty -" when there are
 // none), a separator, "Remove obsolete entries" and "Clear list". The two commands change mru
 // and rebuild the menu at once; they write no file. mru must outlive menu.
 void FillMenu(QMenu* menu, TMru& mru, const TRecentClickEvent& onClick);

@@ -222,6 +222,31 @@ TEST(TabOrderTest, CheckContainerLooksOnlyAtDirectChildren) {
     EXPECT_EQ(findings[0].Line, 2);
 }
 
+// The orders a picture of the container draws: controls that cannot take focus and labels
+// are left out; ties in a band keep the TabOrder; columns read down first.
+TEST(TabOrderTest, PathsGiveTheCurrentAndTheSuggestedOrder) {
+    const auto root = ParseDfm("object F: T\n"
+                               " object L: TLabel Left = 0 Top = 0 end\n"
+                               " object C: T Left = 80 Top = 40 TabOrder = 0 end\n"
+                               " object A: T Left = 80 Top = 8 TabOrder = 2 end\n"
+                               " object H: T Left = 0 Top = 0 TabOrder = 3 TabStop = False end\n"
+                               " object B: T Left = 8 Top = 44 TabOrder = 1 end\n"
+                               "end");
+    const TDfmObject& form = *root->Children.at(0);
+    const auto names = [](const std::vector<const TDfmObject*>& objects) {
+        std::string joined;
+        for (const TDfmObject* o : objects)
+            joined += o->Name;
+        return joined;
+    };
+    const TTabOrderPaths rows = TabOrderPaths(form, Options(true, true, true));
+    EXPECT_EQ(names(rows.Current), "CBA");
+    EXPECT_EQ(names(rows.Suggested), "ABC");
+    const TTabOrderPaths columns = TabOrderPaths(form, Options(true, true, true, 1));
+    EXPECT_EQ(names(columns.Suggested), "BAC");
+    EXPECT_TRUE(TabOrderPaths(*root, Options(true, true, true)).Current.empty());
+}
+
 TEST(TabOrderTest, DeepTreeIsWalkedWithoutRecursion) {
     constexpr int depth = 100000;
     std::string text;

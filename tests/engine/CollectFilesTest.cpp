@@ -168,6 +168,28 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
     }
 }
 
+// A program opened as a project would list fragments of its bytes as names; it is refused.
+TEST(CollectFilesTest, AFileThatIsNotTextIsNoProject) {
+    TTempDir dir;
+    std::string program("\x7f"
+                        "ELF\x02\x01\x01",
+                        7);
+    program += std::string(40, '\0') + "\"Unit1.cpp\"" + std::string(40, '\x01');
+    dir.Write("tool", program);
+    dir.Write("Unit1.cpp", "");
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    TFileList list;
+    try {
+        checker.CollectFiles(dir / "tool", list);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Not a project file: " + (dir / "tool"));
+    }
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(checker.Findings.Count(), 0);
+}
+
 TEST(CollectFilesTest, FolderScan) {
     struct Case {
         const char* name;

@@ -23,7 +23,8 @@ const char* const DefaultFileText = R"({
     "y": 80,
     "width": 900,
     "height": 600,
-    "maximized": false
+    "maximized": false,
+    "detailsHeight": 160
   },
   "mruProjects": [],
   "mruFolders": [],
@@ -32,7 +33,8 @@ const char* const DefaultFileText = R"({
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
     "ignoredPaths": [],
-    "readBinaryForms": true
+    "readBinaryForms": true,
+    "editorCommand": ""
   },
   "tabOrder": {
     "enabled": true,
@@ -70,7 +72,7 @@ const char* const DefaultFileText = R"({
 // Settings whose every field differs from its default.
 TAppSettings Changed() {
     TAppSettings s;
-    s.frmMain = {-300, 20, 1024, 768, true};
+    s.frmMain = {-300, 20, 1024, 768, true, 240};
     s.mruProjects.Add("/p/one.cbproj");
     s.mruProjects.Add("/p/Zwei \"ü\".bpr");
     s.mruFolders.Add("C:\\src\\");
@@ -79,6 +81,7 @@ TAppSettings Changed() {
     s.general.fallbackCodepage = "iso-8859-2";
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
     s.general.readBinaryForms = false;
+    s.general.editorCommand = "code -g {file}:{line}";
     s.tabOrder = {false, false, true, false, 1, 0, false};
     s.spelling.enabled = false;
     s.spelling.languages = "en_US,de_DE";

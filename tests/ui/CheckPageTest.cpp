@@ -2,6 +2,7 @@
 // sorting by column, the info toggle, details, the context menu, copy and CSV export.
 #include "FormAccessKeysCheck.h"
 #include "FormCheckBase.h"
+#include "FormPreview.h"
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
@@ -149,7 +150,10 @@ private slots:
 
     void runsTheTabOrderCheckOverTheProject();
     void refusesToRunWithoutProjectOrWhenDisabled();
-    void cancelStopsTheRunAndKeepsTheLogLine();
+    void cancelStopsTheRunAndSaysSo();
+    void emptyListsSayWhy();
+    void hiddenFindingsAreCountedWithALinkToTheSettings();
+    void openFileUsesTheEditorCommandAndReportsFailures();
     void filterMatchesRelativeNameContextAndMessage();
     void columnClicksSortAndShowTheIndicator();
     void infoToggleHidesInfoRowsEverywhere();
@@ -163,6 +167,7 @@ private slots:
     void infoLinesFollowTheSettings();
     void spellingPageShowsSuggestionsAndAddsWords();
     void accessKeysPageRunsItsCheck();
+    void groupedByWordEachWordShowsOnceWithItsPlaces();
 };
 
 void CheckPageTest::initTestCase() {
@@ -296,7 +301,7 @@ void CheckPageTest::refusesToRunWithoutProjectOrWhenDisabled() {
     QVERIFY(logLines.isEmpty());
 }
 
-void CheckPageTest::cancelStopsTheRunAndKeepsTheLogLine() {
+void CheckPageTest::cancelStopsTheRunAndSaysSo() {
     TPageUnderTest<TfrmTabOrderCheck> t;
     t.page.SetProject(Root(), &FFiles);
     bool sawRunning = false;
@@ -312,14 +317,75 @@ void CheckPageTest::cancelStopsTheRunAndKeepsTheLogLine() {
     QVERIFY(!t.page.Running());
     QCOMPARE(t.page.VisibleCount(), 0);
     QCOMPARE(logLines.size(), 1);
-    QVERIFY2(logLines[0].startsWith("TabOrder: checked 5 files in ") &&
+    QVERIFY2(logLines[0].startsWith("TabOrder: cancelled after 0 of 5 files in ") &&
                  logLines[0].endsWith(" ms, 0 findings"),
              qPrintable(logLines[0]));
     QVERIFY(FDialogs->Calls.empty());
+    QVERIFY(t.page.Cancelled());
+    auto* status = t.page.findChild<QLabel*>("lblStatus");
+    QCOMPARE(status->text(), QString("Cancelled after 0 of 5 files."));
+    QCOMPARE(t.page.findChild<QLabel*>("lblEmpty")->text(),
+             QString("Cancelled after 0 of 5 files"));
 
     // The cancel request does not outlive its run.
     t.page.RunCheck();
     QCOMPARE(t.page.VisibleCount(), 4);
+    QVERIFY(!t.page.Cancelled());
+    QVERIFY(status->isHidden());
+}
+
+void CheckPageTest::emptyListsSayWhy() {
+    TPageUnderTest<TfrmTabOrderCheck> t;
+    auto* empty = t.page.findChild<QLabel*>("lblEmpty");
+    QCOMPARE(empty->text(),
+             QString("Open a project, a folder or a file (Ctrl+O, or drop it here)"));
+    QVERIFY(empty->isVisible());
+    // Drops and clicks reach the list and the window under the text.
+    QVERIFY(empty->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    TFileList clean;
+    WriteFile(FRoot + "../clean/Clean.dfm", "object frmClean: TfrmClean\n"
+                                            "  object edA: TEdit\n"
+                                            "    Left = 10\n"
+                                            "    Top = 10\n"
+                                            "    TabOrder = 0\n"
+                                            "  end\n"
+                                            "end\n");
+    clean.Add(Root() + "../clean/Clean.dfm");
+    t.page.SetProject(Root(), &clean);
+    QCOMPARE(empty->text(), QString("Not checked yet: F5"));
+    t.page.RunCheck();
+    QCOMPARE(empty->text(), QString("No findings: 1 file checked"));
+
+    t.page.SetProject(Root(), &FFiles);
+    t.page.RunCheck();
+    QVERIFY(empty->isHidden());
+    t.page.findChild<QLineEdit*>("edFilter")->setText("no such text");
+    QCOMPARE(empty->text(), QString("No findings match the filter or the Info items toggle"));
+    QVERIFY(empty->isVisible());
+}
+
+void CheckPageTest::hiddenFindingsAreCountedWithALinkToTheSettings() {
+    TPageUnderTest<TfrmTabOrderCheck> t;
+    t.page.SetProject(Root(), &FFiles);
+    t.page.RunCheck();
+    auto* status = t.page.findChild<QLabel*>("lblStatus");
+    QVERIFY(status->isHidden());
+    QCOMPARE(t.page.VisibleCount(), 4);
+
+    AppSettings().general.ignoredPaths = {Root() + "src/"};
+    t.page.RebuildList();
+    QCOMPARE(t.page.HiddenCount(), 3);
+    QCOMPARE(t.page.VisibleCount(), 1);
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().startsWith("3 hidden by ignore lists (<a href="),
+             qPrintable(status->text()));
+    QSignalSpy asked(&t.page, &TfrmCheckBase::OnSettingsRequested);
+    emit status->linkActivated("settings");
+    QCOMPARE(asked.count(), 1);
+    // The filter and the Info toggle are on the page itself and hide nothing from the count.
+    t.page.findChild<QLineEdit*>("edFilter")->setText("no such text");
+    QCOMPARE(t.page.HiddenCount(), 3);
 }
 
 namespace {
@@ -430,6 +496,7 @@ void CheckPageTest::detailsShowLocationMessageAndDetailText() {
     t.page.SetProject(Root(), &FFiles);
     t.page.RunCheck();
     auto* memo = t.page.findChild<QPlainTextEdit*>("memoDetails");
+    t.page.SetDetailsHeight(0); // the least it allows: four lines
 
     QVERIFY(SelectRow(t.page, "Other.dfm"));
     QCOMPARE(memo->toPlainText(),
@@ -446,9 +513,19 @@ void CheckPageTest::detailsShowLocationMessageAndDetailText() {
     QVERIFY(memo->verticalScrollBar()->maximum() > 0);
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
 
+    // Beside them, the picture of the container with the wrong first step.
+    QVERIFY(t.page.preview->isVisible());
+    const TPreviewContent& picture = t.page.preview->Content();
+    QCOMPARE(picture.Controls.size(), size_t(2));
+    QCOMPARE(picture.Controls[0].Name, QString("btnA"));
+    QCOMPARE(picture.Current, (std::vector<int>{0, 1}));
+    QCOMPARE(picture.Suggested, (std::vector<int>{1, 0}));
+    QCOMPARE(picture.FirstWrong, 0);
+
     QVERIFY(SelectRow(t.page, "Binary.dfm"));
     QCOMPARE(memo->toPlainText(),
              FRoot + "src/ui/Binary.dfm(0)\nBinary DFM skipped (save as text to check it)");
+    QVERIFY(!t.page.preview->isVisible());
 
     // A rebuild that hides the selected row leaves the details empty.
     QTest::keyClicks(t.page.findChild<QLineEdit*>("edFilter"), "Main");
@@ -587,6 +664,7 @@ void CheckPageTest::exportWritesTheShownRowsAsCsv() {
     QTest::mouseClick(exportButton, Qt::LeftButton);
     QCOMPARE(FDialogs->Last().Kind, QString("save"));
     QCOMPARE(FDialogs->Last().Caption, QString("Export results"));
+    QCOMPARE(FDialogs->Last().Dir, QString("/nonexistent/base/Proj-taborder.csv"));
     QVERIFY(!QFile::exists(csv));
 
     FDialogs->SaveFileName = csv;
@@ -723,6 +801,7 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     QCOMPARE(Rows(t.page), want.mid(0, 4));
     QCOMPARE(AppSettings().spelling.ignoreWords, std::vector<std::string>{"Zorbleq"});
     QCOMPARE(ignoreChanged.count(), 0);
+    QCOMPARE(t.page.HiddenCount(), 2);
     TAppSettings saved;
     saved.FileName = AppSettings().FileName;
     saved.Load();
@@ -778,7 +857,78 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     t.page.RunCheck();
     QCOMPARE(FDialogs->Last().Caption, QString("Access keys"));
     QCOMPARE(FDialogs->Last().Text, QString("This check is disabled in Settings."));
-}
 
-QTEST_MAIN(CheckPageTest)
+    void CheckPageTest::groupedByWordEachWordShowsOnceWithItsPlaces() {
+        TPageUnderTest<TfrmSpellCheck> t;
+        // A second file with the word, so that its row counts files as well as places.
+        TFileList files = FFiles;
+        WriteFile(FRoot + "../more/More.cpp", "// zorbleq again, and windw\n");
+        files.Add(Root() + "../more/More.cpp");
+        t.page.SetProject(Root(), &files);
+        t.page.RunCheck();
+        QCOMPARE(t.page.VisibleCount(), 8);
+        auto* group = t.page.findChild<QCheckBox*>("chbGroupByWord");
+        QVERIFY(group->isVisible());
+        group->setChecked(true);
+        const QStringList rows = Rows(t.page);
+        QCOMPARE(rows,
+                 (QStringList{
+                     "Warning|2 files||3 places|Unknown word \"zorbleq\"",
+                     "Warning|2 files||2 places|Unknown word \"windw\"",
+                     "Warning|src/ui/Code.cpp|2|comment|Unknown word \"recieve\"",
+                     "Warning|src/ui/Code.cpp|3|string literal|Unknown word \"Frobnicatr\"",
+                     "Info|src/ui/Binary.dfm||dfm|Binary DFM skipped (save as text to check it)",
+                 }));
+
+        // The details list every place; the menu acts on the word, not on one file.
+        QVERIFY(SelectRow(t.page, "3 places"));
+        const QStringList details =
+            t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText().split('\n');
+        QCOMPARE(details[0], QString("Unknown word \"zorbleq\": 3 places"));
+        QVERIFY(details.contains("src/ui/Code.cpp(1): comment"));
+        QVERIFY(details.contains("src/ui/Code.cpp(2): comment"));
+        QVERIFY(details.contains("../more/More.cpp(1): comment"));
+        QMenu* menu = OpenMenu(t.page);
+        QVERIFY(!t.page.findChild<QAction*>("miIgnoreFile")->isEnabled());
+        auto* addWord = t.page.findChild<QAction*>("miAddWord");
+        QVERIFY(addWord->isEnabled());
+        addWord->trigger();
+        menu->hide();
+        QCOMPARE(t.page.VisibleCount(), 4);
+        QCOMPARE(t.page.HiddenCount(), 3);
+        QVERIFY(!Rows(t.page).join('\n').contains("zorbleq", Qt::CaseInsensitive));
+
+        group->setChecked(false);
+        QCOMPARE(t.page.VisibleCount(), 5);
+    }
+
+    void CheckPageTest::openFileUsesTheEditorCommandAndReportsFailures() {
+        TPageUnderTest<TfrmTabOrderCheck> t;
+        FillSample(t.page);
+        auto* view = t.page.findChild<QTreeView*>("lvFindings");
+        QVERIFY(SelectRow(t.page, "Foo.cpp"));
+
+        AppSettings().general.editorCommand = "code -g \"{file}:{line}\"";
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(FDialogs->Last().Kind, QString("start"));
+        QCOMPARE(FDialogs->Last().Caption, QString("code"));
+        QCOMPARE(FDialogs->Last().Text, QString("-g /nonexistent/base/src/Foo.cpp:3"));
+
+        FDialogs->ProgramStarts = false;
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(FDialogs->Last().Kind, QString("error"));
+        QCOMPARE(FDialogs->Last().Caption, QString("Open file"));
+        QCOMPARE(FDialogs->Last().Text, QString("Program not found: code"));
+
+        AppSettings().general.editorCommand.clear();
+        FDialogs->DocumentOpens = false;
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(FDialogs->Calls[FDialogs->Calls.size() - 2].Kind, QString("document"));
+        QCOMPARE(FDialogs->Last().Kind, QString("error"));
+        QVERIFY2(
+            FDialogs->Last().Text.startsWith("No program could open /nonexistent/base/src/Foo.cpp"),
+            qPrintable(FDialogs->Last().Text));
+    }
+
+    QTEST_MAIN(CheckPageTest)
 #include "CheckPageTest.moc"

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QThread>
@@ -46,6 +47,20 @@ private slots:
         QVERIFY(log.memo->isReadOnly());
         QCOMPARE(log.btnClear->text(), QString("Clear"));
         QVERIFY(log.memo->font().families().contains("Courier New"));
+    }
+
+    void opensAtTheLeftEdgeOfTheNewestLine() {
+        TfrmLog log;
+        for (int i = 0; i < 40; ++i)
+            log.OnDebugLnEvent(QString("line %1 ").arg(i) + QString(400, 'x'));
+        log.memo->moveCursor(QTextCursor::End);
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        QScrollBar* horizontal = log.memo->horizontalScrollBar();
+        QVERIFY(horizontal->maximum() > 0);
+        QCOMPARE(horizontal->value(), 0);
+        QScrollBar* vertical = log.memo->verticalScrollBar();
+        QCOMPARE(vertical->value(), vertical->maximum());
     }
 
     void onDebugLnEventStampsEachLine() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +34,7 @@ private slots:
     void layout() {
         TfrmSettings dialog;
         QCOMPARE(dialog.windowTitle(), QString("Settings"));
-        QCOMPARE(dialog.size(), QSize(520, 440));
+        QCOMPARE(dialog.size(), QSize(560, 560));
         QCOMPARE(dialog.pageControl->count(), 4);
         QCOMPARE(dialog.pageControl->tabText(0), QString("General"));
         QCOMPARE(dialog.pageControl->tabText(1), QString("TabOrder"));
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(dialog.chbTabEnabled->isChecked());
         QVERIFY(!dialog.chbTabGaps->isChecked());
         QCOMPARE(dialog.cbTabMode->currentIndex(), 1);
-        QCOMPARE(dialog.edTolerance->text(), QString("12"));
+        QCOMPARE(dialog.edTolerance->value(), 12);
         QVERIFY(!dialog.chbTabKeyboard->isChecked());
         QCOMPARE(dialog.edLanguages->text(), QString("en_US,pl_PL"));
         QVERIFY(!dialog.chbSpellStrings->isChecked());
@@ -129,20 +130,6 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("want");
-        QTest::newRow("tolerance") << "edTolerance"
-                                   << "12" << 12;
-        QTest::newRow("tolerance with blanks") << "edTolerance"
-                                               << " 5 " << 5;
-        QTest::newRow("tolerance zero") << "edTolerance"
-                                        << "0" << 0;
-        QTest::newRow("negative tolerance clamped") << "edTolerance"
-                                                    << "-5" << 0;
-        QTest::newRow("tolerance not a number") << "edTolerance"
-                                                << "abc" << 8;
-        QTest::newRow("tolerance empty") << "edTolerance"
-                                         << "" << 8;
-        QTest::newRow("tolerance too large") << "edTolerance"
-                                             << "99999999999" << 8;
         QTest::newRow("min length") << "edMinLength"
                                     << "5" << 5;
         QTest::newRow("min length zero") << "edMinLength"
@@ -163,7 +150,44 @@ private slots:
         dialog.findChild<QLineEdit*>(edit)->setText(text);
         ClickOk(dialog);
         const TAppSettings& s = AppSettings();
-        QCOMPARE(edit == "edTolerance" ? s.tabOrder.tolerance : s.spelling.minWordLength, want);
+        QCOMPARE(s.spelling.minWordLength, want);
+    }
+
+    // The tolerance is typed into a spin box in pixels, which refuses what it cannot store.
+    void toleranceIsTypedInPixels_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("want");
+        QTest::newRow("number") << "12" << 12;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("minus refused") << "-5" << 5;
+        QTest::newRow("letters refused") << "abc" << 8;
+        QTest::newRow("too large cut") << "99999" << 999;
+    }
+    void toleranceIsTypedInPixels() {
+        QFETCH(QString, keys);
+        QFETCH(int, want);
+        TfrmSettings dialog;
+        dialog.show();
+        QCOMPARE(dialog.edTolerance->suffix(), QString(" px"));
+        dialog.edTolerance->selectAll();
+        QTest::keyClicks(dialog.edTolerance, keys);
+        ClickOk(dialog);
+        QCOMPARE(AppSettings().tabOrder.tolerance, want);
+    }
+
+    // The ignored words get the room; the editor command goes to the general settings.
+    void ignoredWordsAreTallAndTheEditorCommandIsStored() {
+        TfrmSettings dialog;
+        dialog.pageControl->setCurrentWidget(dialog.tsSpelling);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.memoIgnore->height() >= 6 * dialog.memoIgnore->fontMetrics().lineSpacing());
+        dialog.edEditorCommand->setText(" code -g {file}:{line} ");
+        ClickOk(dialog);
+        QCOMPARE(AppSettings().general.editorCommand, std::string("code -g {file}:{line}"));
+        AppSettings().general.editorCommand = "notepad++ -n{line} {file}";
+        dialog.show();
+        QCOMPARE(dialog.edEditorCommand->text(), QString("notepad++ -n{line} {file}"));
     }
 
     void textsAreTrimmed() {
@@ -218,7 +242,7 @@ private slots:
         TfrmSettings dialog;
         dialog.show();
         dialog.chbTabEnabled->setChecked(false);
-        dialog.edTolerance->setText("20");
+        dialog.edTolerance->setValue(20);
         dialog.memoIgnore->setPlainText("Colour");
         dialog.edExtensions->setText("pas");
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -226,7 +250,7 @@ private slots:
         QCOMPARE(AppSettings().ToJson().dump(), before.dump());
         dialog.show();
         QVERIFY(dialog.chbTabEnabled->isChecked());
-        QCOMPARE(dialog.edTolerance->text(), QString("8"));
+        QCOMPARE(dialog.edTolerance->value(), 8);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
         QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm"));
     }

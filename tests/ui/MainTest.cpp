@@ -2,6 +2,7 @@
 // checks on open, the settings dialog, closing and placement, drops, missing listed files.
 #include "Main.h"
 
+#include "ElidedLabel.h"
 #include "FormAbout.h"
 #include "FormAccessKeysCheck.h"
 #include "FormLog.h"
@@ -22,6 +23,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -427,11 +431,131 @@ private slots:
         QCOMPARE(app.main->ProjectPath(), FromQ(FOther));
     }
 
+    // The dialogs start in the open project's folder, else in that of the newest recent entry.
+    void openDialogsStartWhereTheUserWorks() {
+        TRecordingDialogs dialogs;
+        AppSettings().general.checkOnOpen = false;
+        AppSettings().mruProjects.Add(FromQ(FProject));
+        TApp app;
+        app.Show();
+        app.main->miOpenProject->trigger();
+        QCOMPARE(dialogs.Last().Dir, FFolder + "/");
+        app.main->miOpenFolder->trigger();
+        QCOMPARE(dialogs.Last().Dir, QString());
+        app.main->OpenPath(FromQ(FOther));
+        app.main->miOpenProject->trigger();
+        QCOMPARE(dialogs.Last().Dir, FOther + "/");
+    }
+
+    void titleNamesTheProjectOrFolder() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        QCOMPARE(app.main->windowTitle(), QString("App.cbproj - Orvane"));
+        app.main->OpenPath(FromQ(FOther + "/"));
+        QCOMPARE(app.main->windowTitle(), QString("other - Orvane"));
+    }
+
+    // A long path is cut in the middle; neither the window nor its stored size grows.
+    void aLongPathNeverWidensTheWindow() {
+        AppSettings().general.checkOnOpen = false;
+        QString deep = FTemp.filePath("deep");
+        while (deep.size() < 240)
+            deep += "/a-rather-long-folder-name";
+        QVERIFY(QDir().mkpath(deep));
+        AppSettings().frmMain = {20, 20, 640, 480, false};
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(deep));
+        QCoreApplication::processEvents();
+        QCOMPARE(app.main->lblProject->FullText(), deep);
+        QCOMPARE(app.main->lblProject->toolTip(), deep);
+        const QString shown = app.main->lblProject->text();
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(FTemp.path().left(4)) &&
+                     shown.endsWith("name"),
+                 qPrintable(shown));
+        QVERIFY(app.main->minimumSizeHint().width() < 640);
+        QCOMPARE(app.main->width(), 640);
+        QVERIFY(app.main->close());
+        QCOMPARE(AppSettings().frmMain.width, 640);
+    }
+
+    // A stored size larger than the screen is cut to it, and a window reaching past the
+    // screen's edge moves back onto it.
+    void aStoredPlacementIsFittedToTheScreen() {
+        const TfrmMainSettings cases[] = {{0, 0, 2241, 1800, false}, {600, 400, 700, 500, false}};
+        for (const TfrmMainSettings& placement : cases) {
+            AppSettings().frmMain = placement;
+            TApp app;
+            app.Show();
+            const QRect screen = app.main->screen()->availableGeometry();
+            QVERIFY(screen.contains(app.main->geometry()));
+            QVERIFY(app.main->width() <= placement.width);
+        }
+    }
+
+    void detailsHeightIsStoredWithThePlacement() {
+        AppSettings().frmMain = {20, 20, 700, 560, false, 200};
+        TApp app;
+        app.Show();
+        auto* splitter = app.main->TabOrderPage()->findChild<QSplitter*>("splitter");
+        QCOMPARE(splitter->sizes().value(1), 200);
+        QVERIFY(splitter->handleWidth() >= 5);
+        const int total = splitter->sizes().value(0) + 200;
+        splitter->setSizes({total - 150, 150});
+        QVERIFY(app.main->close());
+        QCOMPARE(AppSettings().frmMain.detailsHeight, 150);
+    }
+
+    // With checks on open, the page whose check runs is in front with its Cancel, and the
+    // other page cannot be brought over it until the run ends.
+    void theRunningPageComesToTheFront() {
+        TApp app;
+        app.Show();
+        app.main->pcChecks->setCurrentWidget(app.main->tsSpelling);
+        bool inFront = false;
+        bool otherLocked = false;
+        QTimer::singleShot(0, app.main.get(), [&] {
+            inFront = app.main->pcChecks->currentWidget() == app.main->tsTabOrder &&
+                      app.main->TabOrderPage()->findChild<QPushButton*>("btnCancel")->isVisible();
+            otherLocked = !app.main->pcChecks->isTabEnabled(1);
+        });
+        app.main->OpenPath(FromQ(FProject));
+        QVERIFY(inFront);
+        QVERIFY(otherLocked);
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsSpelling); // ran last
+        QVERIFY(app.main->pcChecks->isTabEnabled(0));
+        QVERIFY(app.main->pcChecks->isTabEnabled(1));
+    }
+
+    // A file that is no text is refused with one message; the open project stays.
+    void aBinaryFileIsNotAProject() {
+        TRecordingDialogs dialogs;
+        AppSettings().general.checkOnOpen = false;
+        const QString binary = FTemp.filePath("tool");
+        const char elf[] = "\x7f"
+                           "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0 Unit1.cpp";
+        WriteFile(binary, QByteArray(elf, sizeof elf - 1));
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FFolder));
+        dialogs.OpenFileName = binary;
+        app.main->miOpenProject->trigger();
+        QCOMPARE(dialogs.Last().Kind, QString("error"));
+        QCOMPARE(dialogs.Last().Text, "Not a project file: " + binary);
+        QCOMPARE(app.main->ProjectPath(), FromQ(FFolder));
+        QCOMPARE(app.main->Files().Count(), 2);
+        QVERIFY(!app.main->lblMissing->isVisible());
+        QCOMPARE(app.main->windowTitle(), QString("proj - Orvane"));
+        QVERIFY(AppSettings().mruProjects.Items().empty());
+    }
+
     void settingsOkSavesAndRefreshesThePages() {
         TApp app;
         app.Show();
         QTimer::singleShot(0, [] {
-            frmSettings->edTolerance->setText("3");
+            frmSettings->edTolerance->setValue(3);
             QTest::mouseClick(frmSettings->btnOk, Qt::LeftButton);
         });
         app.main->miConfiguration->trigger();
@@ -444,7 +568,7 @@ private slots:
         TApp app;
         app.Show();
         QTimer::singleShot(0, [] {
-            frmSettings->edTolerance->setText("3");
+            frmSettings->edTolerance->setValue(3);
             QTest::mouseClick(frmSettings->btnCancel, Qt::LeftButton);
         });
         app.main->miConfiguration->trigger();
@@ -482,10 +606,10 @@ private slots:
 
     void placementAppliedAtShowAndStoredOnClose() {
         TfrmMainSettings& placement = AppSettings().frmMain;
-        placement = {100, 110, 700, 500, false};
+        placement = {40, 50, 700, 500, false};
         TApp app;
         app.Show();
-        QCOMPARE(app.main->pos(), QPoint(100, 110));
+        QCOMPARE(app.main->pos(), QPoint(40, 50));
         QCOMPARE(app.main->size(), QSize(700, 500));
         app.main->move(50, 60);
         app.main->resize(640, 480);

@@ -51,6 +51,28 @@ private slots:
                                                "Remove obsolete entries", "Clear list"}));
     }
 
+    // A long path is cut in the middle; the whole path stays in the data and the tips.
+    void longPathsAreCutInTheMiddle() {
+        TMru mru;
+        QString path = "/home/user";
+        while (path.size() < 300)
+            path += "/a-rather-long-folder-name";
+        path += "/Project.cbproj";
+        mru.Add(FromQ(path));
+        QMenu menu;
+        FillMenu(&menu, mru, [](QAction*) {});
+        const QAction* item = menu.actions().first();
+        QVERIFY2(item->text().startsWith("/home/user/") &&
+                     item->text().endsWith("Project.cbproj") &&
+                     item->text().contains(QChar(0x2026)),
+                 qPrintable(item->text()));
+        QVERIFY(menu.fontMetrics().horizontalAdvance(item->text()) <=
+                menu.fontMetrics().averageCharWidth() * 70);
+        QCOMPARE(item->data().toString(), path);
+        QCOMPARE(item->statusTip(), path);
+        QCOMPARE(item->toolTip(), path);
+    }
+
     void newestFirstWithLiteralAmpersands() {
         TMru mru;
         mru.Add("/p/one.cbproj");

@@ -12,12 +12,15 @@ namespace orvane {
 
 class TRecordingDialogs : public TDialogs {
 public:
-    // One recorded call: Kind is "info", "error", "save", "open", "directory" or "document";
-    // Caption is the caption or title ("" for "document"), Text the message or file name.
+    // One recorded call: Kind is "info", "error", "save", "open", "directory", "document" or
+    // "start"; Caption is the caption or title ("" for "document", the program for "start"),
+    // Text the message, file name or the arguments joined by blanks; Dir the folder or file
+    // name a file dialog was given.
     struct TCall {
         QString Kind;
         QString Caption;
         QString Text;
+        QString Dir;
     };
 
     TRecordingDialogs() : FPrevious(&Dialogs()) { SetDialogs(this); }
@@ -29,6 +32,9 @@ public:
     QString SaveFileName;
     QString OpenFileName;
     QString DirectoryName;
+    // Results of the next OpenDocument and StartProgram calls.
+    bool DocumentOpens = true;
+    bool ProgramStarts = true;
 
     std::vector<TCall> Calls;
     // The last call, or an empty one when nothing was called.
@@ -36,27 +42,34 @@ public:
     void Clear() { Calls.clear(); }
 
     void ShowInfo(QWidget*, const QString& caption, const QString& text) override {
-        Calls.push_back({"info", caption, text});
+        Calls.push_back({"info", caption, text, QString()});
     }
     void ShowError(QWidget*, const QString& caption, const QString& text) override {
-        Calls.push_back({"error", caption, text});
+        Calls.push_back({"error", caption, text, QString()});
     }
-    QString GetSaveFileName(QWidget*, const QString& title, const QString&, const QString&,
+    QString GetSaveFileName(QWidget*, const QString& title, const QString& dir, const QString&,
                             const QString&) override {
-        Calls.push_back({"save", title, SaveFileName});
+        Calls.push_back({"save", title, SaveFileName, dir});
         return SaveFileName;
     }
-    QString GetOpenFileName(QWidget*, const QString& title, const QString&,
+    QString GetOpenFileName(QWidget*, const QString& title, const QString& dir,
                             const QString&) override {
-        Calls.push_back({"open", title, OpenFileName});
+        Calls.push_back({"open", title, OpenFileName, dir});
         return OpenFileName;
     }
-    QString GetExistingDirectory(QWidget*, const QString& title, const QString&) override {
-        Calls.push_back({"directory", title, DirectoryName});
+    QString GetExistingDirectory(QWidget*, const QString& title, const QString& dir) override {
+        Calls.push_back({"directory", title, DirectoryName, dir});
         return DirectoryName;
     }
-    void OpenDocument(const QString& fileName) override {
-        Calls.push_back({"document", QString(), fileName});
+    bool OpenDocument(const QString& fileName) override {
+        Calls.push_back({"document", QString(), fileName, QString()});
+        return DocumentOpens;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      QString& error) override {
+        Calls.push_back({"start", program, arguments.join(' '), QString()});
+        if (!ProgramStarts) error = "Program not found: " + program;
+        return ProgramStarts;
     }
 
 private:

@@ -1,0 +1,76 @@
+// A picture of one container of a form: every child control as a rectangle where the form
+// file puts it, scaled to fit, with its name (and caption), its TabOrder in a badge, and the
+// tab path as arrows in the current or the suggested order; the first wrong step of the
+// current order is drawn in red, controls that cannot take focus in grey.
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QPainter;
+
+namespace orvane {
+
+class TDfmObject;
+struct TTabOrderOptions;
+
+struct TPreviewControl {
+    QString Name;
+    QString Caption;
+    QRect Bounds;      // in form pixels, relative to the container
+    int TabOrder = -1; // -1: the control has none
+    bool Focusable = false;
+};
+
+struct TPreviewContent {
+    std::vector<TPreviewControl> Controls;
+    std::vector<int> Current;   // indexes into Controls, in TabOrder
+    std::vector<int> Suggested; // the same controls in the order of the layout
+    int FirstWrong = -1;        // first position where the two orders differ; -1 if none
+};
+
+// The content for the child controls of container.
+TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options);
+
+class TFormPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormPreview(QWidget* parent = nullptr);
+
+    void SetContent(TPreviewContent content);
+    const TPreviewContent& Content() const { return FContent; }
+    // Draws the path in the suggested order instead of the current one.
+    void SetShowSuggested(bool suggested);
+    bool ShowSuggested() const { return FShowSuggested; }
+
+    // Paints the picture into area; BadgeRect and StepLine tell where its parts go.
+    void Paint(QPainter& painter, const QRect& area) const;
+    QRect ControlRect(int control, const QRect& area) const;
+    QRect BadgeRect(int control, const QRect& area) const;
+    // The arrow from the control at position - 1 of the shown order to the one at position.
+    QLineF StepLine(int position, const QRect& area) const;
+    // The picture alone, as "Copy picture" puts it on the clipboard.
+    QImage Picture() const;
+
+    QCheckBox* chbSuggested;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    const std::vector<int>& ShownOrder() const;
+    QRect PictureArea() const;
+
+    TPreviewContent FContent;
+    bool FShowSuggested = false;
+    QRect FExtent; // of all controls, in form pixels
+};
+
+} // namespace orvane

@@ -1,0 +1,126 @@
+// Tests of the form picture: what is drawn where (badges, the red wrong step, grey controls),
+// the suggested order, and the content built from a parsed container.
+#include "FormPreview.h"
+
+#include "checks/TabOrder.h"
+#include "dfm/DfmParser.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+const QColor badgeBlue(40, 100, 200);
+const QColor wrongRed(210, 30, 30);
+
+// Three edits in three rows, tabbed bottom first, and a label that takes no focus.
+const char* const form = "object F: TForm\n"
+                         " object lblName: TLabel Left = 8 Top = 8 Width = 60 Height = 13\n"
+                         "  Caption = 'Name' end\n"
+                         " object edA: TEdit Left = 80 Top = 8 Width = 120 Height = 21\n"
+                         "  TabOrder = 1 end\n"
+                         " object edB: TEdit Left = 240 Top = 60 Width = 120 Height = 21\n"
+                         "  TabOrder = 2 end\n"
+                         " object edC: TEdit Left = 80 Top = 112 Width = 120 Height = 21\n"
+                         "  TabOrder = 0 end\n"
+                         "end\n";
+
+QImage Render(const TFormPreview& preview, const QRect& area) {
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    preview.Paint(painter, area);
+    return image;
+}
+
+bool Near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+           std::abs(a.blue() - b.blue()) < 24;
+}
+
+// Some pixel within two of point has the colour (a thin line's middle may fall between
+// pixels).
+bool DrawnAt(const QImage& image, QPointF point, QColor color) {
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (Near(image.pixelColor(point.toPoint() + QPoint(dx, dy)), color)) return true;
+    return false;
+}
+
+} // namespace
+
+class FormPreviewTest : public QObject {
+    Q_OBJECT
+
+    TPreviewContent Content() {
+        const auto root = ParseDfm(form);
+        return PreviewOfContainer(*root->Children.at(0), TTabOrderOptions{});
+    }
+
+private slots:
+    void contentFollowsTheForm() {
+        const TPreviewContent content = Content();
+        QCOMPARE(content.Controls.size(), size_t(4));
+        QCOMPARE(content.Controls[0].Name, QString("lblName"));
+        QCOMPARE(content.Controls[0].Caption, QString("Name"));
+        QVERIFY(!content.Controls[0].Focusable);
+        QCOMPARE(content.Controls[0].TabOrder, -1);
+        QCOMPARE(content.Controls[2].Bounds, QRect(240, 60, 120, 21));
+        QCOMPARE(content.Current, (std::vector<int>{3, 1, 2}));
+        QCOMPARE(content.Suggested, (std::vector<int>{1, 2, 3}));
+        QCOMPARE(content.FirstWrong, 0);
+    }
+
+    // Badges sit on their controls' corners, in blue, the one at the first wrong position in
+    // red; the label is grey; the picture keeps the controls' layout.
+    void badgesAndGreyControlsAreDrawnWhereTheControlsAre() {
+        TFormPreview preview;
+        preview.SetContent(Content());
+        const QRect area(0, 0, 400, 300);
+        const QImage image = Render(preview, area);
+        for (int control = 1; control <= 3; ++control) {
+            const QPoint centre = preview.BadgeRect(control, area).center();
+            const QColor want = control == 3 ? wrongRed : badgeBlue;
+            // Beside the number, inside the circle.
+            QVERIFY2(Near(image.pixelColor(centre + QPoint(0, 6)), want) ||
+                         Near(image.pixelColor(centre - QPoint(6, 0)), want),
+                     qPrintable(QString("badge of control %1").arg(control)));
+        }
+        const QRect label = preview.ControlRect(0, area);
+        QVERIFY(Near(image.pixelColor(label.bottomRight() - QPoint(2, 2)), QColor(215, 215, 215)));
+        QVERIFY(preview.ControlRect(1, area).top() < preview.ControlRect(2, area).top());
+        QVERIFY(preview.ControlRect(0, area).left() < preview.ControlRect(1, area).left());
+        QVERIFY(area.contains(preview.ControlRect(3, area)));
+    }
+
+    // With a wrong step past the first position, that arrow is red and the others are not.
+    void theFirstWrongStepIsRed() {
+        TPreviewContent content = Content();
+        content.Current = {1, 3, 2};
+        content.FirstWrong = 1;
+        TFormPreview preview;
+        preview.SetContent(content);
+        const QRect area(0, 0, 400, 300);
+        const QImage image = Render(preview, area);
+        const QPointF wrongMiddle = preview.StepLine(1, area).center();
+        QVERIFY(DrawnAt(image, wrongMiddle, wrongRed));
+        const QPointF nextMiddle = preview.StepLine(2, area).center();
+        QVERIFY(DrawnAt(image, nextMiddle, badgeBlue));
+        QVERIFY(!DrawnAt(image, nextMiddle, wrongRed));
+
+        // The suggested order has no wrong step: its arrows go down the column in blue.
+        preview.chbSuggested->setChecked(true);
+        QVERIFY(preview.ShowSuggested());
+        const QImage suggested = Render(preview, area);
+        const QLineF first = preview.StepLine(1, area);
+        QVERIFY(first.p1().y() < first.p2().y());
+        QVERIFY(DrawnAt(suggested, first.center(), badgeBlue));
+        QVERIFY(!DrawnAt(suggested, wrongMiddle, wrongRed));
+    }
+};
+
+QTEST_MAIN(FormPreviewTest)
+#include "FormPreviewTest.moc"
