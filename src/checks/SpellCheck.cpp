@@ -1,6 +1,7 @@
 // The spell checker: tokens, words, skip rules, caches and dictionaries.
 #include "checks/SpellCheck.h"
 
+#include "checks/Fragments.h"
 #include "checks/HunspellApi.h"
 #include "engine/Paths.h"
 #include "engine/TextUtils.h"
@@ -228,6 +229,7 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     });
     if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
     if (Options.SkipAllCaps && allUpper) return;
+    if (Options.CodeAware && (IsDateTimePicture(Word) || IsPlaceholderRun(Word))) return;
     if (!mixedCase) {
         CheckPart(Word, Options, Unknown);
         return;
@@ -249,6 +251,12 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
 
 void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
+    std::string prose;
+    if (Options.CodeAware) {
+        prose.assign(Text);
+        BlankFragments(prose);
+        Text = prose;
+    }
     std::string normal; // reused for words holding U+2019
     const auto emitWord = [&](std::string_view word) {
         if (word.find(RightSingleQuoteUtf8) != std::string_view::npos) {
@@ -265,6 +273,9 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         }
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
+        if (Options.CodeAware && word.size() > 2 && word[word.size() - 2] == '\'' &&
+            AsciiLower(word.back()) == 's')
+            word.remove_suffix(2);
         if (!word.empty()) CheckWord(word, Options, Unknown);
     };
     const auto checkToken = [&](std::string_view token) {

@@ -23,6 +23,9 @@ struct TSpellOptions {
     std::int32_t MinWordLength = 3; // in code points
     bool SkipAllCaps = true;
     std::int32_t CamelCase = 0; // 0: mixed-case words are skipped; 1: split and check each part
+    // Mechanical fragments (directives, flags, pictures, placeholder runs, ...) are not
+    // words, and a possessive is judged by its stem.
+    bool CodeAware = false;
 };
 
 // Unknown words of one text: insertion order, look-up case-insensitive (Unicode).

@@ -2,9 +2,11 @@
 // and the check run with its TabOrder and spelling work.
 #include "engine/ProjectCheck.h"
 
+#include "checks/FormTextLines.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
+#include "checks/Vocabulary.h"
 #include "dfm/DfmParser.h"
 #include "engine/Paths.h"
 #include "engine/TextUtils.h"
@@ -448,7 +450,8 @@ std::vector<std::string> ListedNames(std::string_view projectText) {
 TProjectChecker::TProjectChecker(TAppSettings& settings)
     : FSettings(settings), FSpellChecker(std::make_unique<TSpellChecker>()),
       FSpellOptions(std::make_unique<TSpellOptions>()),
-      FTextUnknownWords(std::make_unique<TUnknownWords>()), FDictionaryFolder(DictionaryFolder()) {}
+      FTextUnknownWords(std::make_unique<TUnknownWords>()), FDictionaryFolder(DictionaryFolder()),
+      FVocabulary(std::make_unique<TVocabulary>()) {}
 
 TProjectChecker::TProjectChecker() : TProjectChecker(AppSettings()) {}
 
@@ -526,6 +529,8 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
                          std::string("Cannot check file: ") + e.what());
         }
     }
+    if (doSpelling && FSpellOptions->CodeAware)
+        DropProjectWords(Findings, *FVocabulary, *FSpellChecker);
 }
 
 void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
@@ -554,6 +559,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         options.Tolerance = tabOrder.tolerance;
         CheckTabOrder(*root, fileName, options, Findings);
     }
+    if (doSpelling && FSpellOptions->CodeAware) HarvestFormNames(*root, *FVocabulary);
     if (doSpelling && FSettings.spelling.checkDfm) CheckDfmTexts(*root, fileName);
 }
 
@@ -562,15 +568,20 @@ void TProjectChecker::PrepareSpelling() {
     FSpellOptions->MinWordLength = spelling.minWordLength;
     FSpellOptions->SkipAllCaps = spelling.skipAllCaps;
     FSpellOptions->CamelCase = spelling.camelCase;
+    FSpellOptions->CodeAware = spelling.codeAware;
+    FVocabulary->Clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     const std::string& folder = GetDictionaryFolder();
     FSpellChecker->LoadDictionaries(folder, SplitCommaText(RemoveChar(spelling.languages, ' ')));
 
     std::vector<std::string> ignoreWords = spelling.ignoreWords;
-    const std::string technical = IncludeTrailingPathDelimiter(folder) + "technical.txt";
-    if (FileExists(technical)) {
-        const std::vector<std::string> entries = LoadWordList(technical);
+    std::vector<std::string> lists = {"technical.txt"};
+    if (spelling.codeAware) lists.emplace_back("software-terms.txt");
+    for (const std::string& list : lists) {
+        const std::string file = IncludeTrailingPathDelimiter(folder) + list;
+        if (!FileExists(file)) continue;
+        const std::vector<std::string> entries = LoadWordList(file);
         ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
     }
     FSpellChecker->SetIgnoreWords(ignoreWords);
@@ -590,12 +601,15 @@ void TProjectChecker::CheckDfmTexts(const TDfmObject& object, const std::string&
             if (!listed) continue;
             const std::string context = current.Name + "." + prop->Name;
             if (prop->ValueKind == vkString) {
-                SpellCheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'));
+                SpellCheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'),
+                               &prop->ValuePieces, prop->Value);
             } else if (prop->ValueKind == vkList) {
                 for (size_t i = 0; i < prop->Items.size(); ++i) {
                     const std::int32_t line =
                         i < prop->ItemLines.size() ? prop->ItemLines[i] : prop->Line;
-                    SpellCheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'));
+                    SpellCheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'),
+                                   i < prop->ItemPieces.size() ? &prop->ItemPieces[i] : nullptr,
+                                   prop->Items[i]);
                 }
             }
         }
@@ -611,11 +625,19 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     options.CheckComments = FSettings.spelling.checkComments;
     options.CheckStrings = FSettings.spelling.checkStrings;
     options.SkipCodeLikeComments = FSettings.spelling.skipCodeLikeComments;
+    options.CodeAware = FSpellOptions->CodeAware;
     FCurrentFile = fileName;
-    ExtractSourceTexts(text, options,
-                       [this](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
-                           OnSourceText(kind, line, piece);
-                       });
+    TIdentifierEvent onIdentifier;
+    if (options.CodeAware)
+        onIdentifier = [this](std::string_view identifier) {
+            FVocabulary->AddIdentifier(identifier);
+        };
+    ExtractSourceTexts(
+        text, options,
+        [this](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            OnSourceText(kind, line, piece);
+        },
+        onIdentifier);
 }
 
 void TProjectChecker::OnSourceText(TSourceTextKind kind, std::int32_t line, std::string_view text) {
@@ -643,14 +665,19 @@ std::string SpellingDisplayText(std::string_view text) {
 }
 
 void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t line,
-                                     const std::string& context, std::string_view text) {
+                                     const std::string& context, std::string_view text,
+                                     const std::vector<TDfmPiece>* pieces,
+                                     std::string_view value) {
     FTextUnknownWords->Clear();
     FSpellChecker->CheckText(text, *FSpellOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
-        TFinding& finding =
-            Findings.Add(RuleUnknownWord, fileName, line, context, "Unknown word \"" + word + "\"");
+        const std::int32_t wordLine = pieces && FSpellOptions->CodeAware
+                                          ? LineOfWord(value, word, *pieces, line)
+                                          : line;
+        TFinding& finding = Findings.Add(RuleUnknownWord, fileName, wordLine, context,
+                                         "Unknown word \"" + word + "\"");
         finding.Word = word;
         finding.Details = details;
     }

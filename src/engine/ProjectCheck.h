@@ -26,6 +26,8 @@ class TAppSettings;
 class TDfmObject;
 class TSpellChecker;
 class TUnknownWords;
+class TVocabulary;
+struct TDfmPiece;
 struct TSpellOptions;
 enum TSourceTextKind : int;
 
@@ -121,8 +123,10 @@ private:
     void CheckDfmTexts(const TDfmObject& object, const std::string& fileName);
     void CheckSourceFile(const std::string& fileName);
     void OnSourceText(TSourceTextKind kind, std::int32_t line, std::string_view text);
+    // pieces and value: the continuation lines and raw text of a multi-line form text.
     void SpellCheckText(const std::string& fileName, std::int32_t line, const std::string& context,
-                        std::string_view text);
+                        std::string_view text, const std::vector<TDfmPiece>* pieces = nullptr,
+                        std::string_view value = {});
 
     TAppSettings& FSettings;
     std::unique_ptr<TSpellChecker> FSpellChecker;
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::string FCurrentFile;
     std::string FDictionaryFolder;
+    std::unique_ptr<TVocabulary> FVocabulary; // identifiers of the run's code and forms
 };
 
 } // namespace orvane
