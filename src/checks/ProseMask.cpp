@@ -25,6 +25,12 @@ constexpr std::array<std::string_view, 16> CodeMarks = {
 // prose does not use ( = ; { } < > [ ] | ^ ~ ), a directive, a call "name(" or a member
 // access "a.b" between identifier characters.
 bool IsCodeToken(std::string_view token) {
+    // A single quoted word is a literal quoted from the code ("afile", 'x').
+    for (char quote : {'"', '\''}) {
+        const size_t close = token.rfind(quote);
+        if (token.size() >= 3 && token[0] == quote && close > 1 && close + 2 >= token.size())
+            return true;
+    }
     if (token.size() >= 2 && token[0] == '#' && IsIdentifierChar(token[1])) return true;
     for (std::string_view mark : CodeMarks) {
         if (token.find(mark) != std::string_view::npos) return true;

@@ -26,6 +26,9 @@ struct TSpellOptions {
     // Mechanical fragments (directives, flags, pictures, placeholder runs, ...) are not
     // words, and a possessive is judged by its stem.
     bool CodeAware = false;
+    // A capitalised word inside a sentence is taken for a name (for comments, where names of
+    // people, products and places stand; form texts capitalise words for style).
+    bool SkipNames = false;
 };
 
 // Unknown words of one text: insertion order, look-up case-insensitive (Unicode).
@@ -72,6 +75,9 @@ private:
     std::unordered_set<std::string> FKnownWords;
     std::unordered_set<std::string> FUnknownWords;
     std::vector<std::string> FMessages;
+    // Whether an opened dictionary is of a language written in that script.
+    bool FReadsGreek = false;
+    bool FReadsCyrillic = false;
 };
 
 // The folder holding the dictionaries and technical.txt: "dict" beside the program when it

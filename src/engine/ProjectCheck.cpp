@@ -6,6 +6,7 @@
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
+#include "checks/TestSources.h"
 #include "checks/Vocabulary.h"
 #include "dfm/DfmParser.h"
 #include "engine/Paths.h"
@@ -626,6 +627,7 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     options.CheckStrings = FSettings.spelling.checkStrings;
     options.SkipCodeLikeComments = FSettings.spelling.skipCodeLikeComments;
     options.CodeAware = FSpellOptions->CodeAware;
+    if (options.CodeAware && IsTestSource(fileName)) options.CheckStrings = false;
     FCurrentFile = fileName;
     TIdentifierEvent onIdentifier;
     if (options.CodeAware)
@@ -641,7 +643,9 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
 }
 
 void TProjectChecker::OnSourceText(TSourceTextKind kind, std::int32_t line, std::string_view text) {
+    FSpellOptions->SkipNames = FSpellOptions->CodeAware && kind == stComment;
     SpellCheckText(FCurrentFile, line, kind == stComment ? "comment" : "string literal", text);
+    FSpellOptions->SkipNames = false;
 }
 
 std::string SpellingDisplayText(std::string_view text) {
