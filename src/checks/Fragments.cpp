@@ -25,11 +25,11 @@ void Blank(std::string& text, size_t from, size_t to) {
               text.begin() + static_cast<std::ptrdiff_t>(std::min(to, text.size())), ' ');
 }
 
-// Markers after which the rest of the text is names and dates: copyright, licence and author
-// lines. Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 11> NameLineMarkers = {
-    "copyright",   "spdx-",       "\xC2\xA9",      "(c) ",         "@author",     "author:",
-    "authors:",    "written by ", "maintained by", "contributors:", "contributor(s)"};
+// Markers after which the rest of the text is names and dates: licence and author lines.
+// Compared without regard to ASCII case.
+constexpr std::array<std::string_view, 10> NameLineMarkers = {
+    "spdx-",    "\xC2\xA9",     "(c) ",          "@author",       "author:",
+    "authors:", "written by ", "maintained by", "contributors:", "contributor(s)"};
 
 // Tokens that switch a tool on or off together with the token after them.
 constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:",
@@ -68,13 +68,30 @@ bool IsFlag(std::string_view token) {
     return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
 }
 
-// A path: a slash with a letter on both sides ("usr/include", "/dev/null").
+// A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
+// slashes ("usr/local/include"); one inner slash is prose ("and/or").
 bool IsPath(std::string_view token) {
-    for (size_t i = 1; i + 1 < token.size(); ++i) {
-        if (token[i] == '/' && IsIdentifierChar(token[i - 1]) && IsIdentifierChar(token[i + 1]))
-            return true;
-    }
-    return false;
+    const size_t slash = token.find('/');
+    if (slash == std::string_view::npos || slash + 1 >= token.size() ||
+        !IsIdentifierChar(token[slash + 1]))
+        return false;
+    return slash == 0 || (slash == 1 && (token[0] == '.' || token[0] == '~')) ||
+           token.find('/', slash + 1) != std::string_view::npos;
+}
+
+// A copyright line: the word followed by a year, "(c)" or the sign; the holder's name
+// follows. "the above copyright notice" is prose.
+size_t CopyrightStart(std::string_view text) {
+    const size_t at = FindNoCase(text, "copyright");
+    if (at == std::string_view::npos) return at;
+    size_t next = at + 9;
+    while (next < text.size() && IsBlank(text[next]))
+        ++next;
+    const std::string_view rest = text.substr(next);
+    const bool holder = !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') ||
+                                          StartsWithTextAscii(rest, "(c)") ||
+                                          rest.starts_with("\xC2\xA9"));
+    return holder ? at : std::string_view::npos;
 }
 
 // Blanks names directly followed by "(" or "[" in one token: the name always, the bracketed
@@ -135,6 +152,8 @@ bool IsPlaceholderRun(std::string_view Word) {
 }
 
 void BlankFragments(std::string& Text) {
+    if (const size_t at = CopyrightStart(Text); at != std::string_view::npos)
+        Blank(Text, at, Text.size());
     for (std::string_view marker : NameLineMarkers) {
         const size_t at = FindNoCase(Text, marker);
         if (at != std::string_view::npos) Blank(Text, at, Text.size());
