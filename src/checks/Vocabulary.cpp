@@ -116,10 +116,13 @@ bool LooksLikeTypo(std::string_view Word, const std::function<bool(const std::st
             if (IsKnown(candidate)) return true;
         }
     }
-    for (size_t i = 0; i < w.size(); ++i) {
-        candidate = w;
-        candidate.insert(i, 1, w[i]);
-        if (IsKnown(candidate)) return true;
+    for (size_t i = 0; i <= w.size(); ++i) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            candidate = w;
+            candidate.insert(i, 1, letter);
+            if (IsKnown(candidate)) return true;
+        }
+        if (i == w.size()) break;
         const char lower = AsciiLower(w[i]);
         if (!IsVowel(lower)) continue;
         for (char v : {'a', 'e', 'i', 'o', 'u'}) {

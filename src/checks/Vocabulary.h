@@ -46,9 +46,10 @@ void HarvestFormNames(const TDfmObject& Root, TVocabulary& Vocabulary);
 // Removes the unknown-word findings whose word the vocabulary excuses.
 void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChecker& Checker);
 
-// True for a word of six letters or more that one typing slip away from a dictionary word:
-// two neighbouring letters swapped, a letter doubled or undoubled, or one vowel for another
-// ("Writting", "recieve", "seperate"). IsKnown answers for the dictionaries.
+// True for a word of six letters or more that is one typing slip away from a dictionary
+// word: two neighbouring letters swapped, a letter doubled or missing, or one vowel for
+// another ("Writting", "recieve", "repoter", "seperate"). IsKnown answers for the
+// dictionaries.
 bool LooksLikeTypo(std::string_view Word, const std::function<bool(const std::string&)>& IsKnown);
 
 } // namespace orvane
