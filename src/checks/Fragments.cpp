@@ -35,13 +35,6 @@ constexpr std::array<std::string_view, 10> NameLineMarkers = {
 constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:",
                                                                 "fmt:"};
 
-size_t FindNoCase(std::string_view text, std::string_view what) {
-    if (what.size() > text.size()) return std::string_view::npos;
-    for (size_t i = 0; i + what.size() <= text.size(); ++i) {
-        if (SameTextAscii(text.substr(i, what.size()), what)) return i;
-    }
-    return std::string_view::npos;
-}
 
 // The end of the bracketed run that opens at text[open] ('(' or '['), after its matching
 // closing bracket; npos when it does not close.
@@ -80,9 +73,9 @@ bool IsPath(std::string_view token) {
 }
 
 // A copyright line: the word followed by a year, "(c)" or the sign; the holder's name
-// follows. "the above copyright notice" is prose.
-size_t CopyrightStart(std::string_view text) {
-    const size_t at = FindNoCase(text, "copyright");
+// follows. "the above copyright notice" is prose. lower: text in ASCII lower case.
+size_t CopyrightStart(std::string_view text, std::string_view lower) {
+    const size_t at = lower.find("copyright");
     if (at == std::string_view::npos) return at;
     size_t next = at + 9;
     while (next < text.size() && IsBlank(text[next]))
@@ -152,12 +145,11 @@ bool IsPlaceholderRun(std::string_view Word) {
 }
 
 void BlankFragments(std::string& Text) {
-    if (const size_t at = CopyrightStart(Text); at != std::string_view::npos)
-        Blank(Text, at, Text.size());
-    for (std::string_view marker : NameLineMarkers) {
-        const size_t at = FindNoCase(Text, marker);
-        if (at != std::string_view::npos) Blank(Text, at, Text.size());
-    }
+    const std::string lower = AsciiLowerCase(Text);
+    size_t cut = CopyrightStart(Text, lower);
+    for (std::string_view marker : NameLineMarkers)
+        cut = std::min(cut, lower.find(marker));
+    if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
     bool blankNext = false;
     for (size_t pos = 0; pos < Text.size();) {
         if (IsBlank(Text[pos])) {

@@ -164,6 +164,8 @@ bool TUnknownWords::Contains(std::string_view word) const {
 }
 
 void TUnknownWords::Clear() {
+    // Clearing a hash set costs its bucket count even when it is empty.
+    if (FItems.empty()) return;
     FItems.clear();
     FKeys.clear();
 }
@@ -222,6 +224,13 @@ bool TSpellChecker::IsWordKnown(const std::string& Word) {
         known = FDictionaries[i]->Spell(Word);
     (known ? FKnownWords : FUnknownWords).insert(Word);
     return known;
+}
+
+bool TSpellChecker::InDictionaries(const std::string& Word) {
+    for (const auto& dictionary : FDictionaries) {
+        if (dictionary->Spell(Word)) return true;
+    }
+    return false;
 }
 
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,

@@ -60,6 +60,9 @@ public:
     void AddIgnoreWord(const std::string& Word);
     int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }
     bool IsWordKnown(const std::string& Word);
+    // Asks the dictionaries alone, without the ignore list and without caching the answer:
+    // for many one-off questions such as the edits of a word.
+    bool InDictionaries(const std::string& Word);
     // Appends the word, or its unknown parts, to Unknown unless it finds them already.
     void CheckWord(std::string_view Word, const TSpellOptions& Options, TUnknownWords& Unknown);
     void CheckText(std::string_view Text, const TSpellOptions& Options, TUnknownWords& Unknown);

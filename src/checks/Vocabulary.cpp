@@ -6,6 +6,8 @@
 #include "dfm/DfmParser.h"
 #include "engine/TextUtils.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -26,18 +28,62 @@ bool IsVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
+std::uint64_t HashOf(std::string_view text) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(text);
+    return hash == 0 ? 1 : hash;
+}
+
 } // namespace
 
+bool TVocabulary::THashSet::Contains(std::uint64_t hash) const {
+    if (FSlots.empty()) return false;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (FSlots[i] == hash) return true;
+        if (FSlots[i] == 0) return false;
+    }
+}
+
+bool TVocabulary::THashSet::Insert(std::uint64_t hash) {
+    // Kept at most half full, so probes stay short.
+    if (2 * (FCount + 1) > FSlots.size()) {
+        std::vector<std::uint64_t> old(std::max<size_t>(1024, 2 * FSlots.size()), 0);
+        old.swap(FSlots);
+        FCount = 0;
+        for (std::uint64_t item : old) {
+            if (item != 0) Insert(item);
+        }
+    }
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (FSlots[i] == hash) return false;
+        if (FSlots[i] == 0) {
+            FSlots[i] = hash;
+            ++FCount;
+            return true;
+        }
+    }
+}
+
+void TVocabulary::THashSet::Clear() {
+    FSlots.clear();
+    FCount = 0;
+}
+
 void TVocabulary::AddIdentifier(std::string_view Identifier) {
-    if (Identifier.empty() || FSeen.find(Identifier) != FSeen.end()) return;
-    FSeen.emplace(Identifier);
-    FWords.insert(FoldCase(Identifier));
+    if (Identifier.size() < MinPartLength) return;
+    const std::uint64_t hash = HashOf(Identifier);
+    std::string& recent = FRecent[hash % FRecent.size()];
+    if (recent == Identifier) return;
+    recent.assign(Identifier);
+    if (!FSeen.Insert(hash)) return;
+    FWords.Insert(HashOf(FoldCase(Identifier)));
     // Parts: runs of letters, cut before an upper-case letter that follows a lower-case one
     // and before the last capital of a run of capitals followed by lower case (HTTPServer).
     size_t start = 0;
     const auto flush = [&](size_t end) {
         if (end > start && end - start >= MinPartLength && end - start < Identifier.size())
-            FWords.insert(FoldCase(Identifier.substr(start, end - start)));
+            FWords.Insert(HashOf(FoldCase(Identifier.substr(start, end - start))));
         start = end;
     };
     for (size_t i = 0; i < Identifier.size(); ++i) {
@@ -57,12 +103,13 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
 }
 
 bool TVocabulary::Contains(std::string_view Word) const {
-    return FWords.find(FoldCase(Word)) != FWords.end();
+    return FWords.Contains(HashOf(FoldCase(Word)));
 }
 
 void TVocabulary::Clear() {
-    FWords.clear();
-    FSeen.clear();
+    FWords.Clear();
+    FSeen.Clear();
+    FRecent.fill(std::string());
     FVerdicts.clear();
 }
 
@@ -93,7 +140,9 @@ void HarvestFormNames(const TDfmObject& Root, TVocabulary& Vocabulary) {
 
 void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChecker& Checker) {
     if (Vocabulary.Count() == 0) return;
-    const auto isKnown = [&Checker](const std::string& word) { return Checker.IsWordKnown(word); };
+    const auto isKnown = [&Checker](const std::string& word) {
+        return Checker.InDictionaries(word);
+    };
     Findings.RemoveIf([&](const TFinding& finding) {
         return finding.Rule == &RuleUnknownWord && Vocabulary.Excuses(finding.Word, isKnown);
     });
@@ -116,13 +165,10 @@ bool LooksLikeTypo(std::string_view Word, const std::function<bool(const std::st
             if (IsKnown(candidate)) return true;
         }
     }
-    for (size_t i = 0; i <= w.size(); ++i) {
-        for (char letter = 'a'; letter <= 'z'; ++letter) {
-            candidate = w;
-            candidate.insert(i, 1, letter);
-            if (IsKnown(candidate)) return true;
-        }
-        if (i == w.size()) break;
+    for (size_t i = 0; i < w.size(); ++i) {
+        candidate = w;
+        candidate.insert(i, 1, w[i]);
+        if (IsKnown(candidate)) return true;
         const char lower = AsciiLower(w[i]);
         if (!IsVowel(lower)) continue;
         for (char v : {'a', 'e', 'i', 'o', 'u'}) {

@@ -3,11 +3,13 @@
 // unless it looks like a typo of a dictionary word (an identifier can be misspelt too).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 namespace orvane {
 
@@ -22,7 +24,7 @@ public:
     void AddIdentifier(std::string_view Identifier);
     bool Contains(std::string_view Word) const;
     void Clear();
-    size_t Count() const { return FWords.size(); }
+    size_t Count() const { return FWords.Count(); }
 
     // True when the project's identifiers excuse an unknown word: the vocabulary holds it and
     // it is no typo of a dictionary word (see LooksLikeTypo). IsKnown answers for the
@@ -30,12 +32,26 @@ public:
     bool Excuses(const std::string& Word, const std::function<bool(const std::string&)>& IsKnown);
 
 private:
-    struct THash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // A set of 64-bit text hashes with open addressing: eight bytes per distinct text, and a
+    // probe touches one cache line. Two texts sharing a hash are taken as one; at 64 bits
+    // that is negligible.
+    class THashSet {
+    public:
+        bool Contains(std::uint64_t hash) const;
+        bool Insert(std::uint64_t hash); // false when already there
+        void Clear();
+        size_t Count() const { return FCount; }
+
+    private:
+        std::vector<std::uint64_t> FSlots; // 0: empty
+        size_t FCount = 0;
     };
-    std::unordered_set<std::string, THash, std::equal_to<>> FWords; // case-folded
-    std::unordered_set<std::string, THash, std::equal_to<>> FSeen;  // identifiers as written
+
+    THashSet FWords; // case-folded words
+    THashSet FSeen;  // identifiers as written
+    // The identifiers met last, by hash: most occurrences repeat one of them, and this
+    // answers them without probing the large set.
+    std::array<std::string, 4096> FRecent;
     std::unordered_map<std::string, bool> FVerdicts;
 };
 
@@ -47,9 +63,10 @@ void HarvestFormNames(const TDfmObject& Root, TVocabulary& Vocabulary);
 void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChecker& Checker);
 
 // True for a word of six letters or more that is one typing slip away from a dictionary
-// word: two neighbouring letters swapped, a letter doubled or missing, or one vowel for
-// another ("Writting", "recieve", "repoter", "seperate"). IsKnown answers for the
-// dictionaries.
+// word: two neighbouring letters swapped, a letter doubled or undoubled, or one vowel for
+// another ("Writting", "recieve", "seperate"). A letter missing anywhere is not tried: it
+// costs 26 look-ups per place, too many for every identifier of a large tree. IsKnown
+// answers for the dictionaries.
 bool LooksLikeTypo(std::string_view Word, const std::function<bool(const std::string&)>& IsKnown);
 
 } // namespace orvane
