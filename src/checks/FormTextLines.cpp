@@ -8,8 +8,8 @@ namespace orvane {
 namespace {
 
 bool IsWordByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '\'' || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '\'' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 } // namespace
@@ -27,7 +27,8 @@ std::int32_t LineOfWord(std::string_view Value, std::string_view Word,
     }
     for (size_t at = text.find(Word); at != std::string::npos; at = text.find(Word, at + 1)) {
         const size_t end = at + Word.size();
-        if ((at == 0 || !IsWordByte(text[at - 1])) && (end == text.size() || !IsWordByte(text[end]) || text[end] == '\''))
+        if ((at == 0 || !IsWordByte(text[at - 1])) &&
+            (end == text.size() || !IsWordByte(text[end]) || text[end] == '\''))
             return PieceLine(Pieces, FirstLine, origin[at]);
     }
     return PieceLine(Pieces, FirstLine, 0);

@@ -28,13 +28,11 @@ void Blank(std::string& text, size_t from, size_t to) {
 // Markers after which the rest of the text is names and dates: licence and author lines.
 // Compared without regard to ASCII case.
 constexpr std::array<std::string_view, 10> NameLineMarkers = {
-    "spdx-",    "\xC2\xA9",     "(c) ",          "@author",       "author:",
+    "spdx-",    "\xC2\xA9",    "(c) ",          "@author",       "author:",
     "authors:", "written by ", "maintained by", "contributors:", "contributor(s)"};
 
 // Tokens that switch a tool on or off together with the token after them.
-constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:",
-                                                                "fmt:"};
-
+constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:", "fmt:"};
 
 // The end of the bracketed run that opens at text[open] ('(' or '['), after its matching
 // closing bracket; npos when it does not close.
@@ -81,9 +79,9 @@ size_t CopyrightStart(std::string_view text, std::string_view lower) {
     while (next < text.size() && IsBlank(text[next]))
         ++next;
     const std::string_view rest = text.substr(next);
-    const bool holder = !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') ||
-                                          StartsWithTextAscii(rest, "(c)") ||
-                                          rest.starts_with("\xC2\xA9"));
+    const bool holder =
+        !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') || StartsWithTextAscii(rest, "(c)") ||
+                          rest.starts_with("\xC2\xA9"));
     return holder ? at : std::string_view::npos;
 }
 
@@ -119,8 +117,7 @@ bool IsDateTimePicture(std::string_view Word) {
             i = j;
             continue;
         }
-        if (run < 2 || std::string_view("ymdhnsz").find(c) == std::string_view::npos)
-            return false;
+        if (run < 2 || std::string_view("ymdhnsz").find(c) == std::string_view::npos) return false;
         sawRun = true;
         i = j;
     }

@@ -12,14 +12,13 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 bool IsIdentifierChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Marks that prose never holds inside a token.
 constexpr std::array<std::string_view, 16> CodeMarks = {
-    "->", "::", "==", "!=", "<=", ">=", "&&", "||", "+=", "-=", "++", "--", "<<", ">>", "();",
-    "[]"};
+    "->", "::", "==", "!=", "<=", ">=", "&&",  "||",
+    "+=", "-=", "++", "--", "<<", ">>", "();", "[]"};
 
 // One token (text between blanks) is code when it holds a code mark, one of the characters
 // prose does not use ( = ; { } < > [ ] | ^ ~ ), a directive, a call "name(" or a member
@@ -64,8 +63,9 @@ std::string MaskCodeInComment(std::string_view Text) {
             ++end;
         const std::string_view token = std::string_view(masked).substr(pos, end - pos);
         if (token == "#include" || token == "#import") end = masked.size();
-        if (IsCodeToken(token)) std::fill(masked.begin() + static_cast<std::ptrdiff_t>(pos),
-                                          masked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        if (IsCodeToken(token))
+            std::fill(masked.begin() + static_cast<std::ptrdiff_t>(pos),
+                      masked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
         pos = end;
     }
     return masked;

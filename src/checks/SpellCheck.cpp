@@ -117,8 +117,7 @@ bool HasTypePrefix(std::string_view word) {
 
 // An upper-case ASCII letter followed by a lower-case one: "Name", not "NAME" or "name".
 bool IsCapitalized(std::string_view word) {
-    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' &&
-           word[1] <= 'z';
+    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' && word[1] <= 'z';
 }
 
 int CodePointCount(std::string_view text) {
@@ -294,7 +293,7 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         BlankFragments(prose);
         Text = prose;
     }
-    std::string normal; // reused for words holding U+2019
+    std::string normal;        // reused for words holding U+2019
     bool sentenceStart = true; // the next word opens the text or a sentence
     const auto emitWord = [&](std::string_view word) {
         const bool opensSentence = sentenceStart;

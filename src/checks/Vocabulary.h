@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <cstdint>
 #include <vector>
 
 namespace orvane {

@@ -41,8 +41,7 @@ struct TDfmProp {
 };
 
 // The line of the byte at Offset of a joined string value that starts on FirstLine.
-std::int32_t PieceLine(const std::vector<TDfmPiece>& Pieces, std::int32_t FirstLine,
-                       size_t Offset);
+std::int32_t PieceLine(const std::vector<TDfmPiece>& Pieces, std::int32_t FirstLine, size_t Offset);
 
 // One node of the parsed tree: an object, a collection item, or the unnamed root.
 class TDfmObject {

@@ -670,16 +670,14 @@ std::string SpellingDisplayText(std::string_view text) {
 
 void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t line,
                                      const std::string& context, std::string_view text,
-                                     const std::vector<TDfmPiece>* pieces,
-                                     std::string_view value) {
+                                     const std::vector<TDfmPiece>* pieces, std::string_view value) {
     FTextUnknownWords->Clear();
     FSpellChecker->CheckText(text, *FSpellOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
-        const std::int32_t wordLine = pieces && FSpellOptions->CodeAware
-                                          ? LineOfWord(value, word, *pieces, line)
-                                          : line;
+        const std::int32_t wordLine =
+            pieces && FSpellOptions->CodeAware ? LineOfWord(value, word, *pieces, line) : line;
         TFinding& finding = Findings.Add(RuleUnknownWord, fileName, wordLine, context,
                                          "Unknown word \"" + word + "\"");
         finding.Word = word;

@@ -35,8 +35,7 @@ TEST(FragmentsTest, BlankedFragments) {
          "x; // ok"},
         {"lgtm rule", "lgtm[cpp/wrong-type] here", "here"},
         {"tool switch and its state", "clang-format off now", "now"},
-        {"flags", "build with -Wshadow and --gtest_filter=Foo please",
-         "build with and please"},
+        {"flags", "build with -Wshadow and --gtest_filter=Foo please", "build with and please"},
         {"copyright holder", "Copyright (c) 2012 Victor Zverovich", ""},
         {"copyright year and holder", "Copyright 2008 Gogle Inc.", ""},
         {"copyright as prose", "retain the above copyright notice, this lits",
@@ -61,10 +60,10 @@ TEST(FragmentsTest, PicturesAndPlaceholders) {
     };
     const Case cases[] = {
         {"yyyy", true, true},   {"hhnnss", true, false}, {"YYYYMMDD", true, false},
-        {"DDThh", true, false},  {"zzz", true, true},     {"ssh", false, false},
-        {"need", false, false},  {"xxxx", false, true},   {"abcd", false, true},
-        {"xyz", false, true},    {"ufffd", false, true},  {"xbf", false, true},
-        {"Axxx", false, false},  {"wrod", false, false},  {"ab", false, false},
+        {"DDThh", true, false}, {"zzz", true, true},     {"ssh", false, false},
+        {"need", false, false}, {"xxxx", false, true},   {"abcd", false, true},
+        {"xyz", false, true},   {"ufffd", false, true},  {"xbf", false, true},
+        {"Axxx", false, false}, {"wrod", false, false},  {"ab", false, false},
         {"dd", true, false},
     };
     for (const auto& c : cases) {

@@ -44,8 +44,7 @@ TEST(ProseMaskTest, CodeTokensMaskedProseKept) {
         {"include directive to the end", " #include <vector> whatever", ""},
         {"template brackets and operators", " std::vector<int> a == b && c", "a b c"},
         {"quoted single word", " RemoveFileName \"afile\" -> \"adir\"", "RemoveFileName"},
-        {"quoted words of a sentence kept", " \"the quick\" brwn fox",
-         "\"the quick\" brwn fox"},
+        {"quoted words of a sentence kept", " \"the quick\" brwn fox", "\"the quick\" brwn fox"},
         {"sentence end kept", " the end; really.", "the end; really."},
         {"plain prose untouched", " nothing to see here, moving on.",
          "nothing to see here, moving on."},
@@ -63,10 +62,10 @@ TEST(ProseMaskTest, ScannerMasksInsteadOfSkippingWhenCodeAware) {
         options.CodeAware = codeAware;
         options.SkipCodeLikeComments = skip;
         std::vector<std::string> texts;
-        ExtractSourceTexts(source, options, [&](TSourceTextKind, std::int32_t line,
-                                                std::string_view text) {
-            texts.push_back(std::to_string(line) + ":" + std::string(text));
-        });
+        ExtractSourceTexts(source, options,
+                           [&](TSourceTextKind, std::int32_t line, std::string_view text) {
+                               texts.push_back(std::to_string(line) + ":" + std::string(text));
+                           });
         return texts;
     };
     // Without code awareness the line looks like code and is skipped whole.

@@ -305,16 +305,22 @@ TEST(SpellCheckRules, CodeAwareWords) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"possessive judged by its stem", "the DLL's path and executable's name", aware,
+        {"possessive judged by its stem",
+         "the DLL's path and executable's name",
+         aware,
          {"the", "path", "and", "executable", "name"}},
-        {"right single quote possessive", "the parser\xE2\x80\x99s state", aware,
+        {"right single quote possessive",
+         "the parser\xE2\x80\x99s state",
+         aware,
          {"the", "parser", "state"}},
         {"contraction kept whole", "it doesn't", aware, {"doesn't"}},
         {"plain rules keep the possessive", "executable's", TSpellOptions(), {"executable's"}},
         {"type-prefixed names", "IDispatch TButton CString Teh", aware, {"Teh"}},
         {"pictures and placeholders", "yyyy-mm-dd xxxx ufffd abcd wrod", aware, {"wrod"}},
         {"fragments blanked", "run -Wall on /usr/lib nwo", aware, {"run", "nwo"}},
-        {"names inside sentences", "Ask Fulkerson and Wellons. Teh end", names,
+        {"names inside sentences",
+         "Ask Fulkerson and Wellons. Teh end",
+         names,
          {"Ask", "and", "Teh", "end"}},
         {"names judged without the comment rule", "ask Fulkerson", aware, {"ask", "Fulkerson"}},
     };
@@ -331,6 +337,5 @@ TEST_F(SpellCheckTest, WordsOfScriptsNoDictionaryReads) {
     TSpellOptions aware;
     aware.CodeAware = true;
     EXPECT_THAT(UnknownOf(checker, "понедельник ΟΔΟΣ wrold", aware), ElementsAre("wrold"));
-    EXPECT_THAT(UnknownOf(checker, "понедельник wrold"),
-                ElementsAre("понедельник", "wrold"));
+    EXPECT_THAT(UnknownOf(checker, "понедельник wrold"), ElementsAre("понедельник", "wrold"));
 }

@@ -11,10 +11,14 @@ TEST(TestSourcesTest, ByWordsOfThePath) {
         bool want;
     };
     const Case cases[] = {
-        {"/p/src/foo_test.cc", true},     {"/p/src/FooTest.cpp", true},
-        {"/p/tests/a.cpp", true},         {"C:\\p\\UnitTests\\a.cpp", true},
-        {"/p/test-main.cc", true},        {"/p/src/latest.cpp", false},
-        {"/p/src/contest.h", false},      {"/p/src/Testament.h", false},
+        {"/p/src/foo_test.cc", true},
+        {"/p/src/FooTest.cpp", true},
+        {"/p/tests/a.cpp", true},
+        {"C:\\p\\UnitTests\\a.cpp", true},
+        {"/p/test-main.cc", true},
+        {"/p/src/latest.cpp", false},
+        {"/p/src/contest.h", false},
+        {"/p/src/Testament.h", false},
         {"/tests/p/src/app/main.cpp", false}, // above the file's two folders
         {"/p/src/main.cpp", false},
     };

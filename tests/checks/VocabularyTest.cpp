@@ -14,8 +14,8 @@ namespace {
 
 // A stand-in dictionary.
 bool Known(const std::string& word) {
-    static const std::set<std::string> words = {"writing", "receive", "separate", "matches",
-                                                "Writing", "reporter"};
+    static const std::set<std::string> words = {"writing", "receive", "separate",
+                                                "matches", "Writing", "reporter"};
     return words.count(word) > 0;
 }
 
@@ -26,8 +26,8 @@ TEST(VocabularyTest, IdentifiersAndTheirWords) {
     for (std::string_view id : {"nelems", "HTTPServerConfig", "m_retryCnt", "kMaxValue"})
         vocabulary.AddIdentifier(id);
     vocabulary.AddIdentifier("nelems"); // held once
-    for (const char* word : {"nelems", "NELEMS", "httpserverconfig", "Server", "Config",
-                             "HTTP", "retry", "Cnt", "m_retryCnt", "kMaxValue", "Max"})
+    for (const char* word : {"nelems", "NELEMS", "httpserverconfig", "Server", "Config", "HTTP",
+                             "retry", "Cnt", "m_retryCnt", "kMaxValue", "Max"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     for (const char* word : {"nelem", "ServerConfig", "m", "ax"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;
@@ -39,12 +39,12 @@ TEST(VocabularyTest, TypoOfADictionaryWordIsNotExcused) {
         bool typo;
     };
     const Case cases[] = {
-        {"Writting", true},  // doubled letter
-        {"recieve", true},   // swapped letters
-        {"seperate", true},  // one vowel for another
-        {"matchers", false}, // a letter more is no slip of these kinds
+        {"Writting", true},                    // doubled letter
+        {"recieve", true},                     // swapped letters
+        {"seperate", true},                    // one vowel for another
+        {"matchers", false},                   // a letter more is no slip of these kinds
         {"nelems", false},   {"wirte", false}, // too short to tell
-        {"repoter", false}, // a letter missing: not tried
+        {"repoter", false},                    // a letter missing: not tried
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

@@ -176,11 +176,10 @@ TEST(SpellingRunTest, EmptyListStillPreparesTheSpellChecker) {
     checker.SetDictionaryFolder(dir.Path());
     checker.Run(TFileList(), true, true);
     EXPECT_EQ(test::FindingLines(checker.Findings),
-              (std::vector<std::string>{
-                  "Error||0|dictionary|en_US: Dictionary files not found: " + dir.Path() +
-                      "/en_US.dic",
-                  "Error||0|dictionary|en_GB: Dictionary files not found: " + dir.Path() +
-                      "/en_GB.dic"}));
+              (std::vector<std::string>{"Error||0|dictionary|en_US: Dictionary files not found: " +
+                                            dir.Path() + "/en_US.dic",
+                                        "Error||0|dictionary|en_GB: Dictionary files not found: " +
+                                            dir.Path() + "/en_GB.dic"}));
 }
 
 TEST(SpellingRunTest, BothChecksInOneRun) {
