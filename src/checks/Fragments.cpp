@@ -1,7 +1,7 @@
 // Blanking of mechanical fragments: a token walk over the text plus a few line-level markers.
 #include "checks/Fragments.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <array>

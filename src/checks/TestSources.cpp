@@ -1,7 +1,7 @@
 // Test source recognition by the words of the path.
 #include "checks/TestSources.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 
 #include "checks/SpellCheck.h"
 #include "dfm/DfmParser.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 

@@ -1,0 +1,144 @@
+// The spelling work of a check run.
+#include "engine/SpellingRun.h"
+
+#include "base/Paths.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "checks/FormTextLines.h"
+#include "checks/SourceText.h"
+#include "checks/SpellCheck.h"
+#include "checks/TestSources.h"
+#include "checks/Vocabulary.h"
+#include "dfm/DfmParser.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+TSpellingRun::TSpellingRun()
+    : FChecker(std::make_unique<TSpellChecker>()), FOptions(std::make_unique<TSpellOptions>()),
+      FTextUnknownWords(std::make_unique<TUnknownWords>()),
+      FVocabulary(std::make_unique<TVocabulary>()) {}
+
+TSpellingRun::~TSpellingRun() = default;
+
+bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& dictionaryFolder) {
+    FOptions->MinWordLength = spelling.minWordLength;
+    FOptions->SkipAllCaps = spelling.skipAllCaps;
+    FOptions->CamelCase = spelling.camelCase;
+    FOptions->CodeAware = spelling.codeAware;
+    FVocabulary->Clear();
+    FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
+
+    FChecker->LoadDictionaries(dictionaryFolder,
+                               SplitCommaText(RemoveChar(spelling.languages, ' ')));
+
+    std::vector<std::string> ignoreWords = spelling.ignoreWords;
+    std::vector<std::string> lists = {"technical.txt"};
+    if (spelling.codeAware) lists.emplace_back("software-terms.txt");
+    for (const std::string& list : lists) {
+        const std::string file = IncludeTrailingPathDelimiter(dictionaryFolder) + list;
+        if (!FileExists(file)) continue;
+        const std::vector<std::string> entries = LoadWordList(file);
+        ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
+    }
+    FChecker->SetIgnoreWords(ignoreWords);
+    return FChecker->DictionaryCount() > 0;
+}
+
+void TSpellingRun::CheckDfmTexts(const TDfmObject& root, const std::string& fileName,
+                                 TFindingList& findings) {
+    ForEachObject(root, [&](const TDfmObject& current) {
+        for (const auto& prop : current.Props) {
+            const bool listed = std::any_of(
+                FDfmProperties.begin(), FDfmProperties.end(),
+                [&prop](const std::string& name) { return SameTextAscii(name, prop->Name); });
+            if (!listed) continue;
+            const std::string context = current.Name + "." + prop->Name;
+            if (prop->ValueKind == vkString) {
+                CheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'), findings,
+                          &prop->ValuePieces, prop->Value);
+            } else if (prop->ValueKind == vkList) {
+                for (size_t i = 0; i < prop->Items.size(); ++i) {
+                    const std::int32_t line =
+                        i < prop->ItemLines.size() ? prop->ItemLines[i] : prop->Line;
+                    CheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'), findings,
+                              i < prop->ItemPieces.size() ? &prop->ItemPieces[i] : nullptr,
+                              prop->Items[i]);
+                }
+            }
+        }
+    });
+}
+
+void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fileName,
+                                   const TSpellSettings& spelling, TFindingList& findings) {
+    TSourceTextOptions options;
+    options.CheckComments = spelling.checkComments;
+    options.CheckStrings = spelling.checkStrings;
+    options.SkipCodeLikeComments = spelling.skipCodeLikeComments;
+    options.CodeAware = FOptions->CodeAware;
+    if (options.CodeAware && IsTestSource(fileName)) options.CheckStrings = false;
+    TIdentifierEvent onIdentifier;
+    if (options.CodeAware)
+        onIdentifier = [this](std::string_view identifier) {
+            FVocabulary->AddIdentifier(identifier);
+        };
+    ExtractSourceTexts(
+        text, options,
+        [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
+            CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
+                      findings);
+            FOptions->SkipNames = false;
+        },
+        onIdentifier);
+}
+
+void TSpellingRun::HarvestForm(const TDfmObject& root) {
+    if (FOptions->CodeAware) HarvestFormNames(root, *FVocabulary);
+}
+
+void TSpellingRun::Finish(TFindingList& findings) {
+    if (FOptions->CodeAware) DropProjectWords(findings, *FVocabulary, *FChecker);
+}
+
+void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
+                             const std::string& context, std::string_view text,
+                             TFindingList& findings, const std::vector<TDfmPiece>* pieces,
+                             std::string_view value) {
+    FTextUnknownWords->Clear();
+    FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
+    if (FTextUnknownWords->Count() == 0) return;
+    const std::string details = "Text: " + SpellingDisplayText(text);
+    for (const std::string& word : FTextUnknownWords->Items()) {
+        const std::int32_t wordLine =
+            pieces && FOptions->CodeAware ? LineOfWord(value, word, *pieces, line) : line;
+        TFinding& finding = findings.Add(RuleUnknownWord, fileName, wordLine, context,
+                                         "Unknown word \"" + word + "\"");
+        finding.Word = word;
+        finding.Details = details;
+    }
+}
+
+std::string SpellingDisplayText(std::string_view text) {
+    std::string display(TrimBlanks(text));
+    std::replace(display.begin(), display.end(), '\r', ' ');
+    std::replace(display.begin(), display.end(), '\n', ' ');
+    // Code points are counted by their first bytes, so a cut never splits a sequence.
+    size_t codePoints = 0;
+    size_t cut = display.size();
+    for (size_t i = 0; i < display.size(); ++i) {
+        if (IsUtf8Continuation(display[i])) continue;
+        if (++codePoints == 118) cut = i;
+        if (codePoints > 120) {
+            display.resize(cut);
+            display += "...";
+            break;
+        }
+    }
+    return display;
+}
+
+} // namespace orvane
