@@ -166,7 +166,10 @@ void BlankFragments(std::string& Text) {
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || IsFlag(token) || IsPath(token)) {
+        } else if (blankNext || directive || IsFlag(token) || IsPath(token) ||
+                   std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
+                       std::string_view::npos) {
+            // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
         } else {
             BlankCalls(Text, pos, end);

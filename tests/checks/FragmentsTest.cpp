@@ -45,6 +45,7 @@ TEST(FragmentsTest, BlankedFragments) {
         {"call", "use getcwd() or f(x) hre", "use or hre"},
         {"absolute and deep paths", "see /usr/include and usr/local/lib nwo", "see and nwo"},
         {"one inner slash is prose", "defined/decalred", "defined/decalred"},
+        {"time picture with its marker", "at h:nam/pm sharp", "at sharp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
