@@ -2,9 +2,9 @@
 // reported.
 #include "checks/Vocabulary.h"
 
+#include "base/TextUtils.h"
 #include "checks/SpellCheck.h"
 #include "dfm/DfmParser.h"
-#include "base/TextUtils.h"
 
 #include <algorithm>
 
