@@ -1,7 +1,9 @@
-// Fuzzes the spell checker's text walk and word rules, with a tiny dictionary in its own
-// encoding and with none, and the encoding conversion both ways.
+// Fuzzes the spell checker's text walk and word rules (plain and code-aware), with a tiny
+// dictionary in its own encoding and with none, the vocabulary's typo test, and the encoding
+// conversion both ways.
 #include "checks/HunspellApi.h"
 #include "checks/SpellCheck.h"
+#include "checks/Vocabulary.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -60,9 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     options.MinWordLength = data[0] & 7;
     options.SkipAllCaps = (data[0] & 8) != 0;
     options.CamelCase = (data[0] >> 4) & 1;
+    options.CodeAware = (data[0] & 0x20) != 0;
+    options.SkipNames = (data[0] & 0x40) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     Check(checkers.WithDictionary, text, options);
     Check(checkers.IgnoreListOnly, text, options);
+    // The typo test of the vocabulary asks the dictionaries about edits of any word.
+    const auto known = [](const std::string& word) {
+        return checkers.WithDictionary.IsWordKnown(word);
+    };
+    LooksLikeTypo(text.substr(0, 64), known);
     ConvertEncoding(ConvertEncoding(text, "utf-8", "iso8859-2"), "iso8859-2", "utf-8");
     return 0;
 }

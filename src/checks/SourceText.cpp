@@ -3,6 +3,7 @@
 
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
+#include "checks/ProseMask.h"
 
 #include <cstring>
 
@@ -30,6 +31,16 @@ const TPatterns& Patterns() {
     return patterns;
 }
 
+// Bytes of identifiers: ASCII letters, digits, underscore, and any non-ASCII byte (UTF-8
+// letters in identifiers).
+bool IsIdentifierStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+bool IsIdentifierByte(char c) {
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+
 bool Contains(std::string_view text, char c) {
     return text.find(c) != std::string_view::npos;
 }
@@ -54,7 +65,7 @@ bool IsCodeLikeComment(std::string_view Text) {
 }
 
 void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options,
-                        const TSourceTextEvent& Callback) {
+                        const TSourceTextEvent& Callback, const TIdentifierEvent& OnIdentifier) {
     const char* const begin = Text.data();
     const char* const end = begin + Text.size();
     const char* p = begin;
@@ -65,6 +76,11 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     auto reportComment = [&](std::int32_t at, const char* from, const char* to) {
         const std::string_view text(from, static_cast<size_t>(to - from));
         if (!Options.CheckComments || TrimBlanks(text).empty()) return;
+        if (Options.SkipCodeLikeComments && Options.CodeAware) {
+            const std::string prose = MaskCodeInComment(text);
+            if (!TrimBlanks(prose).empty()) Callback(stComment, at, prose);
+            return;
+        }
         if (Options.SkipCodeLikeComments && IsCodeLikeComment(text)) return;
         Callback(stComment, at, text);
     };
@@ -152,6 +168,12 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
             // The path of an angle-bracket include is not prose.
             while (p < end && *p != '\n' && *p != '>')
                 ++p;
+        } else if (OnIdentifier && IsIdentifierStart(c)) {
+            // A prefix such as u8 or L before a literal is passed as an identifier too.
+            const char* from = p;
+            while (p < end && IsIdentifierByte(*p))
+                ++p;
+            OnIdentifier(std::string_view(from, static_cast<size_t>(p - from)));
         } else {
             ++p;
         }

@@ -14,6 +14,9 @@ struct TSourceTextOptions {
     bool CheckComments = true;
     bool CheckStrings = true;
     bool SkipCodeLikeComments = true;
+    // With SkipCodeLikeComments: blank the code inside every comment line and report the
+    // prose around it, instead of skipping lines that look like code.
+    bool CodeAware = false;
 };
 
 // The fixed underlying type lets other units forward-declare the enumeration.
@@ -26,8 +29,12 @@ using TSourceTextEvent =
 // 1-based line on which it starts. Accepts any bytes; unterminated comments and literals end
 // at the end of their line (block comments: of the text). Literals on preprocessor lines are
 // never reported; texts that are blank after trimming are dropped.
+// OnIdentifier, when given, receives every identifier of the code outside comments, string
+// and character literals.
+using TIdentifierEvent = std::function<void(std::string_view Identifier)>;
 void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options,
-                        const TSourceTextEvent& Callback);
+                        const TSourceTextEvent& Callback,
+                        const TIdentifierEvent& OnIdentifier = nullptr);
 
 // True when one comment line looks like commented-out code (ends in ";", "{" or "}", or holds
 // an operator or directive that prose does not).

@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/Fragments.h"
 #include "checks/HunspellApi.h"
 
 #include <fstream>
@@ -86,6 +87,19 @@ bool IsNonWordToken(std::string_view token) {
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
 }
 
+// A type or interface name with its one-letter prefix: two capitals, then a lower-case
+// letter (TButton, IDispatch, CString). Prose words are not written so.
+bool HasTypePrefix(std::string_view word) {
+    return word.size() >= 3 && IsAsciiLetter(word[0]) && IsAsciiLetter(word[1]) &&
+           IsAsciiLetter(word[2]) && IsUpperLetter(word[0]) && IsUpperLetter(word[1]) &&
+           !IsUpperLetter(word[2]);
+}
+
+// An upper-case ASCII letter followed by a lower-case one: "Name", not "NAME" or "name".
+bool IsCapitalized(std::string_view word) {
+    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' && word[1] <= 'z';
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
@@ -129,6 +143,8 @@ bool TUnknownWords::Contains(std::string_view word) const {
 }
 
 void TUnknownWords::Clear() {
+    // Clearing a hash set costs its bucket count even when it is empty.
+    if (FItems.empty()) return;
     FItems.clear();
     FKeys.clear();
 }
@@ -142,6 +158,7 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
     FKnownWords.clear();
     FUnknownWords.clear();
     FMessages.clear();
+    FReadsGreek = FReadsCyrillic = false;
     if (!HunspellAvailable()) {
         FMessages.emplace_back(
             "libhunspell not found (install package libhunspell-1.7-0 or similar)");
@@ -155,6 +172,10 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
         try {
             FDictionaries.push_back(
                 std::make_unique<THunspell>(base + ".aff", base + ".dic", language));
+            const std::string code = AsciiLowerCase(language.substr(0, 2));
+            FReadsGreek = FReadsGreek || code == "el";
+            FReadsCyrillic = FReadsCyrillic || code == "ru" || code == "uk" || code == "be" ||
+                             code == "bg" || code == "sr" || code == "mk";
         } catch (const std::exception& e) {
             FMessages.push_back(language + ": " + e.what());
         }
@@ -184,9 +205,23 @@ bool TSpellChecker::IsWordKnown(const std::string& Word) {
     return known;
 }
 
+bool TSpellChecker::InDictionaries(const std::string& Word) {
+    for (const auto& dictionary : FDictionaries) {
+        if (dictionary->Spell(Word)) return true;
+    }
+    return false;
+}
+
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     if (CodePointCount(Part) < Options.MinWordLength) return;
+    if (Options.CodeAware && !FDictionaries.empty()) {
+        // A word in a script that no opened dictionary reads cannot be judged.
+        size_t length = 0;
+        const std::int32_t first = DecodeUtf8At(Part, 0, length);
+        if (first >= 0x370 && first <= 0x3FF && !FReadsGreek) return;
+        if (first >= 0x400 && first <= 0x52F && !FReadsCyrillic) return;
+    }
     if (!IsWordKnown(std::string(Part))) Unknown.Add(Part);
 }
 
@@ -208,6 +243,9 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     });
     if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
     if (Options.SkipAllCaps && allUpper) return;
+    if (Options.CodeAware &&
+        (IsDateTimePicture(Word) || IsPlaceholderRun(Word) || HasTypePrefix(Word)))
+        return;
     if (!mixedCase) {
         CheckPart(Word, Options, Unknown);
         return;
@@ -229,8 +267,17 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
 
 void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
-    std::string normal; // reused for words holding U+2019
+    std::string prose;
+    if (Options.CodeAware) {
+        prose.assign(Text);
+        BlankFragments(prose);
+        Text = prose;
+    }
+    std::string normal;        // reused for words holding U+2019
+    bool sentenceStart = true; // the next word opens the text or a sentence
     const auto emitWord = [&](std::string_view word) {
+        const bool opensSentence = sentenceStart;
+        sentenceStart = false;
         if (word.find(RightSingleQuoteUtf8) != std::string_view::npos) {
             normal.clear();
             for (size_t pos = 0; pos < word.size();) {
@@ -245,6 +292,10 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         }
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
+        if (Options.CodeAware && word.size() > 2 && word[word.size() - 2] == '\'' &&
+            AsciiLower(word.back()) == 's')
+            word.remove_suffix(2);
+        if (Options.SkipNames && !opensSentence && IsCapitalized(word)) return;
         if (!word.empty()) CheckWord(word, Options, Unknown);
     };
     const auto checkToken = [&](std::string_view token) {
@@ -261,6 +312,9 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             }
         });
         if (wordStart != std::string_view::npos) emitWord(token.substr(wordStart));
+        const size_t last = token.find_last_not_of("\"')");
+        sentenceStart = last != std::string_view::npos &&
+                        std::string_view(".!?:").find(token[last]) != std::string_view::npos;
     };
     size_t tokenStart = std::string_view::npos;
     ForEachChar(Text, [&](std::int32_t c, size_t pos, size_t) {

@@ -23,6 +23,12 @@ struct TSpellOptions {
     std::int32_t MinWordLength = 3; // in code points
     bool SkipAllCaps = true;
     std::int32_t CamelCase = 0; // 0: mixed-case words are skipped; 1: split and check each part
+    // Mechanical fragments (directives, flags, pictures, placeholder runs, ...) are not
+    // words, and a possessive is judged by its stem.
+    bool CodeAware = false;
+    // A capitalised word inside a sentence is taken for a name (for comments, where names of
+    // people, products and places stand; form texts capitalise words for style).
+    bool SkipNames = false;
 };
 
 // Unknown words of one text: insertion order, look-up case-insensitive (Unicode).
@@ -54,6 +60,9 @@ public:
     void AddIgnoreWord(const std::string& Word);
     int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }
     bool IsWordKnown(const std::string& Word);
+    // Asks the dictionaries alone, without the ignore list and without caching the answer:
+    // for many one-off questions such as the edits of a word.
+    bool InDictionaries(const std::string& Word);
     // Appends the word, or its unknown parts, to Unknown unless it finds them already.
     void CheckWord(std::string_view Word, const TSpellOptions& Options, TUnknownWords& Unknown);
     void CheckText(std::string_view Text, const TSpellOptions& Options, TUnknownWords& Unknown);
@@ -69,6 +78,9 @@ private:
     std::unordered_set<std::string> FKnownWords;
     std::unordered_set<std::string> FUnknownWords;
     std::vector<std::string> FMessages;
+    // Whether an opened dictionary is of a language written in that script.
+    bool FReadsGreek = false;
+    bool FReadsCyrillic = false;
 };
 
 // The folder holding the dictionaries and technical.txt: "dict" beside the program when it

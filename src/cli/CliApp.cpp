@@ -7,6 +7,7 @@
 #include "base/Paths.h"
 #include "cli/Baseline.h"
 #include "cli/CliOptions.h"
+#include "cli/DistinctWords.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
 #include "engine/FindingText.h"
@@ -227,7 +228,8 @@ int TCliRun::Execute() {
     }
     if (FOptions.Suggest && doSpelling) report.Suggestions = Suggestions(checker, report.Findings);
 
-    Emit(FormatReport(report, FOptions.Format));
+    Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
+                        : FormatReport(report, FOptions.Format));
     if (!FOptions.Quiet) {
         FErr << checkedFiles << " files checked, " << report.Findings.size() << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";

@@ -89,6 +89,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
             flag(options.Quiet);
         else if (name == "--suggest")
             flag(options.Suggest);
+        else if (name == "--words")
+            flag(options.Words);
         else if (name == "--help")
             flag(options.ShowHelp);
         else if (name == "--version")
@@ -125,6 +127,8 @@ Options:
   --output FILE         write the report to FILE instead of standard output
   --no-info             hide Info findings
   --suggest             add spelling suggestions to unknown words
+  --words               print each unknown word once with its count and first
+                        location, most frequent first, instead of the report
   --list-files          print the collected files, ignored ones marked "(ignored)",
                         then the collection's findings as text; check nothing
   --baseline FILE       hide the findings recorded in FILE; only new ones count

@@ -32,6 +32,7 @@ struct TCliOptions {
     bool NoInfo = false;
     bool Quiet = false;
     bool Suggest = false;
+    bool Words = false; // print the distinct unknown words instead of the report
     bool ShowHelp = false;
     bool ShowVersion = false;
 };

@@ -231,16 +231,26 @@ void TLexer::FlushHighSurrogate() {
     FDecoded += "\xEF\xBF\xBD";
 }
 
+// Records a piece that starts on a later line than the piece before it.
+void NotePiece(std::vector<TDfmPiece>& pieces, std::int32_t firstLine, size_t offset,
+               std::int32_t line) {
+    const std::int32_t previous = pieces.empty() ? firstLine : pieces.back().Line;
+    if (line != previous) pieces.push_back({offset, line});
+}
+
 // The value after "=", except collections, which the caller walks with its stack.
 void ParseValue(TLexer& lx, TDfmProp& prop) {
     switch (lx.Kind) {
     case tkString:
         prop.ValueKind = vkString;
+        // A long value starts on the line after its name.
+        NotePiece(prop.ValuePieces, prop.Line, 0, lx.TokenLine);
         prop.Value.assign(lx.Token);
         lx.Next();
         while (lx.IsSymbol('+')) {
             lx.Next();
             if (lx.Kind != tkString) lx.Error("string expected after +");
+            NotePiece(prop.ValuePieces, prop.Line, prop.Value.size(), lx.TokenLine);
             prop.Value.append(lx.Token);
             lx.Next();
         }
@@ -270,9 +280,12 @@ void ParseValue(TLexer& lx, TDfmProp& prop) {
             }
             prop.Items.emplace_back(lx.Token);
             prop.ItemLines.push_back(lx.TokenLine);
+            prop.ItemPieces.emplace_back();
             lx.Next();
             while (lx.IsSymbol('+')) {
                 lx.Next();
+                NotePiece(prop.ItemPieces.back(), prop.ItemLines.back(), prop.Items.back().size(),
+                          lx.TokenLine);
                 prop.Items.back().append(lx.Token);
                 lx.Next();
             }
@@ -486,6 +499,16 @@ std::unique_ptr<TDfmObject> ParseDfm(std::string_view text) {
         lx.Error("\"object\" expected");
     ParseBodies(lx, *root);
     return root;
+}
+
+std::int32_t PieceLine(const std::vector<TDfmPiece>& Pieces, std::int32_t FirstLine,
+                       size_t Offset) {
+    std::int32_t line = FirstLine;
+    for (const TDfmPiece& piece : Pieces) {
+        if (piece.Offset > Offset) break;
+        line = piece.Line;
+    }
+    return line;
 }
 
 } // namespace orvane

@@ -21,6 +21,13 @@ public:
     std::int32_t Line;
 };
 
+// A piece of a string value joined with "+" that starts on a later line than the piece before
+// it: its byte offset in the joined text and its line.
+struct TDfmPiece {
+    size_t Offset = 0;
+    std::int32_t Line = 0;
+};
+
 // One property as written: plain values keep their text, strings their decoded text, lists
 // their string items (each with the line of its first piece).
 struct TDfmProp {
@@ -30,7 +37,12 @@ struct TDfmProp {
     std::string Value;
     std::vector<std::string> Items;
     std::vector<std::int32_t> ItemLines;
+    std::vector<TDfmPiece> ValuePieces;             // continuation lines of Value
+    std::vector<std::vector<TDfmPiece>> ItemPieces; // continuation lines of each item
 };
+
+// The line of the byte at Offset of a joined string value that starts on FirstLine.
+std::int32_t PieceLine(const std::vector<TDfmPiece>& Pieces, std::int32_t FirstLine, size_t Offset);
 
 // One node of the parsed tree: an object, a collection item, or the unnamed root.
 class TDfmObject {

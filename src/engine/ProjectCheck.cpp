@@ -145,6 +145,7 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                          std::string("Cannot check file: ") + e.what());
         }
     }
+    if (run.Spelling) FSpelling->Finish(Findings);
 }
 
 void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
@@ -170,6 +171,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         options.Tolerance = tabOrder.tolerance;
         CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
+    if (checks.Spelling) FSpelling->HarvestForm(*root);
     if (checks.Spelling && FSettings.spelling.checkDfm)
         FSpelling->CheckDfmTexts(root, fileName, Findings);
     if (checks.AccessKeys) {

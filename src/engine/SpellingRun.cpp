@@ -4,8 +4,11 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/FormTextLines.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
+#include "checks/TestSources.h"
+#include "checks/Vocabulary.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 
@@ -15,7 +18,8 @@ namespace orvane {
 
 TSpellingRun::TSpellingRun()
     : FChecker(std::make_unique<TSpellChecker>()), FOptions(std::make_unique<TSpellOptions>()),
-      FTextUnknownWords(std::make_unique<TUnknownWords>()) {}
+      FTextUnknownWords(std::make_unique<TUnknownWords>()),
+      FVocabulary(std::make_unique<TVocabulary>()) {}
 
 TSpellingRun::~TSpellingRun() = default;
 
@@ -23,15 +27,20 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FOptions->MinWordLength = spelling.minWordLength;
     FOptions->SkipAllCaps = spelling.skipAllCaps;
     FOptions->CamelCase = spelling.camelCase;
+    FOptions->CodeAware = spelling.codeAware;
+    FVocabulary->Clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     FChecker->LoadDictionaries(dictionaryFolder,
                                SplitCommaText(RemoveChar(spelling.languages, ' ')));
 
     std::vector<std::string> ignoreWords = spelling.ignoreWords;
-    const std::string technical = IncludeTrailingPathDelimiter(dictionaryFolder) + "technical.txt";
-    if (FileExists(technical)) {
-        const std::vector<std::string> entries = LoadWordList(technical);
+    std::vector<std::string> lists = {"technical.txt"};
+    if (spelling.codeAware) lists.emplace_back("software-terms.txt");
+    for (const std::string& list : lists) {
+        const std::string file = IncludeTrailingPathDelimiter(dictionaryFolder) + list;
+        if (!FileExists(file)) continue;
+        const std::vector<std::string> entries = LoadWordList(file);
         ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
     }
     FChecker->SetIgnoreWords(ignoreWords);
@@ -48,12 +57,15 @@ void TSpellingRun::CheckDfmTexts(const TDfmObject& root, const std::string& file
             if (!listed) continue;
             const std::string context = current.Name + "." + prop->Name;
             if (prop->ValueKind == vkString) {
-                CheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'), findings);
+                CheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'), findings,
+                          &prop->ValuePieces, prop->Value);
             } else if (prop->ValueKind == vkList) {
                 for (size_t i = 0; i < prop->Items.size(); ++i) {
                     const std::int32_t line =
                         i < prop->ItemLines.size() ? prop->ItemLines[i] : prop->Line;
-                    CheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'), findings);
+                    CheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'), findings,
+                              i < prop->ItemPieces.size() ? &prop->ItemPieces[i] : nullptr,
+                              prop->Items[i]);
                 }
             }
         }
@@ -66,23 +78,45 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
     options.CheckComments = spelling.checkComments;
     options.CheckStrings = spelling.checkStrings;
     options.SkipCodeLikeComments = spelling.skipCodeLikeComments;
+    options.CodeAware = FOptions->CodeAware;
+    if (options.CodeAware && IsTestSource(fileName)) options.CheckStrings = false;
+    TIdentifierEvent onIdentifier;
+    if (options.CodeAware)
+        onIdentifier = [this](std::string_view identifier) {
+            FVocabulary->AddIdentifier(identifier);
+        };
     ExtractSourceTexts(
-        text, options, [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+        text, options,
+        [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
                       findings);
-        });
+            FOptions->SkipNames = false;
+        },
+        onIdentifier);
+}
+
+void TSpellingRun::HarvestForm(const TDfmObject& root) {
+    if (FOptions->CodeAware) HarvestFormNames(root, *FVocabulary);
+}
+
+void TSpellingRun::Finish(TFindingList& findings) {
+    if (FOptions->CodeAware) DropProjectWords(findings, *FVocabulary, *FChecker);
 }
 
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
                              const std::string& context, std::string_view text,
-                             TFindingList& findings) {
+                             TFindingList& findings, const std::vector<TDfmPiece>* pieces,
+                             std::string_view value) {
     FTextUnknownWords->Clear();
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
-        TFinding& finding =
-            findings.Add(RuleUnknownWord, fileName, line, context, "Unknown word \"" + word + "\"");
+        const std::int32_t wordLine =
+            pieces && FOptions->CodeAware ? LineOfWord(value, word, *pieces, line) : line;
+        TFinding& finding = findings.Add(RuleUnknownWord, fileName, wordLine, context,
+                                         "Unknown word \"" + word + "\"");
         finding.Word = word;
         finding.Details = details;
     }

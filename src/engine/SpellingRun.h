@@ -15,6 +15,8 @@ class TDfmObject;
 class TSpellChecker;
 class TSpellSettings;
 class TUnknownWords;
+class TVocabulary;
+struct TDfmPiece;
 struct TSpellOptions;
 
 class TSpellingRun {
@@ -36,16 +38,25 @@ public:
     void CheckSourceText(std::string_view text, const std::string& fileName,
                          const TSpellSettings& spelling, TFindingList& findings);
 
+    // With spelling.codeAware: adds a form's names to the project vocabulary.
+    void HarvestForm(const TDfmObject& root);
+    // With spelling.codeAware: after every file, drops the findings of words the project
+    // uses as identifiers.
+    void Finish(TFindingList& findings);
+
     TSpellChecker& Checker() { return *FChecker; }
 
 private:
+    // pieces and value: the continuation lines and raw text of a multi-line form text.
     void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
-                   std::string_view text, TFindingList& findings);
+                   std::string_view text, TFindingList& findings,
+                   const std::vector<TDfmPiece>* pieces = nullptr, std::string_view value = {});
 
     std::unique_ptr<TSpellChecker> FChecker;
     std::unique_ptr<TSpellOptions> FOptions;
     std::vector<std::string> FDfmProperties;
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
+    std::unique_ptr<TVocabulary> FVocabulary;         // identifiers of the run's code and forms
 };
 
 // A checked text as the details of a spelling finding show it: trimmed, CR and LF each

@@ -2,6 +2,7 @@
 // run's findings in insertion order, their display texts and the ordering used for sorting.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ public:
     TFinding& operator[](int index) { return *FItems[static_cast<size_t>(index)]; }
     const TFinding& operator[](int index) const { return *FItems[static_cast<size_t>(index)]; }
     void Clear() { FItems.clear(); }
+    // Removes the findings for which Drop answers true, keeping the order of the rest.
+    template <class P> void RemoveIf(P Drop) {
+        std::erase_if(FItems, [&](const std::unique_ptr<TFinding>& item) { return Drop(*item); });
+    }
 
 private:
     std::vector<std::unique_ptr<TFinding>> FItems;

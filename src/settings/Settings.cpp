@@ -5,6 +5,7 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -100,11 +101,35 @@ TJson TfrmMainSettings::ToJson() const {
     return o;
 }
 
+namespace {
+
+// "vendor/": one folder name and its closing delimiter, nothing before it.
+bool IsFolderNameEntry(std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.size() - 1);
+    return !name.empty() && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), IsPathDelimiter);
+}
+
+// True when a folder of the entry's name lies on the path (not its last piece, the file).
+bool HoldsFolder(std::string_view path, std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.size() - 1);
+    size_t start = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (!IsPathDelimiter(path[i])) continue;
+        if (SameTextAscii(path.substr(start, i - start), name)) return true;
+        start = i + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TGeneralSettings::IsIgnored(std::string_view path) const {
     for (const std::string& entry : ignoredPaths) {
         if (entry.empty()) continue;
         if (IsPathDelimiter(entry.back())) {
             if (path.size() > entry.size() && StartsWithTextAscii(path, entry)) return true;
+            if (IsFolderNameEntry(entry) && HoldsFolder(path, entry)) return true;
         } else if (SameTextAscii(path, entry)) {
             return true;
         }
@@ -171,6 +196,7 @@ void TSpellSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkComments", checkComments);
     ReadBool(value, "checkStrings", checkStrings);
     ReadBool(value, "skipCodeLikeComments", skipCodeLikeComments);
+    ReadBool(value, "codeAware", codeAware);
     ReadString(value, "dfmProperties", dfmProperties);
     ReadInt(value, "minWordLength", minWordLength);
     ReadBool(value, "skipAllCaps", skipAllCaps);
@@ -189,6 +215,7 @@ TJson TSpellSettings::ToJson() const {
     o["checkComments"] = checkComments;
     o["checkStrings"] = checkStrings;
     o["skipCodeLikeComments"] = skipCodeLikeComments;
+    o["codeAware"] = codeAware;
     o["dfmProperties"] = dfmProperties;
     o["minWordLength"] = minWordLength;
     o["skipAllCaps"] = skipAllCaps;

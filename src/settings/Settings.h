@@ -44,14 +44,17 @@ public:
     bool checkOnOpen = true;
     std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
     std::string fallbackCodepage = "cp1250";
-    std::vector<std::string> ignoredPaths;
+    // Bundled third-party code is left out unless the user removes these entries.
+    std::vector<std::string> ignoredPaths = {"third_party/", "thirdparty/", "3rdparty/",
+                                             "external/", "vendor/"};
     bool readBinaryForms = true; // false: binary form files are skipped with a notice
     // Opens a finding's file at its line, with {file}, {line} and {column} replaced; empty
     // leaves the file to the desktop's handler.
     std::string editorCommand;
 
     // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
-    // or backslash is a folder and matches everything below it).
+    // or backslash is a folder and matches everything below it; a bare folder name such as
+    // "vendor/" matches a folder of that name at any depth).
     bool IsIgnored(std::string_view path) const;
 
     void FromJson(const TJson& value);
@@ -79,11 +82,14 @@ public:
 class TSpellSettings {
 public:
     bool enabled = true;
-    std::string languages = "en_US";
+    std::string languages = "en_US,en_GB";
     bool checkDfm = true;
     bool checkComments = true;
     bool checkStrings = true;
     bool skipCodeLikeComments = true;
+    // Word rules for code: masking code in comments, mechanical fragments, possessives and
+    // the project's own identifiers. False keeps the plain word rules.
+    bool codeAware = true;
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
                                 "EditLabel.Caption,DisplayLabel";
     std::int32_t minWordLength = 3;

@@ -290,3 +290,52 @@ TEST_F(SpellCheckTest, TechnicalWordsAreUnknownToEnglish) {
         EXPECT_THAT(UnknownOf(noDictionary, word, Options(1, false, 0)), ElementsAre(word));
     }
 }
+
+TEST(SpellCheckRules, CodeAwareWords) {
+    // No dictionary: what the rules let through is what a dictionary would be asked about.
+    TSpellChecker checker;
+    TSpellOptions aware;
+    aware.CodeAware = true;
+    TSpellOptions names = aware;
+    names.SkipNames = true;
+    struct Case {
+        const char* name;
+        std::string_view text;
+        TSpellOptions options;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"possessive judged by its stem",
+         "the DLL's path and executable's name",
+         aware,
+         {"the", "path", "and", "executable", "name"}},
+        {"right single quote possessive",
+         "the parser\xE2\x80\x99s state",
+         aware,
+         {"the", "parser", "state"}},
+        {"contraction kept whole", "it doesn't", aware, {"doesn't"}},
+        {"plain rules keep the possessive", "executable's", TSpellOptions(), {"executable's"}},
+        {"type-prefixed names", "IDispatch TButton CString Teh", aware, {"Teh"}},
+        {"pictures and placeholders", "yyyy-mm-dd xxxx ufffd abcd wrod", aware, {"wrod"}},
+        {"fragments blanked", "run -Wall on /usr/lib nwo", aware, {"run", "nwo"}},
+        {"names inside sentences",
+         "Ask Fulkerson and Wellons. Teh end",
+         names,
+         {"Ask", "and", "Teh", "end"}},
+        {"names judged without the comment rule", "ask Fulkerson", aware, {"ask", "Fulkerson"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UnknownOf(checker, c.text, c.options), c.want);
+    }
+}
+
+TEST_F(SpellCheckTest, WordsOfScriptsNoDictionaryReads) {
+    TSpellChecker checker;
+    checker.LoadDictionaries(Folder, {"tiny_utf8"});
+    ASSERT_EQ(checker.DictionaryCount(), 1);
+    TSpellOptions aware;
+    aware.CodeAware = true;
+    EXPECT_THAT(UnknownOf(checker, "понедельник ΟΔΟΣ wrold", aware), ElementsAre("wrold"));
+    EXPECT_THAT(UnknownOf(checker, "понедельник wrold"), ElementsAre("понедельник", "wrold"));
+}

@@ -254,6 +254,17 @@ TEST_F(CliAppTest, ListFiles) {
     EXPECT_EQ(result.Status, 1);
 }
 
+TEST_F(CliAppTest, DistinctWords) {
+    WriteFile(FDir / "Sub" / "Other.cpp", "/* A speling slip */\n// speling again\n"
+                                          "// Speling, and a mistaek\n");
+    const TCliResult result = Run({"--check", "spelling", "--words", Project()});
+    // Most frequent first, each with its first location; letter case does not count.
+    EXPECT_EQ(result.Out, "3 speling Sub/Other.cpp:1\n"
+                          "2 mistaek Unit1.cpp:1\n"
+                          "1 windw Unit1.dfm:4\n");
+    EXPECT_EQ(result.Status, 1);
+}
+
 TEST_F(CliAppTest, Csv) {
     const TCliResult result = Run({"--format", "csv", "--check", "taborder", Project()});
     EXPECT_EQ(result.Out,

@@ -98,8 +98,8 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
-        // The dictionary pair of the build, with a technical word list of our own.
-        for (const char* name : {"en_US.aff", "en_US.dic"})
+        // The dictionary pairs of the build, with a technical word list of our own.
+        for (const char* name : {"en_US.aff", "en_US.dic", "en_GB.aff", "en_GB.dic"})
             std::filesystem::create_symlink(kDict + "/" + name, dir / name);
         dir.Write("technical.txt", "# project words\n  zzqxtech  \n\n");
         TFileList files;
@@ -179,8 +179,10 @@ TEST(SpellingRunTest, EmptyListStillPreparesTheSpellChecker) {
     checker.SetDictionaryFolder(dir.Path());
     checker.Run(TFileList(), true, true);
     EXPECT_EQ(test::FindingLines(checker.Findings),
-              std::vector<std::string>{"Error||0|dictionary|en_US: Dictionary files not found: " +
-                                       dir.Path() + "/en_US.dic"});
+              (std::vector<std::string>{"Error||0|dictionary|en_US: Dictionary files not found: " +
+                                            dir.Path() + "/en_US.dic",
+                                        "Error||0|dictionary|en_GB: Dictionary files not found: " +
+                                            dir.Path() + "/en_GB.dic"}));
 }
 
 TEST(SpellingRunTest, BothChecksInOneRun) {
@@ -261,6 +263,7 @@ TEST(SpellingRunTest, SuggestAndAddIgnoreWord) {
     TFileList files;
     files.Add(dir.Write("s.cpp", "// zzqxw\n"));
     TAppSettings settings;
+    settings.spelling.languages = "en_US"; // each dictionary adds its own suggestions
     settings.spelling.maxSuggestions = 2;
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(kDict);

@@ -32,7 +32,13 @@ const char* const DefaultFileText = R"({
     "checkOnOpen": true,
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
-    "ignoredPaths": [],
+    "ignoredPaths": [
+      "third_party/",
+      "thirdparty/",
+      "3rdparty/",
+      "external/",
+      "vendor/"
+    ],
     "readBinaryForms": true,
     "editorCommand": ""
   },
@@ -47,11 +53,12 @@ const char* const DefaultFileText = R"({
   },
   "spelling": {
     "enabled": true,
-    "languages": "en_US",
+    "languages": "en_US,en_GB",
     "checkDfm": true,
     "checkComments": true,
     "checkStrings": true,
     "skipCodeLikeComments": true,
+    "codeAware": true,
     "dfmProperties": "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,EditLabel.Caption,DisplayLabel",
     "minWordLength": 3,
     "skipAllCaps": true,
@@ -288,6 +295,11 @@ TEST(SettingsTest, IsIgnoredTable) {
         {"empty entry skipped", {""}, "", false},
         {"later entry matches", {"", "/x/", "/p/b.cpp"}, "/P/B.cpp", true},
         {"no entries", {}, "/p/a.cpp", false},
+        {"folder name at any depth", {"vendor/"}, "/p/src/Vendor/zlib/a.c", true},
+        {"folder name with backslashes", {"third_party\\"}, "C:\\p\\third_party\\a.h", true},
+        {"folder name is not the file", {"vendor/"}, "/p/src/vendor", false},
+        {"folder name is a whole piece", {"vendor/"}, "/p/vendors/a.c", false},
+        {"vendored defaults", TGeneralSettings().ignoredPaths, "/p/3rdparty/x/y.cpp", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,182 @@
+// Blanking of mechanical fragments: a token walk over the text plus a few line-level markers.
+#include "checks/Fragments.h"
+
+#include "base/TextUtils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvane {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsIdentifierChar(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+void Blank(std::string& text, size_t from, size_t to) {
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(from),
+              text.begin() + static_cast<std::ptrdiff_t>(std::min(to, text.size())), ' ');
+}
+
+// Markers after which the rest of the text is names and dates: licence and author lines.
+// Compared without regard to ASCII case.
+constexpr std::array<std::string_view, 10> NameLineMarkers = {
+    "spdx-",    "\xC2\xA9",    "(c) ",          "@author",       "author:",
+    "authors:", "written by ", "maintained by", "contributors:", "contributor(s)"};
+
+// Tokens that switch a tool on or off together with the token after them.
+constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:", "fmt:"};
+
+// The end of the bracketed run that opens at text[open] ('(' or '['), after its matching
+// closing bracket; npos when it does not close.
+size_t BracketEnd(std::string_view text, size_t open) {
+    const char opening = text[open];
+    const char closing = opening == '(' ? ')' : ']';
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == opening) ++depth;
+        if (text[i] == closing && --depth == 0) return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+bool HasBlank(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsBlank);
+}
+
+// A command-line flag: "-W..." or "--..." followed by a letter.
+bool IsFlag(std::string_view token) {
+    size_t dashes = 0;
+    while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
+        ++dashes;
+    return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
+}
+
+// A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
+// slashes ("usr/local/include"); one inner slash is prose ("and/or").
+bool IsPath(std::string_view token) {
+    const size_t slash = token.find('/');
+    if (slash == std::string_view::npos || slash + 1 >= token.size() ||
+        !IsIdentifierChar(token[slash + 1]))
+        return false;
+    return slash == 0 || (slash == 1 && (token[0] == '.' || token[0] == '~')) ||
+           token.find('/', slash + 1) != std::string_view::npos;
+}
+
+// A copyright line: the word followed by a year, "(c)" or the sign; the holder's name
+// follows. "the above copyright notice" is prose. lower: text in ASCII lower case.
+size_t CopyrightStart(std::string_view text, std::string_view lower) {
+    const size_t at = lower.find("copyright");
+    if (at == std::string_view::npos) return at;
+    size_t next = at + 9;
+    while (next < text.size() && IsBlank(text[next]))
+        ++next;
+    const std::string_view rest = text.substr(next);
+    const bool holder =
+        !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') || StartsWithTextAscii(rest, "(c)") ||
+                          rest.starts_with("\xC2\xA9"));
+    return holder ? at : std::string_view::npos;
+}
+
+// Blanks names directly followed by "(" or "[" in one token: the name always, the bracketed
+// run with it when that run holds no blank (f(x), NOLINT(rule-name), lgtm[cpp/rule]).
+void BlankCalls(std::string& text, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const char c = text[i];
+        if ((c != '(' && c != '[') || i == from || !IsIdentifierChar(text[i - 1])) continue;
+        size_t start = i;
+        while (start > from && IsIdentifierChar(text[start - 1]))
+            --start;
+        const size_t end = BracketEnd(text, i);
+        const bool wholeRun =
+            end != std::string_view::npos && !HasBlank(std::string_view(text).substr(i, end - i));
+        Blank(text, start, wholeRun ? end : i + 1);
+        if (wholeRun) i = end - 1;
+    }
+}
+
+} // namespace
+
+bool IsDateTimePicture(std::string_view Word) {
+    // Runs of one picture letter, each at least two long; a single T may join date and time.
+    bool sawRun = false;
+    for (size_t i = 0; i < Word.size();) {
+        const char c = AsciiLower(Word[i]);
+        size_t j = i;
+        while (j < Word.size() && AsciiLower(Word[j]) == c)
+            ++j;
+        const size_t run = j - i;
+        if (c == 't' && run == 1 && i > 0 && j < Word.size()) {
+            i = j;
+            continue;
+        }
+        if (run < 2 || std::string_view("ymdhnsz").find(c) == std::string_view::npos) return false;
+        sawRun = true;
+        i = j;
+    }
+    return sawRun;
+}
+
+bool IsPlaceholderRun(std::string_view Word) {
+    if (Word.size() < 3) return false;
+    bool same = true, consecutive = true, hex = true;
+    for (size_t i = 0; i < Word.size(); ++i) {
+        const char c = AsciiLower(Word[i]);
+        if (!IsAsciiLetter(c)) return false;
+        if (i > 0) {
+            const char prev = AsciiLower(Word[i - 1]);
+            same = same && c == prev;
+            consecutive = consecutive && c == prev + 1;
+        }
+        const bool prefix = i == 0 && (c == 'u' || c == 'x');
+        hex = hex && (prefix || (c >= 'a' && c <= 'f'));
+    }
+    return same || consecutive || hex;
+}
+
+void BlankFragments(std::string& Text) {
+    const std::string lower = AsciiLowerCase(Text);
+    size_t cut = CopyrightStart(Text, lower);
+    for (std::string_view marker : NameLineMarkers)
+        cut = std::min(cut, lower.find(marker));
+    if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
+    bool blankNext = false;
+    for (size_t pos = 0; pos < Text.size();) {
+        if (IsBlank(Text[pos])) {
+            ++pos;
+            continue;
+        }
+        size_t end = pos;
+        while (end < Text.size() && !IsBlank(Text[end]))
+            ++end;
+        const std::string_view token = std::string_view(Text).substr(pos, end - pos);
+        const bool directive =
+            std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
+                        [&](std::string_view d) { return SameTextAscii(token, d); });
+        if (StartsWithTextAscii(token, "NOLINT")) {
+            // The rule list of a lint directive may hold blanks after its commas.
+            const size_t open = Text.find('(', pos);
+            const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
+            end = std::max(end, close == std::string_view::npos ? end : close);
+            Blank(Text, pos, end);
+        } else if (blankNext || directive || IsFlag(token) || IsPath(token) ||
+                   std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
+                       std::string_view::npos) {
+            // A time picture with its AM/PM marker: "h:nam/pm".
+            Blank(Text, pos, end);
+        } else {
+            BlankCalls(Text, pos, end);
+        }
+        blankNext = directive;
+        pos = end;
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+// Mechanical fragments: what is blanked before words are judged, and the word-level tests.
+#include "checks/Fragments.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+std::string Blanked(std::string text) {
+    const size_t size = text.size();
+    BlankFragments(text);
+    EXPECT_EQ(text.size(), size);
+    // Runs of blanks collapsed, so the table reads easily.
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+TEST(FragmentsTest, BlankedFragments) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"lint directive with a rule list", "x; // NOLINT(cppcoreguidelines-pro, misc-foo) ok",
+         "x; // ok"},
+        {"lgtm rule", "lgtm[cpp/wrong-type] here", "here"},
+        {"tool switch and its state", "clang-format off now", "now"},
+        {"flags", "build with -Wshadow and --gtest_filter=Foo please", "build with and please"},
+        {"copyright holder", "Copyright (c) 2012 Victor Zverovich", ""},
+        {"copyright year and holder", "Copyright 2008 Gogle Inc.", ""},
+        {"copyright as prose", "retain the above copyright notice, this lits",
+         "retain the above copyright notice, this lits"},
+        {"licence identifier", "SPDX-License-Identifier: MIT", ""},
+        {"author line", "Author: Jan Kowalski", ""},
+        {"call", "use getcwd() or f(x) hre", "use or hre"},
+        {"absolute and deep paths", "see /usr/include and usr/local/lib nwo", "see and nwo"},
+        {"one inner slash is prose", "defined/decalred", "defined/decalred"},
+        {"time picture with its marker", "at h:nam/pm sharp", "at sharp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Blanked(c.text), c.kept);
+    }
+}
+
+TEST(FragmentsTest, PicturesAndPlaceholders) {
+    struct Case {
+        const char* word;
+        bool picture;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {"yyyy", true, true},   {"hhnnss", true, false}, {"YYYYMMDD", true, false},
+        {"DDThh", true, false}, {"zzz", true, true},     {"ssh", false, false},
+        {"need", false, false}, {"xxxx", false, true},   {"abcd", false, true},
+        {"xyz", false, true},   {"ufffd", false, true},  {"xbf", false, true},
+        {"Axxx", false, false}, {"wrod", false, false},  {"ab", false, false},
+        {"dd", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(IsDateTimePicture(c.word), c.picture);
+        EXPECT_EQ(IsPlaceholderRun(c.word), c.placeholder);
+    }
+}

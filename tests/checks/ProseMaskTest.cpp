@@ -1,0 +1,78 @@
+// Masking of code inside comment lines: code tokens blanked byte for byte, prose kept.
+#include "checks/ProseMask.h"
+
+#include "checks/SourceText.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+// The words left after masking, blank-separated.
+std::string Kept(std::string_view text) {
+    const std::string masked = MaskCodeInComment(text);
+    EXPECT_EQ(masked.size(), text.size());
+    std::string words;
+    size_t pos = 0;
+    while (pos < masked.size()) {
+        const size_t start = masked.find_first_not_of(" \t", pos);
+        if (start == std::string::npos) break;
+        size_t end = masked.find_first_of(" \t", start);
+        if (end == std::string::npos) end = masked.size();
+        words += (words.empty() ? "" : " ") + masked.substr(start, end - start);
+        pos = end;
+    }
+    return words;
+}
+
+} // namespace
+
+TEST(ProseMaskTest, CodeTokensMaskedProseKept) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"member access and prose", " Node->HasChildren is false when closing the windwo",
+         "is false when closing the windwo"},
+        {"scope and call", " calls std::sort(v) then teh rest", "calls then teh rest"},
+        {"statement", " if (x) return; x = y; done", "if (x) return; x y; done"},
+        {"member through a dot", " obj.Method gets the vlaue.", "gets the vlaue."},
+        {"include directive to the end", " #include <vector> whatever", ""},
+        {"template brackets and operators", " std::vector<int> a == b && c", "a b c"},
+        {"quoted single word", " RemoveFileName \"afile\" -> \"adir\"", "RemoveFileName"},
+        {"quoted words of a sentence kept", " \"the quick\" brwn fox", "\"the quick\" brwn fox"},
+        {"sentence end kept", " the end; really.", "the end; really."},
+        {"plain prose untouched", " nothing to see here, moving on.",
+         "nothing to see here, moving on."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Kept(c.text), c.kept);
+    }
+}
+
+TEST(ProseMaskTest, ScannerMasksInsteadOfSkippingWhenCodeAware) {
+    const std::string_view source = "// Node->Next(); then closing the windwo\nint x;\n";
+    const auto comments = [&](bool codeAware, bool skip) {
+        TSourceTextOptions options;
+        options.CodeAware = codeAware;
+        options.SkipCodeLikeComments = skip;
+        std::vector<std::string> texts;
+        ExtractSourceTexts(source, options,
+                           [&](TSourceTextKind, std::int32_t line, std::string_view text) {
+                               texts.push_back(std::to_string(line) + ":" + std::string(text));
+                           });
+        return texts;
+    };
+    // Without code awareness the line looks like code and is skipped whole.
+    EXPECT_TRUE(comments(false, true).empty());
+    EXPECT_EQ(comments(true, true),
+              std::vector<std::string>{"1:" + std::string(15, ' ') + "then closing the windwo"});
+    // Not skipping code-like comments means no masking either: the line as written.
+    EXPECT_EQ(comments(true, false),
+              std::vector<std::string>{"1: Node->Next(); then closing the windwo"});
+}

@@ -1,0 +1,1 @@
+// Bundled code with a tpyo that is not ours to fix.

@@ -1,0 +1,79 @@
+// The spelling run with spelling.codeAware: prose around code, project identifiers, vendored
+// folders, test data, multi-line form texts; and, switched off, exactly the plain results.
+#include "engine/EngineTestSupport.h"
+#include "engine/ProjectCheck.h"
+#include "settings/Settings.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace orvane;
+
+namespace {
+
+const std::string kData = ORVANE_SOURCE_DIR "/tests/data/code-aware";
+const std::string kSample = ORVANE_SOURCE_DIR "/examples/sample";
+
+std::vector<std::string> RunSpelling(const std::string& root, TAppSettings& settings) {
+    TProjectChecker checker(settings);
+    checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
+    TFileList files;
+    checker.CollectFiles(root, files);
+    checker.Run(files, false, true);
+    return test::FindingLines(checker.Findings, root);
+}
+
+// The plain word rules as they were before code awareness, with the defaults of that time.
+TAppSettings PlainSettings() {
+    TAppSettings settings;
+    settings.spelling.codeAware = false;
+    settings.spelling.languages = "en_US";
+    settings.general.ignoredPaths.clear();
+    return settings;
+}
+
+std::vector<std::string> ReadLines(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(CodeAwareRunTest, FindingsOfTheFixture) {
+    TAppSettings settings;
+    // Not reported: names on the copyright line, nelems and Qty (identifiers of the code and
+    // the form), code and fragments in comments, British spellings, the test data string and
+    // the bundled folder. Writting is an identifier too, but a typo of "Writing".
+    const std::vector<std::string> want = {
+        "Warning|src/Main.dfm|4|frmMain.Caption|Unknown word \"secnd\"",
+        "Warning|src/Main.dfm|5|frmMain.Caption|Unknown word \"trnasfer\"",
+        "Warning|src/Main.dfm|9|lblQty.Caption|Unknown word \"itmes\"",
+        "Warning|src/Main.cpp|8|comment|Unknown word \"Writting\"",
+        "Warning|src/Main.cpp|10|comment|Unknown word \"windwo\"",
+        "Warning|src/Main.cpp|13|string literal|Unknown word \"fiel\"",
+        "Warning|tests/main_test.cpp|1|comment|Unknown word \"commment\"",
+    };
+    EXPECT_EQ(RunSpelling(kData, settings), want);
+}
+
+TEST(CodeAwareRunTest, SwitchedOffGivesThePlainResults) {
+    // The expected lines were produced by the checker before code awareness existed.
+    struct Case {
+        const char* name;
+        std::string root;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"fixture", kData, kData + "/plain-rules.txt"},
+        {"sample project", kSample, kData + "/plain-rules-sample.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppSettings settings = PlainSettings();
+        EXPECT_EQ(RunSpelling(c.root, settings), ReadLines(c.expected));
+    }
+}
