@@ -11,6 +11,7 @@
 #include "engine/FindingText.h"
 #include "engine/Paths.h"
 #include "engine/ProjectCheck.h"
+#include "settings/ProjectConfig.h"
 #include "settings/Settings.h"
 
 #include <cerrno>
@@ -107,6 +108,7 @@ private:
     std::ostream& FErr;
     bool FErrIsTerminal;
     TAppSettings FSettings;
+    TProjectConfig FProjectConfig;
     std::unordered_set<std::string> FIgnoredWords; // case-folded
     std::string FPath;
     std::string FBaseDir;
@@ -168,6 +170,7 @@ int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
     }
     TReport report;
     report.BaseDir = FBaseDir;
+    AddShown(FProjectConfig.Findings, report.Findings);
     AddShown(collected, report.Findings);
     Emit(text + TextReport(report));
     return HasProblems(report.Findings) ? 1 : 0;
@@ -181,6 +184,7 @@ int TCliRun::Execute() {
 
     if (!FOptions.ConfigFile.empty()) FSettings.FileName = FOptions.ConfigFile;
     FSettings.Load();
+    if (!FOptions.NoProjectConfig) FProjectConfig = ApplyProjectConfig(FPath, FSettings);
     for (const std::string& word : FSettings.spelling.ignoreWords)
         FIgnoredWords.insert(FoldCase(word));
 
@@ -211,12 +215,13 @@ int TCliRun::Execute() {
                     });
     }
 
-    // The collection's findings (listed files not found) come first.
+    // The configuration's and the collection's findings (listed files not found) come first.
     TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
+    AddShown(FProjectConfig.Findings, shown);
     AddShown(collector.Findings, shown);
     AddShown(checker.Findings, shown);
 

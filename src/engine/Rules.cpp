@@ -4,6 +4,7 @@
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "engine/ProjectCheck.h"
+#include "settings/ProjectConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +13,11 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 9> rules{
-        &RuleTabOrderDuplicate, &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,       &RuleBinaryFormSkipped,  &RuleFormNotParsed,
-        &RuleFileNotChecked,    &RuleListedFileNotFound, &RuleDictionaryProblem,
+    static const std::array<const TRule*, 10> rules{
+        &RuleTabOrderDuplicate,    &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,          &RuleBinaryFormSkipped,  &RuleFormNotParsed,
+        &RuleFileNotChecked,       &RuleListedFileNotFound, &RuleDictionaryProblem,
+        &RuleProjectConfigDamaged,
     };
     return rules;
 }

@@ -60,16 +60,6 @@ bool OnSomeMonitor(std::int32_t x, std::int32_t y, const TDesktopInfo& desktop) 
     return false;
 }
 
-// An empty text when the file is missing, is a folder or cannot be read.
-std::string ReadWholeFile(const std::string& fileName) {
-    if (!FileExists(fileName)) return {};
-    std::ifstream in(ToPath(fileName), std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
-}
-
 // The stream library leaves its reason in errno; a failure without one is reported as an
 // input/output error rather than as "Success".
 std::error_code LastStreamError() {
@@ -230,21 +220,34 @@ void TAppSettings::Load(const TDesktopInfo* desktop) {
 
 void TAppSettings::Save() const {
     // Strings that are not valid UTF-8 are written with U+FFFD rather than aborting the save.
-    const std::string text = ToJson().dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
-    const std::filesystem::path target = ToPath(FileName);
+    WriteFileAtomically(FileName,
+                        ToJson().dump(2, ' ', false, TJson::error_handler_t::replace) + "\n");
+}
+
+std::string ReadWholeFile(const std::string& fileName) {
+    if (!FileExists(fileName)) return {};
+    std::ifstream in(ToPath(fileName), std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in.bad() ? std::string() : text.str();
+}
+
+void WriteFileAtomically(const std::string& fileName, const std::string& text) {
+    const std::filesystem::path target = ToPath(fileName);
     std::filesystem::path temp = target;
     temp += ".tmp";
     {
         errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) ThrowWriteError(FileName, LastStreamError());
+        if (!out) ThrowWriteError(fileName, LastStreamError());
         out.write(text.data(), std::streamsize(text.size()));
         out.close();
         if (!out) {
             const std::error_code ec = LastStreamError();
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
-            ThrowWriteError(FileName, ec);
+            ThrowWriteError(fileName, ec);
         }
     }
     std::error_code ec;
@@ -252,7 +255,7 @@ void TAppSettings::Save() const {
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        ThrowWriteError(FileName, ec);
+        ThrowWriteError(fileName, ec);
     }
 }
 
