@@ -2,6 +2,7 @@
 // and the check run with its TabOrder and spelling work.
 #include "engine/ProjectCheck.h"
 
+#include "checks/IgnoreDirectives.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
@@ -612,10 +613,15 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     options.CheckStrings = FSettings.spelling.checkStrings;
     options.SkipCodeLikeComments = FSettings.spelling.skipCodeLikeComments;
     FCurrentFile = fileName;
-    ExtractSourceTexts(text, options,
-                       [this](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
-                           OnSourceText(kind, line, piece);
-                       });
+    TSourceDirectives directives;
+    FDirectives = &directives;
+    struct TForget { // even when the check throws, no later text sees this file's directives
+        const TSourceDirectives*& Directives;
+        ~TForget() { Directives = nullptr; }
+    } forget{FDirectives};
+    ExtractTextsWithDirectives(text, options, directives,
+                               [this](TSourceTextKind kind, std::int32_t line,
+                                      std::string_view piece) { OnSourceText(kind, line, piece); });
 }
 
 void TProjectChecker::OnSourceText(TSourceTextKind kind, std::int32_t line, std::string_view text) {
@@ -649,6 +655,7 @@ void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t l
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
+        if (FDirectives && FDirectives->Hides(line, word)) continue;
         TFinding& finding =
             Findings.Add(RuleUnknownWord, fileName, line, context, "Unknown word \"" + word + "\"");
         finding.Word = word;

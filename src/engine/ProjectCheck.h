@@ -24,6 +24,7 @@ extern const TRule RuleDictionaryProblem;
 
 class TAppSettings;
 class TDfmObject;
+class TSourceDirectives;
 class TSpellChecker;
 class TUnknownWords;
 struct TSpellOptions;
@@ -131,6 +132,7 @@ private:
     std::vector<std::string> FDfmProperties;
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::string FCurrentFile;
+    const TSourceDirectives* FDirectives = nullptr; // of the source file being checked
     std::string FDictionaryFolder;
 };
 
