@@ -131,26 +131,26 @@ std::vector<std::string> FindProjectConfigFiles(const std::string& path) {
     return files;
 }
 
-TProjectConfig ApplyProjectConfig(const std::string& path, TAppSettings& settings) {
+TProjectConfig LoadProjectConfig(const std::string& path) {
     TProjectConfig config;
     for (const std::string& fileName : FindProjectConfigFiles(path)) {
-        const std::optional<TJson> root = ReadProjectFile(fileName, config.Findings);
+        std::optional<TJson> root = ReadProjectFile(fileName, config.Findings);
         if (!root) continue;
-        MergeProjectFile(fileName, *root, settings);
         config.Files.push_back(fileName);
+        config.Contents.push_back(std::move(*root));
     }
     return config;
 }
 
-TAppSettings& ProjectSettings() {
-    static TAppSettings settings;
-    return settings;
+void MergeProjectConfig(const TProjectConfig& config, TAppSettings& settings) {
+    for (size_t i = 0; i < config.Files.size() && i < config.Contents.size(); ++i)
+        MergeProjectFile(config.Files[i], config.Contents[i], settings);
 }
 
-TProjectConfig RefreshProjectSettings(const std::string& path) {
-    TAppSettings& settings = ProjectSettings();
-    settings = AppSettings();
-    return path.empty() ? TProjectConfig() : ApplyProjectConfig(path, settings);
+TProjectConfig ApplyProjectConfig(const std::string& path, TAppSettings& settings) {
+    TProjectConfig config = LoadProjectConfig(path);
+    MergeProjectConfig(config, settings);
+    return config;
 }
 
 std::string ProjectConfigTarget(const std::string& path) {

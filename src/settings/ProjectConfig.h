@@ -24,23 +24,24 @@ std::string ProjectConfigStartFolder(const std::string& path);
 // parent up to the first folder holding .git, .svn or .hg (a file or a folder), or the root.
 std::vector<std::string> FindProjectConfigFiles(const std::string& path);
 
+// The project files that apply to a path, read once and merged as often as needed.
 struct TProjectConfig {
-    std::vector<std::string> Files; // applied, outermost first
+    std::vector<std::string> Files; // usable files, outermost first
+    std::vector<TJson> Contents;    // parallel to Files
     TFindingList Findings;          // one Warning per damaged file, which was left out
 };
 
-// Merges the project files for path into settings, outermost first: a value replaces the one
-// before it, ignoredPaths and ignoreWords are appended to, and relative ignoredPaths entries
-// are taken from the folder of the file naming them. Window placement and recent lists are
-// never read from a project file.
-TProjectConfig ApplyProjectConfig(const std::string& path, TAppSettings& settings);
+// Reads the project files for path; a damaged one becomes a finding and is left out.
+TProjectConfig LoadProjectConfig(const std::string& path);
 
-// The settings in force for the project open in the desktop application: AppSettings() with the
-// project's files merged over it. Checks and findings pages read them; changes go to
-// AppSettings() or a project file and are taken over by RefreshProjectSettings.
-TAppSettings& ProjectSettings();
-// Rebuilds ProjectSettings() for path (empty: no project open) and tells what was applied.
-TProjectConfig RefreshProjectSettings(const std::string& path);
+// Merges the files of config into settings, outermost first: a value replaces the one before
+// it, ignoredPaths and ignoreWords are appended to, and relative ignoredPaths entries are taken
+// from the folder of the file naming them. Window placement and recent lists are never read
+// from a project file.
+void MergeProjectConfig(const TProjectConfig& config, TAppSettings& settings);
+
+// LoadProjectConfig and MergeProjectConfig in one.
+TProjectConfig ApplyProjectConfig(const std::string& path, TAppSettings& settings);
 
 // The file that project-wide additions go to: the nearest existing orvane.json for path, or a
 // new one in its start folder.

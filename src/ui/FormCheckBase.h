@@ -4,8 +4,9 @@
 #pragma once
 
 #include "FindingOrder.h"
-#include "findings/Findings.h"
 #include "engine/ProjectCheck.h"
+#include "findings/Findings.h"
+#include "settings/ProjectConfig.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -49,6 +50,9 @@ public:
     int VisibleCount() const { return static_cast<int>(FVisible.size()); }
     bool Running() const { return FRunning; }
     TProjectChecker& Checker() { return *FChecker; }
+    // Reads the project's orvane.json files again, after one of them was changed.
+    void ReloadProjectConfig();
+    const TProjectConfig& ProjectConfig() const { return FProjectConfig; }
 
 signals:
     // After every rebuild of the shown rows and every change of the running state.
@@ -70,6 +74,11 @@ protected:
     virtual void PrepareFilter() {}
 
     void FormCreate();
+    // The settings this page works with: the program's settings with the open project's
+    // orvane.json files merged over them, as they are now (kept as they were during a run).
+    const TAppSettings& Settings() const;
+    // Where an addition to the project's lists is written; reports a failure to the user.
+    bool AddToProjectFile(const char* group, const char* key, const std::string& value);
     const TFinding* SelectedFinding() const;
     void AddDetailsLine(const std::string& line);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,13 +100,15 @@ protected:
     QAction* miOpenFile;
     QAction* miIgnoreFile;
     QMenu* miIgnoreFolder;
+    QAction* miIgnoreFileProject;
+    QMenu* miIgnoreFolderProject;
     QAction* miCopyRow;
 
 private:
     void SetRunning(bool running);
     void CheckProgress(const std::string& fileName, int index, int count, bool& cancel);
-    void FillIgnoreFolderMenu(const TFinding* finding);
-    void AddIgnoredPath(const std::string& path);
+    void FillIgnoreFolderMenu(QMenu* menu, const TFinding* finding, bool toProject);
+    void AddIgnoredPath(const std::string& path, bool toProject);
     bool Matches(const TFinding& finding, const std::string& filter, std::string& buffer) const;
 
     void btnExportClick();
@@ -107,8 +118,8 @@ private:
     void lvFindingsContextMenu(const QPoint& pos);
     void pmFindingsPopup();
     void miOpenFileClick();
-    void miIgnoreFileClick();
-    void IgnoreFolderClick(QAction* item);
+    void miIgnoreFileClick(bool toProject);
+    void IgnoreFolderClick(QAction* item, bool toProject);
     void miCopyRowClick();
 
     const TFileList* FFiles = nullptr;
@@ -121,6 +132,8 @@ private:
     bool FCancelRequested = false;
     bool FRestoringSelection = false; // RebuildList reselects the row it showed
     QElapsedTimer FProgressShown;     // since the progress display was last updated
+    TProjectConfig FProjectConfig;
+    mutable TAppSettings FSettings; // the checker's settings, see Settings()
     std::unique_ptr<TProjectChecker> FChecker;
     TFindingOrder FOrder;
     std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show

@@ -1,5 +1,6 @@
-// The findings page of the Spelling check: hides words on the ignore list, shows suggestions
-// in the details and offers to add the selected word to the ignore list.
+// The findings page of the Spelling check: hides words on the ignore lists, shows suggestions
+// in the details and offers to add the selected word to the user's ignore list or to the
+// project's word list (orvane.json).
 #pragma once
 
 #include "FormCheckBase.h"
@@ -28,9 +29,10 @@ protected:
     void PrepareFilter() override;
 
     QAction* miAddWord = nullptr;
+    QAction* miAddWordProject = nullptr;
 
 private:
-    void AddWordClick();
+    void AddWordClick(bool toProject);
 
     // spelling.ignoreWords case-folded, refreshed before each rebuild.
     std::unordered_set<std::string> FIgnoreKeys;

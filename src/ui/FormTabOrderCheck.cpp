@@ -14,13 +14,13 @@ TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent) : TfrmCheckBase(parent) {
 }
 
 bool TfrmTabOrderCheck::IsCheckEnabled() const {
-    return AppSettings().tabOrder.enabled;
+    return Settings().tabOrder.enabled;
 }
 
 void TfrmTabOrderCheck::UpdateInfo() {
     static const char* const phrases[] = {"rows (top to bottom, left to right)",
                                           "columns (left to right, top to bottom)"};
-    const TTabOrderSettings& settings = AppSettings().tabOrder;
+    const TTabOrderSettings& settings = Settings().tabOrder;
     // The settings loader keeps mode in range; anything else reads as rows.
     const char* phrase = settings.mode == 1 ? phrases[1] : phrases[0];
     lblInfo->setText(

@@ -56,7 +56,8 @@ TDesktopInfo ScreenDesktopInfo() {
 
 TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), FArguments(std::move(arguments)),
-      FChecker(std::make_unique<TProjectChecker>()), FFiles(std::make_unique<TFileList>()) {
+      FChecker(std::make_unique<TProjectChecker>(FSettings)),
+      FFiles(std::make_unique<TFileList>()) {
     setObjectName("frmMain");
     setWindowTitle("Orvane");
     setGeometry(80, 80, 900, 600);
@@ -225,6 +226,7 @@ void TfrmMain::OpenPath(const std::string& path) {
     (isFolder ? AppSettings().mruFolders : AppSettings().mruProjects).Add(expanded);
     UpdateRecentMenus();
     lblProject->setText(ToQ(expanded));
+    LoadProjectConfig();
 
     FChecker->Findings.Clear();
     try {
@@ -240,7 +242,7 @@ void TfrmMain::OpenPath(const std::string& path) {
     FTabOrderPage->SetProject(expanded, FFiles.get());
     FSpellPage->SetProject(expanded, FFiles.get());
 
-    const TAppSettings& settings = AppSettings();
+    const TAppSettings& settings = FSettings;
     if (settings.general.checkOnOpen) {
         if (settings.tabOrder.enabled) FTabOrderPage->RunCheck();
         if (settings.spelling.enabled) FSpellPage->RunCheck();
@@ -258,6 +260,29 @@ void TfrmMain::ShowMissingFiles() {
                                           : QString("%1 listed files missing").arg(lines.size()));
     lblMissing->setToolTip(lines.join('\n'));
     lblMissing->setVisible(!lines.isEmpty());
+}
+
+void TfrmMain::LoadProjectConfig() {
+    const TProjectConfig config =
+        FProjectPath.empty() ? TProjectConfig() : orvane::LoadProjectConfig(FProjectPath);
+    FSettings = AppSettings();
+    MergeProjectConfig(config, FSettings);
+    QStringList lines;
+    for (const std::string& file : config.Files) {
+        lines << ToQ(file);
+        Log("Project configuration [" + lines.back() + "]");
+    }
+    for (int i = 0; i < config.Findings.Count(); ++i) {
+        const TFinding& finding = config.Findings[i];
+        const QString line = QString("%1(%2): %3")
+                                 .arg(ToQ(finding.FileName))
+                                 .arg(finding.Line)
+                                 .arg(ToQ(finding.Message));
+        lines << line;
+        Log(line);
+    }
+    pnlStatus->setToolTip(lines.isEmpty() ? QString("No project configuration (orvane.json)")
+                                          : "Project configuration:\n" + lines.join('\n'));
 }
 
 void TfrmMain::UpdateRecentMenus() {
@@ -332,6 +357,7 @@ void TfrmMain::miSettingsClick() {
     if (AnyCheckRunning() || frmSettings == nullptr) return;
     if (frmSettings->exec() != QDialog::Accepted) return;
     AppSettings().Save();
+    LoadProjectConfig();
     FTabOrderPage->UpdateInfo();
     FSpellPage->UpdateInfo();
     FSpellPage->RebuildList();
@@ -343,6 +369,10 @@ void TfrmMain::miAboutClick() {
 }
 
 void TfrmMain::PagesIgnoreChanged() {
+    // An ignore action may have written the project's orvane.json.
+    LoadProjectConfig();
+    FTabOrderPage->ReloadProjectConfig();
+    FSpellPage->ReloadProjectConfig();
     FTabOrderPage->RebuildList();
     FSpellPage->RebuildList();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ProjectCheck.h"
+#include "settings/ProjectConfig.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>
@@ -88,6 +89,9 @@ private:
     void UpdateRecentMenus();
     void UpdateStatus();
     void ShowMissingFiles();
+    // Reads the open project's orvane.json files, logs them and lists them in the status bar's
+    // tooltip; the collection's settings are the program's with them merged over.
+    void LoadProjectConfig();
     TfrmCheckBase* ActiveCheckPage() const;
     // The program's report of an error that ends a user command.
     void ShowException(const std::exception& error);
@@ -106,6 +110,7 @@ private:
 
     QStringList FArguments;
     bool FShown = false;
+    TAppSettings FSettings; // the collection's, see LoadProjectConfig
     std::unique_ptr<TProjectChecker> FChecker;
     std::string FProjectPath;
     std::unique_ptr<TFileList> FFiles;

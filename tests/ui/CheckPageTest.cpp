@@ -161,6 +161,7 @@ private slots:
     void tooltipsShowOnlyCutTexts();
     void infoLinesFollowTheSettings();
     void spellingPageShowsSuggestionsAndAddsWords();
+    void projectListsAreOfferedBesideMine();
 };
 
 void CheckPageTest::initTestCase() {
@@ -229,6 +230,7 @@ void CheckPageTest::init() {
 
 void CheckPageTest::cleanup() {
     FDialogs.reset();
+    QFile::remove(FRoot + "orvane.json");
 }
 
 void CheckPageTest::runsTheTabOrderCheckOverTheProject() {
@@ -716,6 +718,43 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     AppSettings().spelling.ignoreWords = {"ZORBLEQ"};
     t.page.RunCheck();
     QCOMPARE(t.page.Checker().Findings.Count(), 4);
+}
+
+// "Ignore" and "Add word" write the project's orvane.json when asked to, keeping its other keys;
+// my own list stays as it was, and the page hides the rows at once.
+void CheckPageTest::projectListsAreOfferedBesideMine() {
+    WriteFile(FRoot + "orvane.json", R"({"team": "ours", "spelling": {"languages": "en_US"}})");
+    TPageUnderTest<TfrmSpellCheck> t;
+    connect(&t.page, &TfrmCheckBase::OnIgnoreListChanged, &t.page, &TfrmCheckBase::RebuildList);
+    t.page.SetProject(Root(), &FFiles);
+    t.page.RunCheck();
+    QCOMPARE(t.page.VisibleCount(), 6);
+
+    auto* addWord = t.page.findChild<QAction*>("miAddWordProject");
+    QVERIFY(SelectRow(t.page, "\"Zorbleq\""));
+    QMenu* menu = OpenMenu(t.page);
+    QCOMPARE(addWord->text(), QString("Add \"Zorbleq\" to the project's word list"));
+    addWord->trigger();
+    menu->hide();
+    QCOMPARE(t.page.VisibleCount(), 4);
+
+    QVERIFY(SelectRow(t.page, "Frobnicatr"));
+    menu = OpenMenu(t.page);
+    t.page.findChild<QAction*>("miIgnoreFileProject")->trigger();
+    menu->hide();
+    QCOMPARE(t.page.VisibleCount(), 2);
+    QVERIFY(!Rows(t.page).join('\n').contains("Code.cpp"));
+
+    QVERIFY(AppSettings().spelling.ignoreWords.empty());
+    QVERIFY(AppSettings().general.ignoredPaths.empty());
+    QFile file(FRoot + "orvane.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(TJson::parse(file.readAll().toStdString()).dump(),
+             std::string(R"({"team":"ours","spelling":{"languages":"en_US","ignoreWords":)"
+                         R"(["Zorbleq"]},"general":{"ignoredPaths":["src/ui/Code.cpp"]}})"));
+    // The next run reads the project's lists too.
+    t.page.RunCheck();
+    QCOMPARE(t.page.Checker().Findings.Count(), 2);
 }
 
 QTEST_MAIN(CheckPageTest)
