@@ -293,7 +293,7 @@ void TfrmCheckBase::RunCheck() {
     timer.start();
     static const TFileList noFiles;
     const TFileList& files = FFiles ? *FFiles : noFiles;
-    Settings();
+    Settings(); // the run keeps the settings as they are now
     try {
         FChecker->Run(files, GetCategory() == fcTabOrder, GetCategory() == fcSpelling,
                       [this](const std::string& fileName, int index, int count, bool& cancel) {
