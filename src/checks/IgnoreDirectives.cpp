@@ -1,8 +1,8 @@
 // Reading the spelling directives of source comments and hiding what they name.
 #include "checks/IgnoreDirectives.h"
 
+#include "base/TextUtils.h"
 #include "checks/SpellCheck.h"
-#include "engine/TextUtils.h"
 
 #include <algorithm>
 #include <vector>

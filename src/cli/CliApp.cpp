@@ -3,25 +3,22 @@
 #include "cli/CliApp.h"
 
 #include "OrvaneVersion.h"
-#include "checks/SpellCheck.h"
+#include "base/FileIO.h"
+#include "base/Paths.h"
 #include "cli/Baseline.h"
 #include "cli/CliOptions.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
+#include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
-#include "settings/ProjectConfig.h"
+#include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace orvane {
 
@@ -36,17 +33,14 @@ public:
 };
 
 void WriteWholeFile(const std::string& fileName, const std::string& text) {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (file) file << text;
-    if (file) file.close();
-    if (!file) throw ERunFailed("cannot write " + fileName + ": " + std::strerror(errno));
+    const std::error_code ec = WriteFileBytes(fileName, text);
+    if (ec) throw ERunFailed("cannot write " + fileName + ": " + ec.message());
 }
 
 TBaseline ReadBaseline(const std::string& fileName) {
     std::string text;
     try {
-        bool isBinary = false;
-        text = ReadTextFile(fileName, isBinary, "");
+        text = ReadFileBytes(fileName);
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read baseline " + fileName + ": " + e.what());
     }
@@ -55,6 +49,13 @@ TBaseline ReadBaseline(const std::string& fileName) {
     } catch (const EBaselineError& e) {
         throw ERunFailed("baseline " + fileName + " is damaged: " + e.what());
     }
+}
+
+// The findings the pages would show, in their order.
+void AddShown(const THidingRules& hiding, const TFindingList& findings,
+              std::vector<const TFinding*>& shown) {
+    for (int i = 0; i < findings.Count(); ++i)
+        if (hiding.IsShown(findings[i])) shown.push_back(&findings[i]);
 }
 
 // One line on a terminal, redrawn when the percentage changes.
@@ -73,8 +74,14 @@ public:
         FPercent = percent;
         constexpr int barWidth = 30;
         const int filled = percent * barWidth / 100;
-        std::string line = "[" + std::string(filled, '#') + std::string(barWidth - filled, '.') +
-                           "] " + std::to_string(percent) + "% " + OneLine(name).substr(0, 40);
+        // Appended piece by piece: GCC 12 at -O3 misreports an overlap in "[" + std::string.
+        std::string line = "[";
+        line.append(filled, '#');
+        line.append(barWidth - filled, '.');
+        line += "] ";
+        line += std::to_string(percent);
+        line += "% ";
+        line += OneLine(name).substr(0, 40);
         if (line.size() < FWidth) line += std::string(FWidth - line.size(), ' ');
         FWidth = line.size();
         FErr << '\r' << line << std::flush;
@@ -96,12 +103,11 @@ public:
     int Execute();
 
 private:
-    bool IsShown(const TFinding& finding) const;
-    void AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const;
     std::vector<std::vector<std::string>> Suggestions(TProjectChecker& checker,
                                                       const std::vector<const TFinding*>& shown);
     void Emit(const std::string& text);
-    int ListFiles(const TFileList& files, const TFindingList& collected);
+    int ListFiles(const TFileList& files, const TFindingList& collected,
+                  const THidingRules& hiding);
 
     const TCliOptions& FOptions;
     std::ostream& FOut;
@@ -109,24 +115,9 @@ private:
     bool FErrIsTerminal;
     TAppSettings FSettings;
     TProjectConfig FProjectConfig;
-    std::unordered_set<std::string> FIgnoredWords; // case-folded
     std::string FPath;
     std::string FBaseDir;
 };
-
-// The hiding rules of the findings pages: ignored paths, ignored words, the Info toggle.
-bool TCliRun::IsShown(const TFinding& finding) const {
-    if (!finding.FileName.empty() && FSettings.general.IsIgnored(finding.FileName)) return false;
-    if (finding.Category == fcSpelling && !finding.Word.empty() &&
-        FIgnoredWords.count(FoldCase(finding.Word)) > 0)
-        return false;
-    return !(FOptions.NoInfo && finding.Severity == fsInfo);
-}
-
-void TCliRun::AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const {
-    for (int i = 0; i < findings.Count(); ++i)
-        if (IsShown(findings[i])) shown.push_back(&findings[i]);
-}
 
 std::vector<std::vector<std::string>>
 TCliRun::Suggestions(TProjectChecker& checker, const std::vector<const TFinding*>& shown) {
@@ -161,7 +152,8 @@ bool HasProblems(const std::vector<const TFinding*>& findings) {
     return false;
 }
 
-int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
+int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected,
+                       const THidingRules& hiding) {
     std::string text;
     for (const std::string& file : files) {
         text += file;
@@ -170,8 +162,8 @@ int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
     }
     TReport report;
     report.BaseDir = FBaseDir;
-    AddShown(FProjectConfig.Findings, report.Findings);
-    AddShown(collected, report.Findings);
+    AddShown(hiding, FProjectConfig.Findings, report.Findings);
+    AddShown(hiding, collected, report.Findings);
     Emit(text + TextReport(report));
     return HasProblems(report.Findings) ? 1 : 0;
 }
@@ -185,8 +177,7 @@ int TCliRun::Execute() {
     if (!FOptions.ConfigFile.empty()) FSettings.FileName = FOptions.ConfigFile;
     FSettings.Load();
     if (!FOptions.NoProjectConfig) FProjectConfig = ApplyProjectConfig(FPath, FSettings);
-    for (const std::string& word : FSettings.spelling.ignoreWords)
-        FIgnoredWords.insert(FoldCase(word));
+    const THidingRules hiding(FSettings, !FOptions.NoInfo);
 
     std::optional<TBaseline> baseline;
     if (!FOptions.BaselineFile.empty()) baseline = ReadBaseline(FOptions.BaselineFile);
@@ -198,7 +189,7 @@ int TCliRun::Execute() {
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
-    if (FOptions.ListFiles) return ListFiles(files, collector.Findings);
+    if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
 
     const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
     const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
@@ -221,9 +212,9 @@ int TCliRun::Execute() {
     report.BaseDir = FBaseDir;
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
-    AddShown(FProjectConfig.Findings, shown);
-    AddShown(collector.Findings, shown);
-    AddShown(checker.Findings, shown);
+    AddShown(hiding, FProjectConfig.Findings, shown);
+    AddShown(hiding, collector.Findings, shown);
+    AddShown(hiding, checker.Findings, shown);
 
     if (!FOptions.WriteBaselineFile.empty()) {
         TBaseline written;

@@ -4,7 +4,7 @@
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "engine/ProjectCheck.h"
-#include "settings/ProjectConfig.h"
+#include "engine/ProjectConfig.h"
 
 #include <algorithm>
 #include <array>

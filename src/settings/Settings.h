@@ -61,6 +61,8 @@ public:
     std::int32_t mode = 0;
     std::int32_t tolerance = 8;
 
+    // Brings values from outside into their ranges: mode 0 or 1, tolerance not negative.
+    void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
 };
@@ -110,12 +112,6 @@ public:
 
 // The one settings object of the program.
 TAppSettings& AppSettings();
-
-// An empty text when the file is missing, is a folder or cannot be read.
-std::string ReadWholeFile(const std::string& fileName);
-// Writes text through a temporary file that then replaces fileName, so a failed write never
-// destroys the previous file. Throws std::runtime_error naming the file on failure.
-void WriteFileAtomically(const std::string& fileName, const std::string& text);
 
 TJson StringsToJsonArray(const std::vector<std::string>& strings);
 // Fills strings from a JSON array (string elements only); any other value leaves them as

@@ -3,10 +3,10 @@
 // a context menu and CSV export. The TabOrder and Spelling pages derive from it.
 #pragma once
 
-#include "FindingOrder.h"
 #include "engine/ProjectCheck.h"
+#include "engine/ProjectConfig.h"
+#include "findings/FindingOrder.h"
 #include "findings/Findings.h"
-#include "settings/ProjectConfig.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -64,14 +64,10 @@ protected:
     virtual TFindingCategory GetCategory() const = 0;
     virtual bool IsCheckEnabled() const = 0;
     virtual std::string GetCheckName() const = 0;
-    virtual bool AcceptFinding(const TFinding& finding) const;
     virtual void ShowDetails(const TFinding& finding);
     virtual void UpdatePopupItems(const TFinding* finding);
     virtual void AfterRun() {}
     virtual void SetupPage() {}
-    // Called once before each rebuild's pass over the findings, for state that AcceptFinding
-    // would otherwise recompute per finding.
-    virtual void PrepareFilter() {}
 
     void FormCreate();
     // The settings this page works with: the program's settings with the open project's

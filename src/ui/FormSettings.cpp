@@ -2,7 +2,7 @@
 #include "FormSettings.h"
 
 #include "QtText.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -252,8 +252,8 @@ void TfrmSettings::btnOkClick() {
     s.tabOrder.checkGaps = chbTabGaps->isChecked();
     s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
     s.tabOrder.mode = cbTabMode->currentIndex();
-    // A negative tolerance means nothing to the analysis; loading would clamp it anyway.
-    s.tabOrder.tolerance = std::max(0, IntegerOr(edTolerance, s.tabOrder.tolerance));
+    s.tabOrder.tolerance = IntegerOr(edTolerance, s.tabOrder.tolerance);
+    s.tabOrder.Clamp();
 
     s.spelling.enabled = chbSpellEnabled->isChecked();
     s.spelling.languages = TrimmedText(edLanguages);

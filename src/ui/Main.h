@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ProjectCheck.h"
-#include "settings/ProjectConfig.h"
+#include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>

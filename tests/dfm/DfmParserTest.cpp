@@ -2,7 +2,7 @@
 // property look-ups, extreme nesting and the real forms of the corpus.
 #include "dfm/DfmParser.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "support/Corpus.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // Project configuration files: discovery up to the repository root, merge order, list
 // appending, relative ignored paths, damaged files and additions that keep the file's keys.
-#include "settings/ProjectConfig.h"
+#include "engine/ProjectConfig.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@ using test::TTempDir;
 class ProjectConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(FDir.Path() / ".git");
-        fs::create_directories(FDir.Path() / "sub");
+        FDir.MakeDir(".git");
+        FDir.MakeDir("sub");
         FProject = FDir.Write("sub/App.cbproj", "<Project/>");
     }
-    std::string Root() const { return FDir.Path().string() + "/"; }
+    std::string Root() const { return FDir.Path() + "/"; }
 
     TTempDir FDir;
     std::string FProject;
@@ -74,7 +74,7 @@ TEST_F(ProjectConfigTest, StopsAtTheRepositoryRoot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path repo = outside.Path() / "repo";
+        const fs::path repo = fs::path(outside.Path()) / "repo";
         fs::remove_all(repo);
         fs::create_directories(repo / "a" / "b");
         if (c.folder)
@@ -88,8 +88,8 @@ TEST_F(ProjectConfigTest, StopsAtTheRepositoryRoot) {
         EXPECT_EQ(ProjectConfigTarget((repo / "a" / "b").string()), nearest);
     }
     // Without a marker the search goes on to the file-system root.
-    fs::remove_all(outside.Path() / "repo" / ".hg");
-    const auto files = FindProjectConfigFiles((outside.Path() / "repo" / "a").string());
+    fs::remove_all(fs::path(outside.Path()) / "repo" / ".hg");
+    const auto files = FindProjectConfigFiles(outside / "repo/a");
     ASSERT_GE(files.size(), 3u);
     EXPECT_EQ(files[files.size() - 3], above);
 }
@@ -140,7 +140,7 @@ TEST_F(ProjectConfigTest, AddToProjectListKeepsOtherKeysAndOrder) {
     EXPECT_FALSE(fs::exists(file + ".tmp"));
 
     // A missing file is created; a damaged one is refused and left as it was.
-    const std::string fresh = FDir.File("sub/orvane.json");
+    const std::string fresh = FDir / "sub/orvane.json";
     AddToProjectList(fresh, "spelling", "ignoreWords", "Gamma");
     EXPECT_EQ(TJson::parse(TTempDir::Read(fresh)).dump(),
               R"({"spelling":{"ignoreWords":["Gamma"]}})");

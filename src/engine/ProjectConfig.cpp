@@ -1,13 +1,12 @@
 // Project configuration files: discovery up to the repository root, merging over the
 // program's settings, and additions to the nearest file.
-#include "settings/ProjectConfig.h"
+#include "engine/ProjectConfig.h"
 
-#include "engine/Paths.h"
+#include "base/FileIO.h"
+#include "base/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -70,11 +69,12 @@ std::string ResolveEntry(const std::string& folder, const std::string& entry) {
 
 // Reads and parses one project file; a problem becomes a finding and an empty result.
 std::optional<TJson> ReadProjectFile(const std::string& fileName, TFindingList& findings) {
-    std::ifstream in(ToPath(fileName), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (!in && !in.eof()) {
+    std::string text;
+    try {
+        text = ReadFileBytes(fileName);
+    } catch (const std::exception& e) {
         findings.Add(RuleProjectConfigDamaged, fileName, 0, ProjectConfigName,
-                     "Project configuration ignored: the file cannot be read");
+                     std::string("Project configuration ignored: ") + e.what());
         return std::nullopt;
     }
     try {
@@ -163,7 +163,7 @@ void AddToProjectList(const std::string& fileName, const char* group, const char
                       const std::string& value) {
     TJson root = TJson::object();
     if (FileExists(fileName)) {
-        const std::string text = ReadWholeFile(fileName);
+        const std::string text = ReadFileBytes(fileName);
         try {
             root = TJson::parse(text);
         } catch (const TJson::parse_error& e) {
@@ -184,7 +184,11 @@ void AddToProjectList(const std::string& fileName, const char* group, const char
     if (!list.is_array()) throw damaged(std::string(group) + "." + key + " is no list");
     if (std::find(list.begin(), list.end(), TJson(value)) != list.end()) return;
     list.push_back(value);
-    WriteFileAtomically(fileName, root.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n");
+    const std::error_code ec = ReplaceFileAtomically(
+        fileName, root.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n");
+    if (ec)
+        throw std::runtime_error("Cannot write the project configuration \"" + fileName +
+                                 "\": " + ec.message());
 }
 
 std::string ProjectRelativeEntry(const std::string& fileName, const std::string& path) {
