@@ -193,13 +193,14 @@ int TCliRun::Execute() {
 
     const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
     const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
+    const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
     TProjectChecker checker(FSettings);
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
     int checkedFiles = 0;
-    if (doTabOrder || doSpelling) {
+    if (doTabOrder || doSpelling || doAccessKeys) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, doTabOrder, doSpelling,
+        checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
                     [&](const std::string& name, int index, int count, bool&) {
                         ++checkedFiles;
                         if (bar) bar->Update(name, index, count);

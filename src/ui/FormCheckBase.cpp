@@ -296,7 +296,10 @@ void TfrmCheckBase::RunCheck() {
     const TFileList& files = FFiles ? *FFiles : noFiles;
     Settings(); // the run keeps the settings as they are now
     try {
-        FChecker->Run(files, GetCategory() == fcTabOrder, GetCategory() == fcSpelling,
+        const TFindingCategory category = GetCategory();
+        FChecker->Run(files,
+                      TCheckSelection{category == fcTabOrder, category == fcSpelling,
+                                      category == fcAccessKeys},
                       [this](const std::string& fileName, int index, int count, bool& cancel) {
                           CheckProgress(fileName, index, count, cancel);
                       });
