@@ -335,7 +335,12 @@ void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& L
 
 std::string DictionaryFolder() {
     const std::string programDir = ProgramDir();
-    if (!programDir.empty() && DirectoryExists(programDir + "dict")) return programDir + "dict";
+    if (!programDir.empty()) {
+        if (DirectoryExists(programDir + "dict")) return programDir + "dict";
+        // An installed program: bin/ and share/orvane/dict below one prefix.
+        const std::string installed = ExpandFileName(programDir + "../share/orvane/dict");
+        if (DirectoryExists(installed)) return installed;
+    }
     return ExpandFileName("dict");
 }
 

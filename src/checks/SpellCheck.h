@@ -83,8 +83,9 @@ private:
     bool FReadsCyrillic = false;
 };
 
-// The folder holding the dictionaries and technical.txt: "dict" beside the program when it
-// exists, else "dict" in the current directory.
+// The folder holding the dictionaries and technical.txt: "dict" beside the program (build tree,
+// Windows) or "../share/orvane/dict" from the program's folder (installed), whichever exists
+// first, else "dict" in the current directory.
 std::string DictionaryFolder();
 
 // Letters that may make up words: Latin with its supplements and extensions A and B, Greek

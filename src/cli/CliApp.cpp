@@ -13,6 +13,7 @@
 #include "engine/FindingText.h"
 #include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
+#include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
 #include <map>
@@ -114,6 +115,7 @@ private:
     std::ostream& FErr;
     bool FErrIsTerminal;
     TAppSettings FSettings;
+    TProjectConfig FProjectConfig;
     std::string FPath;
     std::string FBaseDir;
 };
@@ -161,6 +163,7 @@ int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected,
     }
     TReport report;
     report.BaseDir = FBaseDir;
+    AddShown(hiding, FProjectConfig.Findings, report.Findings);
     AddShown(hiding, collected, report.Findings);
     Emit(text + TextReport(report));
     return HasProblems(report.Findings) ? 1 : 0;
@@ -174,6 +177,7 @@ int TCliRun::Execute() {
 
     if (!FOptions.ConfigFile.empty()) FSettings.FileName = FOptions.ConfigFile;
     FSettings.Load();
+    if (!FOptions.NoProjectConfig) FProjectConfig = ApplyProjectConfig(FPath, FSettings);
     const THidingRules hiding(FSettings, !FOptions.NoInfo);
 
     std::optional<TBaseline> baseline;
@@ -204,12 +208,13 @@ int TCliRun::Execute() {
                     });
     }
 
-    // The collection's findings (listed files not found) come first.
+    // The configuration's and the collection's findings (listed files not found) come first.
     TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
+    AddShown(hiding, FProjectConfig.Findings, shown);
     AddShown(hiding, collector.Findings, shown);
     AddShown(hiding, checker.Findings, shown);
 

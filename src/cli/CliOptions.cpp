@@ -13,7 +13,8 @@ TOutputFormat ParseFormat(const std::string& value) {
     if (value == "json") return TOutputFormat::Json;
     if (value == "sarif") return TOutputFormat::Sarif;
     if (value == "github") return TOutputFormat::Github;
-    throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif or github)");
+    if (value == "msbuild") return TOutputFormat::Msbuild;
+    throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif, github or msbuild)");
 }
 
 // A comma-separated list of checks; the checks it does not name are off.
@@ -83,6 +84,8 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
             options.WriteBaselineFile = value();
         else if (name == "--list-files")
             flag(options.ListFiles);
+        else if (name == "--no-project-config")
+            flag(options.NoProjectConfig);
         else if (name == "--no-info")
             flag(options.NoInfo);
         else if (name == "--quiet")
@@ -120,10 +123,15 @@ Options:
   --config FILE         configuration file to read (default: orvane.cfg beside the
                         program, the desktop application's file); never written; a
                         missing file means defaults
+  --no-project-config   read no orvane.json project configuration (by default the
+                        orvane.json files from PATH's folder up to the repository
+                        root are merged over it, the nearest last)
   --dict-dir DIR        folder with the dictionaries and technical.txt (default: dict
-                        beside the program)
-  --format text|csv|json|sarif|github
-                        output format (default: text)
+                        beside the program, else ../share/orvane/dict from it)
+  --format text|csv|json|sarif|github|msbuild
+                        output format (default: text); msbuild writes
+                        "FILE(LINE): warning ORV2001: MESSAGE [CONTEXT]" lines as
+                        MSBuild, RAD Studio, Visual Studio and $msCompile read them
   --output FILE         write the report to FILE instead of standard output
   --no-info             hide Info findings
   --suggest             add spelling suggestions to unknown words

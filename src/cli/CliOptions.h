@@ -14,7 +14,7 @@ public:
     using runtime_error::runtime_error;
 };
 
-enum class TOutputFormat { Text, Csv, Json, Sarif, Github };
+enum class TOutputFormat { Text, Csv, Json, Sarif, Github, Msbuild };
 
 struct TCliOptions {
     std::string Path;
@@ -30,6 +30,7 @@ struct TCliOptions {
     TOutputFormat Format = TOutputFormat::Text;
     bool ListFiles = false;
     bool NoInfo = false;
+    bool NoProjectConfig = false; // read no orvane.json of the project
     bool Quiet = false;
     bool Suggest = false;
     bool Words = false; // print the distinct unknown words instead of the report

@@ -17,12 +17,24 @@ std::uint64_t Fnv1a64(std::string_view bytes) {
     return hash;
 }
 
-std::string PortableRelativeName(std::string_view base, std::string_view fileName) {
+namespace {
+
+std::string RelativeNameWith(std::string_view base, std::string_view fileName, char delimiter) {
     std::string name = RelativeName(base, fileName);
-    if constexpr (PathDelim != '/')
-        for (char& c : name)
-            if (c == PathDelim) c = '/';
+    for (char& c : name)
+        if (IsPathDelimiter(c)) c = delimiter;
     return name;
+}
+
+} // namespace
+
+std::string PortableRelativeName(std::string_view base, std::string_view fileName) {
+    return PathDelim == '/' ? RelativeName(base, fileName) : RelativeNameWith(base, fileName, '/');
+}
+
+std::string NativeRelativeName(std::string_view base, std::string_view fileName) {
+    return PathDelim == '/' ? RelativeName(base, fileName)
+                            : RelativeNameWith(base, fileName, PathDelim);
 }
 
 std::string FindingFingerprint(const TFinding& finding, std::string_view base) {

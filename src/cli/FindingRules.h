@@ -18,5 +18,7 @@ std::string FindingFingerprint(const TFinding& finding, std::string_view base);
 
 // The relative name as reports give it to other programs: with forward slashes.
 std::string PortableRelativeName(std::string_view base, std::string_view fileName);
+// The relative name with the platform's delimiters (backslashes on Windows), as IDEs read it.
+std::string NativeRelativeName(std::string_view base, std::string_view fileName);
 
 } // namespace orvane

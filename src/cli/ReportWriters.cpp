@@ -38,6 +38,14 @@ std::string MessageWithSuggestions(const TReport& report, size_t index) {
     return message;
 }
 
+// The end of a text or MSBuild line: message, suggestions and context on one line.
+std::string MessageLine(const TReport& report, size_t index) {
+    std::string line = OneLine(MessageWithSuggestions(report, index));
+    const std::string& context = report.Findings[index]->Context;
+    if (!context.empty()) line += " [" + OneLine(context) + "]";
+    return line + '\n';
+}
+
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -142,9 +150,7 @@ std::string TextReport(const TReport& report) {
         text += ": ";
         text += AsciiLowerCase(SeverityText(finding.Severity));
         text += ": ";
-        text += OneLine(MessageWithSuggestions(report, i));
-        if (!finding.Context.empty()) text += " [" + OneLine(finding.Context) + "]";
-        text += '\n';
+        text += MessageLine(report, i);
     }
     return text;
 }
@@ -259,6 +265,24 @@ std::string GithubReport(const TReport& report) {
     return text;
 }
 
+std::string MsbuildReport(const TReport& report) {
+    std::string text;
+    for (size_t i = 0; i < report.Findings.size(); ++i) {
+        const TFinding& finding = *report.Findings[i];
+        text += finding.FileName.empty()
+                    ? "orvane"
+                    : OneLine(NativeRelativeName(report.BaseDir, finding.FileName));
+        if (finding.Line > 0) text += '(' + std::to_string(finding.Line) + ')';
+        text += ": ";
+        text += AsciiLowerCase(SeverityText(finding.Severity));
+        text += ' ';
+        text += finding.Rule->Id;
+        text += ": ";
+        text += MessageLine(report, i);
+    }
+    return text;
+}
+
 std::string FormatReport(const TReport& report, TOutputFormat format) {
     switch (format) {
     case TOutputFormat::Csv:
@@ -269,6 +293,8 @@ std::string FormatReport(const TReport& report, TOutputFormat format) {
         return SarifReport(report);
     case TOutputFormat::Github:
         return GithubReport(report);
+    case TOutputFormat::Msbuild:
+        return MsbuildReport(report);
     case TOutputFormat::Text:
         break;
     }

@@ -1,5 +1,6 @@
 // The output formats of orvane-cli: text lines for editors and problem matchers, the
-// desktop application's CSV export, JSON, a SARIF 2.1.0 log and GitHub workflow commands.
+// desktop application's CSV export, JSON, a SARIF 2.1.0 log, GitHub workflow commands and the
+// MSBuild line format that IDE message panes read.
 #pragma once
 
 #include "cli/CliOptions.h"
@@ -25,6 +26,9 @@ std::string CsvReport(const TReport& report);
 std::string JsonReport(const TReport& report);
 std::string SarifReport(const TReport& report);
 std::string GithubReport(const TReport& report);
+// "FILE(LINE): warning ORV2001: MESSAGE [CONTEXT]", FILE relative with the platform's
+// delimiters; "FILE: ..." without a line and "orvane: ..." without a file.
+std::string MsbuildReport(const TReport& report);
 std::string FormatReport(const TReport& report, TOutputFormat format);
 
 // Every control character (bytes below 32 and 127) replaced by a space.

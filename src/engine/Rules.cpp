@@ -6,6 +6,7 @@
 #include "checks/TabOrder.h"
 #include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
+#include "engine/ProjectConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -14,13 +15,13 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 16> rules{
-        &RuleTabOrderDuplicate,    &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,          &RuleBinaryFormSkipped,  &RuleFormNotParsed,
-        &RuleFileNotChecked,       &RuleListedFileNotFound, &RuleDictionaryProblem,
-        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,      &RuleMenuAccessKeyDuplicate,
-        &RuleShortcutDuplicate,    &RuleFormNotRead,        &RuleAncestorNotFound,
-        &RuleTabOrderInitialFocus,
+    static const std::array<const TRule*, 17> rules{
+        &RuleTabOrderDuplicate,    &RuleTabOrderGap,          &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,          &RuleBinaryFormSkipped,    &RuleFormNotParsed,
+        &RuleFileNotChecked,       &RuleListedFileNotFound,   &RuleDictionaryProblem,
+        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,        &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate,    &RuleFormNotRead,          &RuleAncestorNotFound,
+        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged,
     };
     return rules;
 }

@@ -5,6 +5,7 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "checks/FormTextLines.h"
+#include "checks/IgnoreDirectives.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TestSources.h"
@@ -85,12 +86,13 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
         onIdentifier = [this](std::string_view identifier) {
             FVocabulary->AddIdentifier(identifier);
         };
-    ExtractSourceTexts(
-        text, options,
+    TSourceDirectives directives;
+    ExtractTextsWithDirectives(
+        text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
             FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
-                      findings);
+                      findings, nullptr, {}, &directives);
             FOptions->SkipNames = false;
         },
         onIdentifier);
@@ -107,12 +109,13 @@ void TSpellingRun::Finish(TFindingList& findings) {
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
                              const std::string& context, std::string_view text,
                              TFindingList& findings, const std::vector<TDfmPiece>* pieces,
-                             std::string_view value) {
+                             std::string_view value, const TSourceDirectives* directives) {
     FTextUnknownWords->Clear();
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
+        if (directives && directives->Hides(line, word)) continue;
         const std::int32_t wordLine =
             pieces && FOptions->CodeAware ? LineOfWord(value, word, *pieces, line) : line;
         TFinding& finding = findings.Add(RuleUnknownWord, fileName, wordLine, context,

@@ -12,6 +12,7 @@
 namespace orvane {
 
 class TDfmObject;
+class TSourceDirectives;
 class TSpellChecker;
 class TSpellSettings;
 class TUnknownWords;
@@ -34,7 +35,8 @@ public:
     // Checks the listed text properties of every object of a form tree.
     void CheckDfmTexts(const TDfmObject& root, const std::string& fileName, TFindingList& findings);
 
-    // Checks the comments and string literals of a source text, as spelling selects them.
+    // Checks the comments and string literals of a source text, as spelling selects them;
+    // the directives in its comments hide words of this text only.
     void CheckSourceText(std::string_view text, const std::string& fileName,
                          const TSpellSettings& spelling, TFindingList& findings);
 
@@ -50,7 +52,8 @@ private:
     // pieces and value: the continuation lines and raw text of a multi-line form text.
     void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
                    std::string_view text, TFindingList& findings,
-                   const std::vector<TDfmPiece>* pieces = nullptr, std::string_view value = {});
+                   const std::vector<TDfmPiece>* pieces = nullptr, std::string_view value = {},
+                   const TSourceDirectives* directives = nullptr);
 
     std::unique_ptr<TSpellChecker> FChecker;
     std::unique_ptr<TSpellOptions> FOptions;

@@ -14,11 +14,11 @@ TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent) : TfrmCheckBase(parent
 }
 
 bool TfrmAccessKeysCheck::IsCheckEnabled() const {
-    return AppSettings().accessKeys.enabled;
+    return Settings().accessKeys.enabled;
 }
 
 void TfrmAccessKeysCheck::UpdateInfo() {
-    const TAccessKeySettings& settings = AppSettings().accessKeys;
+    const TAccessKeySettings& settings = Settings().accessKeys;
     QStringList rules;
     if (settings.checkDuplicates) rules << "window duplicates";
     if (settings.checkDeadKeys) rules << "label keys without FocusControl";

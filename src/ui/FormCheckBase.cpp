@@ -86,7 +86,7 @@ const char* const splitterStyle =
 } // namespace
 
 TfrmCheckBase::TfrmCheckBase(QWidget* parent)
-    : QWidget(parent), FChecker(std::make_unique<TProjectChecker>()) {
+    : QWidget(parent), FChecker(std::make_unique<TProjectChecker>(FSettings)) {
     resize(800, 480);
 
     pnlTop = new QWidget(this);
@@ -222,6 +222,12 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
     miIgnoreFolder->setObjectName("miIgnoreFolder");
     miIgnoreFolder->menuAction()->setObjectName("miIgnoreFolder");
     miIgnoreFolder->setToolTipsVisible(true);
+    miIgnoreFileProject = pmFindings->addAction("Ignore this file in the project's orvane.json");
+    miIgnoreFileProject->setObjectName("miIgnoreFileProject");
+    miIgnoreFolderProject = pmFindings->addMenu("Ignore folder in the project's orvane.json");
+    miIgnoreFolderProject->setObjectName("miIgnoreFolderProject");
+    miIgnoreFolderProject->menuAction()->setObjectName("miIgnoreFolderProject");
+    miIgnoreFolderProject->setToolTipsVisible(true);
     miCopyRow = pmFindings->addAction("Copy");
     miCopyRow->setObjectName("miCopyRow");
     // Shown as a hint; the list itself handles the key (eventFilter).
@@ -249,7 +255,8 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
             &TfrmCheckBase::lvFindingsContextMenu);
     connect(pmFindings, &QMenu::aboutToShow, this, &TfrmCheckBase::pmFindingsPopup);
     connect(miOpenFile, &QAction::triggered, this, &TfrmCheckBase::miOpenFileClick);
-    connect(miIgnoreFile, &QAction::triggered, this, &TfrmCheckBase::miIgnoreFileClick);
+    connect(miIgnoreFile, &QAction::triggered, this, [this] { miIgnoreFileClick(false); });
+    connect(miIgnoreFileProject, &QAction::triggered, this, [this] { miIgnoreFileClick(true); });
     connect(miCopyRow, &QAction::triggered, this, &TfrmCheckBase::miCopyRowClick);
 }
 
@@ -270,6 +277,7 @@ void TfrmCheckBase::FormCreate() {
 void TfrmCheckBase::SetProject(const std::string& path, const TFileList* files) {
     FProjectPath = path;
     FFiles = files;
+    ReloadProjectConfig();
     // The rows point into the findings, so they go before the findings do.
     FModel->Rebuild([&] {
         FVisible.clear();
@@ -291,6 +299,18 @@ void TfrmCheckBase::SetDetailsHeight(int height) {
     const int total = std::max(splitter->height(), 480);
     const int details = std::clamp(height, 4 * lines + 8, total * 3 / 4);
     splitter->setSizes({total - details, details});
+}
+
+void TfrmCheckBase::ReloadProjectConfig() {
+    FProjectConfig = FProjectPath.empty() ? TProjectConfig() : LoadProjectConfig(FProjectPath);
+}
+
+const TAppSettings& TfrmCheckBase::Settings() const {
+    if (!FRunning) {
+        FSettings = AppSettings();
+        MergeProjectConfig(FProjectConfig, FSettings);
+    }
+    return FSettings;
 }
 
 void TfrmCheckBase::RunCheck() {
@@ -316,6 +336,7 @@ void TfrmCheckBase::RunCheck() {
     const TFileList& files = FFiles ? *FFiles : noFiles;
     FFilesTotal = files.Count();
     FFilesReached = FFilesTotal;
+    Settings(); // the run keeps the settings as they are now
     try {
         const TFindingCategory category = GetCategory();
         FChecker->Run(files,
@@ -391,9 +412,9 @@ void TfrmCheckBase::RebuildList() {
     const TFinding* selected = SelectedFinding();
     const QString selectedDetails = selected ? memoDetails->toPlainText() : QString();
     const std::string filter = AsciiLowerCase(TrimBlanks(FromQ(edFilter->text())));
-    const THidingRules hiding(AppSettings(), chbShowInfo->isChecked());
+    const THidingRules hiding(Settings(), chbShowInfo->isChecked());
     // The same without the Info toggle, which is on the page: what the lists alone hide.
-    const THidingRules ignoreLists(AppSettings(), true);
+    const THidingRules ignoreLists(Settings(), true);
 
     FModel->Rebuild([&] {
         FAccepted.clear();
@@ -547,28 +568,31 @@ void TfrmCheckBase::pmFindingsPopup() {
     const bool hasFile = finding && !finding->FileName.empty();
     miOpenFile->setEnabled(hasFile);
     miIgnoreFile->setEnabled(hasFile);
+    miIgnoreFileProject->setEnabled(hasFile);
     miCopyRow->setEnabled(finding != nullptr);
-    FillIgnoreFolderMenu(finding);
+    FillIgnoreFolderMenu(miIgnoreFolder, finding, false);
+    FillIgnoreFolderMenu(miIgnoreFolderProject, finding, true);
     UpdatePopupItems(finding);
 }
 
-void TfrmCheckBase::FillIgnoreFolderMenu(const TFinding* finding) {
-    miIgnoreFolder->clear();
-    miIgnoreFolder->menuAction()->setEnabled(false);
+void TfrmCheckBase::FillIgnoreFolderMenu(QMenu* menu, const TFinding* finding, bool toProject) {
+    menu->clear();
+    menu->menuAction()->setEnabled(false);
     if (!finding || finding->FileName.empty() || FBaseDir.empty()) return;
     // Deepest folder first, up to (not including) the base folder.
     std::string dir = ExtractFilePath(finding->FileName);
     while (FBaseDir.size() < dir.size() && dir.compare(0, FBaseDir.size(), FBaseDir) == 0) {
         QString caption = ToQ(RelativeName(FBaseDir, dir));
         caption.replace('&', "&&");
-        QAction* item = miIgnoreFolder->addAction(caption);
+        QAction* item = menu->addAction(caption);
         item->setData(ToQ(dir));
         item->setToolTip(ToQ(dir));
         item->setStatusTip(ToQ(dir));
-        connect(item, &QAction::triggered, this, [this, item] { IgnoreFolderClick(item); });
+        connect(item, &QAction::triggered, this,
+                [this, item, toProject] { IgnoreFolderClick(item, toProject); });
         dir = ExtractFilePath(ExcludeTrailingPathDelimiter(dir));
     }
-    miIgnoreFolder->menuAction()->setEnabled(!miIgnoreFolder->actions().isEmpty());
+    menu->menuAction()->setEnabled(!menu->actions().isEmpty());
 }
 
 void TfrmCheckBase::miOpenFileClick() {
@@ -580,23 +604,42 @@ void TfrmCheckBase::miOpenFileClick() {
         Dialogs().ShowError(this, "Open file", error);
 }
 
-void TfrmCheckBase::AddIgnoredPath(const std::string& path) {
-    AppSettings().general.ignoredPaths.push_back(path);
+bool TfrmCheckBase::AddToProjectFile(const char* group, const char* key, const std::string& value) {
+    const std::string fileName = ProjectConfigTarget(FProjectPath);
     try {
-        AppSettings().Save();
+        AddToProjectList(fileName, group, key, value);
     } catch (const std::exception& error) {
-        Dialogs().ShowError(this, "Settings", ToQ(error.what()));
+        Dialogs().ShowError(this, "Project configuration", ToQ(error.what()));
+        return false;
+    }
+    qInfo("Added [%s] to %s.%s of %s", value.c_str(), group, key, fileName.c_str());
+    ReloadProjectConfig();
+    return true;
+}
+
+void TfrmCheckBase::AddIgnoredPath(const std::string& path, bool toProject) {
+    if (toProject) {
+        const std::string fileName = ProjectConfigTarget(FProjectPath);
+        if (!AddToProjectFile("general", "ignoredPaths", ProjectRelativeEntry(fileName, path)))
+            return;
+    } else {
+        AppSettings().general.ignoredPaths.push_back(path);
+        try {
+            AppSettings().Save();
+        } catch (const std::exception& error) {
+            Dialogs().ShowError(this, "Settings", ToQ(error.what()));
+        }
     }
     emit OnIgnoreListChanged();
 }
 
-void TfrmCheckBase::miIgnoreFileClick() {
+void TfrmCheckBase::miIgnoreFileClick(bool toProject) {
     const TFinding* finding = SelectedFinding();
-    if (finding && !finding->FileName.empty()) AddIgnoredPath(finding->FileName);
+    if (finding && !finding->FileName.empty()) AddIgnoredPath(finding->FileName, toProject);
 }
 
-void TfrmCheckBase::IgnoreFolderClick(QAction* item) {
-    if (item) AddIgnoredPath(FromQ(item->data().toString()));
+void TfrmCheckBase::IgnoreFolderClick(QAction* item, bool toProject) {
+    if (item) AddIgnoredPath(FromQ(item->data().toString()), toProject);
 }
 
 void TfrmCheckBase::miCopyRowClick() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ProjectCheck.h"
+#include "engine/ProjectConfig.h"
 #include "findings/FindingOrder.h"
 #include "findings/Findings.h"
 
@@ -57,6 +58,9 @@ public:
     int DetailsHeight() const;
     void SetDetailsHeight(int height);
     TProjectChecker& Checker() { return *FChecker; }
+    // Reads the project's orvane.json files again, after one of them was changed.
+    void ReloadProjectConfig();
+    const TProjectConfig& ProjectConfig() const { return FProjectConfig; }
 
 signals:
     // After every rebuild of the shown rows and every change of the running state.
@@ -84,6 +88,11 @@ protected:
     const std::string& BaseDir() const { return FBaseDir; }
 
     void FormCreate();
+    // The settings this page works with: the program's settings with the open project's
+    // orvane.json files merged over them, as they are now (kept as they were during a run).
+    const TAppSettings& Settings() const;
+    // Where an addition to the project's lists is written; reports a failure to the user.
+    bool AddToProjectFile(const char* group, const char* key, const std::string& value);
     const TFinding* SelectedFinding() const;
     void AddDetailsLine(const std::string& line);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +116,8 @@ protected:
     QAction* miOpenFile;
     QAction* miIgnoreFile;
     QMenu* miIgnoreFolder;
+    QAction* miIgnoreFileProject;
+    QMenu* miIgnoreFolderProject;
     QAction* miCopyRow;
 
 private:
@@ -115,8 +126,8 @@ private:
     void SetRunning(bool running);
     void UpdateStatusTexts();
     void CheckProgress(const std::string& fileName, int index, int count, bool& cancel);
-    void FillIgnoreFolderMenu(const TFinding* finding);
-    void AddIgnoredPath(const std::string& path);
+    void FillIgnoreFolderMenu(QMenu* menu, const TFinding* finding, bool toProject);
+    void AddIgnoredPath(const std::string& path, bool toProject);
     bool Matches(const TFinding& finding, const std::string& filter, std::string& buffer) const;
 
     void btnExportClick();
@@ -126,8 +137,8 @@ private:
     void lvFindingsContextMenu(const QPoint& pos);
     void pmFindingsPopup();
     void miOpenFileClick();
-    void miIgnoreFileClick();
-    void IgnoreFolderClick(QAction* item);
+    void miIgnoreFileClick(bool toProject);
+    void IgnoreFolderClick(QAction* item, bool toProject);
     void miCopyRowClick();
 
     const TFileList* FFiles = nullptr;
@@ -144,6 +155,8 @@ private:
     int FHiddenCount = 0;
     bool FRestoringSelection = false; // RebuildList reselects the row it showed
     QElapsedTimer FProgressShown;     // since the progress display was last updated
+    TProjectConfig FProjectConfig;
+    mutable TAppSettings FSettings; // the checker's settings, see Settings()
     std::unique_ptr<TProjectChecker> FChecker;
     TFindingOrder FOrder;
     std::vector<int> FAccepted; // scratch of RebuildList: positions of the rows to show

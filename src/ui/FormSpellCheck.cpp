@@ -55,11 +55,11 @@ TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(parent) {
 }
 
 bool TfrmSpellCheck::IsCheckEnabled() const {
-    return AppSettings().spelling.enabled;
+    return Settings().spelling.enabled;
 }
 
 void TfrmSpellCheck::UpdateInfo() {
-    lblInfo->setText("Dictionaries: " + ToQ(AppSettings().spelling.languages) +
+    lblInfo->setText("Dictionaries: " + ToQ(Settings().spelling.languages) +
                      " (+ dict/technical.txt and ignore list). Change in Settings / Spelling.");
 }
 
@@ -140,8 +140,11 @@ void TfrmSpellCheck::ShowDetails(const TFinding& finding) {
 void TfrmSpellCheck::SetupPage() {
     miAddWord = new QAction("Add word to ignore list", this);
     miAddWord->setObjectName("miAddWord");
-    pmFindings->insertAction(pmFindings->actions().value(0), miAddWord);
-    connect(miAddWord, &QAction::triggered, this, &TfrmSpellCheck::AddWordClick);
+    miAddWordProject = new QAction("Add word to the project's word list", this);
+    miAddWordProject->setObjectName("miAddWordProject");
+    pmFindings->insertActions(pmFindings->actions().value(0), {miAddWord, miAddWordProject});
+    connect(miAddWord, &QAction::triggered, this, [this] { AddWordClick(false); });
+    connect(miAddWordProject, &QAction::triggered, this, [this] { AddWordClick(true); });
 
     chbGroupByWord = new QCheckBox("Group by word");
     chbGroupByWord->setObjectName("chbGroupByWord");
@@ -160,20 +163,29 @@ void TfrmSpellCheck::UpdatePopupItems(const TFinding* finding) {
     }
     const bool hasWord = finding && !finding->Word.empty();
     miAddWord->setEnabled(hasWord);
+    miAddWordProject->setEnabled(hasWord);
     if (hasWord) {
         // Doubled so that an ampersand in the word shows as typed.
         QString word = ToQ(finding->Word);
         word.replace('&', "&&");
         miAddWord->setText("Add \"" + word + "\" to ignore list");
+        miAddWordProject->setText("Add \"" + word + "\" to the project's word list");
     } else {
         miAddWord->setText("Add word to ignore list");
+        miAddWordProject->setText("Add word to the project's word list");
     }
 }
 
-void TfrmSpellCheck::AddWordClick() {
+void TfrmSpellCheck::AddWordClick(bool toProject) {
     const TFinding* finding = SelectedFinding();
     if (!finding || finding->Word.empty()) return;
     const std::string word = finding->Word;
+    if (toProject) {
+        if (!AddToProjectFile("spelling", "ignoreWords", word)) return;
+        Checker().AddIgnoreWord(word);
+        emit OnIgnoreListChanged();
+        return;
+    }
     AppSettings().spelling.ignoreWords.push_back(word);
     Checker().AddIgnoreWord(word);
     try {

@@ -1,6 +1,7 @@
-// The findings page of the Spelling check: hides words on the ignore list, shows suggestions
-// in the details and offers to add the selected word to the ignore list; grouped by word, it
-// lists each unknown word once with its number of places, the places in the details.
+// The findings page of the Spelling check: hides words on the ignore lists, shows suggestions
+// in the details and offers to add the selected word to the user's ignore list or to the
+// project's word list (orvane.json); grouped by word, it lists each unknown word once with its
+// number of places, the places in the details.
 #pragma once
 
 #include "FormCheckBase.h"
@@ -33,9 +34,10 @@ protected:
 
     QAction* miAddWord = nullptr;
     QCheckBox* chbGroupByWord = nullptr;
+    QAction* miAddWordProject = nullptr;
 
 private:
-    void AddWordClick();
+    void AddWordClick(bool toProject);
 
     // The places of the word a grouped row stands for; null for other rows.
     const std::vector<const TFinding*>* PlacesOf(const TFinding& finding) const;

@@ -40,14 +40,14 @@ TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent) : TfrmCheckBase(parent) {
 }
 
 bool TfrmTabOrderCheck::IsCheckEnabled() const {
-    return AppSettings().tabOrder.enabled;
+    return Settings().tabOrder.enabled;
 }
 
 void TfrmTabOrderCheck::UpdateInfo() {
     static const char* const phrases[] = {"rows (top to bottom, left to right)",
                                           "columns (left to right, top to bottom)",
                                           "reading order (rows, columns or blocks)"};
-    const TTabOrderSettings& settings = AppSettings().tabOrder;
+    const TTabOrderSettings& settings = Settings().tabOrder;
     // The settings loader keeps mode in range; without the keyboard model mode 2 reads as rows.
     const int mode = settings.mode == 1 ? 1 : settings.mode == 2 && settings.keyboardModel ? 2 : 0;
     lblInfo->setText(QString::asprintf(
@@ -78,14 +78,16 @@ void TfrmTabOrderCheck::ShowDetails(const TFinding& finding) {
     try {
         bool isBinary = false;
         const std::string text =
-            ReadTextFile(finding.FileName, isBinary, AppSettings().general.fallbackCodepage);
+            ReadTextFile(finding.FileName, isBinary, Settings().general.fallbackCodepage);
         if (isBinary) return;
         const std::unique_ptr<TDfmObject> root = ParseDfm(text);
         const TDfmObject* container = FindContainer(*root, finding.Context);
         if (!container) return;
+        const TTabOrderSettings& settings = Settings().tabOrder;
         TTabOrderOptions options;
-        options.Mode = AppSettings().tabOrder.mode;
-        options.Tolerance = AppSettings().tabOrder.tolerance;
+        options.KeyboardModel = settings.keyboardModel;
+        options.Mode = settings.mode;
+        options.Tolerance = settings.tolerance;
         preview->SetContent(PreviewOfContainer(*container, options));
         preview->show();
     } catch (const std::exception&) {

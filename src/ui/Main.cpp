@@ -62,7 +62,8 @@ TDesktopInfo ScreenDesktopInfo() {
 
 TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), FArguments(std::move(arguments)),
-      FChecker(std::make_unique<TProjectChecker>()), FFiles(std::make_unique<TFileList>()) {
+      FChecker(std::make_unique<TProjectChecker>(FSettings)),
+      FFiles(std::make_unique<TFileList>()) {
     setObjectName("frmMain");
     setWindowTitle(appName);
     setGeometry(80, 80, 900, 600);
@@ -268,13 +269,21 @@ void TfrmMain::OpenPath(const std::string& path) {
         Dialogs().ShowError(this, "Open", ToQ("Not found: " + expanded));
         return;
     }
-    // Collected before anything changes: a file that is no project leaves the open one as it
-    // was.
+    // A file that is no project leaves the open one as it was. The project's orvane.json
+    // files are read first: they may change what is collected.
+    const std::string previous = FProjectPath;
+    FProjectPath = expanded;
+    LoadProjectConfig();
     FChecker->Findings.Clear();
     auto files = std::make_unique<TFileList>();
-    FChecker->CollectFiles(expanded, *files);
+    try {
+        FChecker->CollectFiles(expanded, *files);
+    } catch (...) {
+        FProjectPath = previous;
+        LoadProjectConfig();
+        throw;
+    }
 
-    FProjectPath = expanded;
     (isFolder ? AppSettings().mruFolders : AppSettings().mruProjects).Add(expanded);
     UpdateRecentMenus();
     lblProject->SetFullText(ToQ(expanded));
@@ -289,7 +298,7 @@ void TfrmMain::OpenPath(const std::string& path) {
     ShowMissingFiles();
     UpdateStatus();
 
-    const TAppSettings& settings = AppSettings();
+    const TAppSettings& settings = FSettings;
     if (settings.general.checkOnOpen) {
         if (settings.tabOrder.enabled) FTabOrderPage->RunCheck();
         if (settings.spelling.enabled) FSpellPage->RunCheck();
@@ -308,6 +317,29 @@ void TfrmMain::ShowMissingFiles() {
                                           : QString("%1 listed files missing").arg(lines.size()));
     lblMissing->setToolTip(lines.join('\n'));
     lblMissing->setVisible(!lines.isEmpty());
+}
+
+void TfrmMain::LoadProjectConfig() {
+    const TProjectConfig config =
+        FProjectPath.empty() ? TProjectConfig() : orvane::LoadProjectConfig(FProjectPath);
+    FSettings = AppSettings();
+    MergeProjectConfig(config, FSettings);
+    QStringList lines;
+    for (const std::string& file : config.Files) {
+        lines << ToQ(file);
+        Log("Project configuration [" + lines.back() + "]");
+    }
+    for (int i = 0; i < config.Findings.Count(); ++i) {
+        const TFinding& finding = config.Findings[i];
+        const QString line = QString("%1(%2): %3")
+                                 .arg(ToQ(finding.FileName))
+                                 .arg(finding.Line)
+                                 .arg(ToQ(finding.Message));
+        lines << line;
+        Log(line);
+    }
+    pnlStatus->setToolTip(lines.isEmpty() ? QString("No project configuration (orvane.json)")
+                                          : "Project configuration:\n" + lines.join('\n'));
 }
 
 void TfrmMain::UpdateRecentMenus() {
@@ -417,6 +449,7 @@ void TfrmMain::miSettingsClick() {
     if (AnyCheckRunning() || frmSettings == nullptr) return;
     if (frmSettings->exec() != QDialog::Accepted) return;
     AppSettings().Save();
+    LoadProjectConfig();
     FTabOrderPage->UpdateInfo();
     FSpellPage->UpdateInfo();
     FKeysPage->UpdateInfo();
@@ -430,6 +463,12 @@ void TfrmMain::miAboutClick() {
 }
 
 void TfrmMain::PagesIgnoreChanged() {
+    // An ignore action may have written the project's orvane.json.
+    LoadProjectConfig();
+    for (TfrmCheckBase* page :
+         {static_cast<TfrmCheckBase*>(FTabOrderPage), static_cast<TfrmCheckBase*>(FSpellPage),
+          static_cast<TfrmCheckBase*>(FKeysPage)})
+        page->ReloadProjectConfig();
     FTabOrderPage->RebuildList();
     FSpellPage->RebuildList();
     FKeysPage->RebuildList();

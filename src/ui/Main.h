@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ProjectCheck.h"
+#include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>
@@ -104,6 +105,9 @@ private:
     // The folder an Open dialog starts in: the open project's, else that of the newest entry
     // of recent (the list the dialog adds to).
     QString DialogFolder(const TMru& recent) const;
+    // Reads the open project's orvane.json files, logs them and lists them in the status bar's
+    // tooltip; the collection's settings are the program's with them merged over.
+    void LoadProjectConfig();
     TfrmCheckBase* ActiveCheckPage() const;
     // The program's report of an error that ends a user command.
     void ShowException(const std::exception& error);
@@ -122,6 +126,7 @@ private:
 
     QStringList FArguments;
     bool FShown = false;
+    TAppSettings FSettings; // the collection's, see LoadProjectConfig
     std::unique_ptr<TProjectChecker> FChecker;
     std::string FProjectPath;
     std::unique_ptr<TFileList> FFiles;

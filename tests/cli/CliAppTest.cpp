@@ -179,6 +179,52 @@ TEST_F(CliAppTest, TextAndHidingRules) {
     }
 }
 
+// orvane.json beside the project adds to the program's lists; --no-project-config reads none;
+// a damaged one is a Warning and the run goes on without it.
+TEST_F(CliAppTest, ProjectConfiguration) {
+    WriteConfig(R"({"spelling": {"ignoreWords": ["windw"]}})");
+    const std::string missing =
+        "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n";
+    const std::string mistake = "Unit1.cpp:1: warning: Unknown word \"mistaek\" [comment]\n";
+    const std::string duplicate =
+        "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n";
+    const std::string speling = "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n";
+    const std::string binary =
+        "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+    struct Case {
+        const char* name;
+        const char* projectJson;
+        std::vector<std::string> args;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"lists append, paths relative to the file",
+         R"({"general": {"ignoredPaths": ["Sub/"]}, "spelling": {"ignoreWords": ["mistaek"]}})",
+         {},
+         missing + duplicate + binary},
+        {"skipped on request",
+         R"({"spelling": {"ignoreWords": ["mistaek"]}})",
+         {"--no-project-config"},
+         missing + mistake + duplicate + speling + binary},
+        {"damaged file is a warning",
+         "{\"spelling\": {\n  \"ignoreWords\": [\"mistaek\",]\n}}",
+         {},
+         "orvane.json:2: warning: Project configuration ignored: parse error at line 2, column "
+         "29: syntax error while parsing value - unexpected ']'; expected '[', '{', or a "
+         "literal [orvane.json]\n" +
+             missing + mistake + duplicate + speling + binary},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(FDir / "orvane.json", c.projectJson);
+        std::vector<std::string> args = c.args;
+        args.push_back(Project());
+        const TCliResult result = Run(args);
+        EXPECT_EQ(result.Out, c.want);
+        EXPECT_EQ(result.Status, 1);
+    }
+}
+
 TEST_F(CliAppTest, SummaryOnStandardError) {
     EXPECT_EQ(Run({Project()}).Err, "4 files checked, 6 findings\n");
     EXPECT_EQ(Run({"--quiet", Project()}).Err, "");

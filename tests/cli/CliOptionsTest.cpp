@@ -15,8 +15,9 @@ std::string Describe(const TCliOptions& o) {
            " config=" + o.ConfigFile + " dict=" + o.DictDir + " out=" + o.OutputFile +
            " base=" + o.BaselineFile + " wbase=" + o.WriteBaselineFile +
            " format=" + std::to_string(static_cast<int>(o.Format)) + (o.ListFiles ? " list" : "") +
-           (o.NoInfo ? " noinfo" : "") + (o.Quiet ? " quiet" : "") + (o.Suggest ? " suggest" : "") +
-           (o.ShowHelp ? " help" : "") + (o.ShowVersion ? " version" : "") +
+           (o.NoInfo ? " noinfo" : "") + (o.NoProjectConfig ? " noproject" : "") +
+           (o.Quiet ? " quiet" : "") + (o.Suggest ? " suggest" : "") + (o.ShowHelp ? " help" : "") +
+           (o.ShowVersion ? " version" : "") +
            (o.AccessKeys ? std::string(" keys=") + tri(o.AccessKeys) : "");
 }
 
@@ -63,6 +64,12 @@ TEST(CliOptionsTest, Accepted) {
         {"github format",
          {"--format=github", "p"},
          "path=p tab=- spell=- config= dict= out= base= wbase= format=4"},
+        {"no project configuration",
+         {"--no-project-config", "p"},
+         "path=p tab=- spell=- config= dict= out= base= wbase= format=0 noproject"},
+        {"msbuild format",
+         {"--format", "msbuild", "p"},
+         "path=p tab=- spell=- config= dict= out= base= wbase= format=5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +95,7 @@ TEST(CliOptionsTest, Rejected) {
          "unknown check \"\" (taborder, spelling, keys or all)"},
         {"unknown format",
          {"--format=xml", "p"},
-         "unknown format \"xml\" (text, csv, json, sarif or github)"},
+         "unknown format \"xml\" (text, csv, json, sarif, github or msbuild)"},
         {"missing value", {"p", "--output"}, "option --output needs a value"},
         {"flag with value", {"--quiet=yes", "p"}, "option --quiet takes no value"},
         {"empty path", {""}, "empty PATH"},

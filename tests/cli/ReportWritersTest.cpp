@@ -88,6 +88,19 @@ TEST_F(ReportWritersTest, Github) {
               "50%25, bad:%0D%0Avalue [dfm]\n");
 }
 
+TEST_F(ReportWritersTest, Msbuild) {
+    FReport.Suggestions = {{}, {}, {"the", "tech"}, {}, {}, {}};
+    EXPECT_EQ(MsbuildReport(FReport),
+              "App.cbproj: warning ORV3004: File listed in project not found: x.cpp [project]\n"
+              "forms/F1.dfm(5): warning ORV1001: Duplicate TabOrder 0: A, B [Form1: TForm1]\n"
+              "a.cpp(3): warning ORV2001: Unknown word \"teh\" (did you mean: the, tech) "
+              "[comment]\n"
+              "forms/F1.dfm(1): info ORV1002: TabOrder values are not contiguous (0..2 for 2 "
+              "controls) [Form1: TForm1]\n"
+              "orvane: error ORV3005: libhunspell not found [dictionary]\n"
+              "/elsewhere/b c.dfm(2): error ORV3002: Cannot parse DFM: 50%, bad:  value [dfm]\n");
+}
+
 TEST_F(ReportWritersTest, GithubPropertiesEscapeColonAndComma) {
     FList.Add(RuleUnknownWord, "/p/a:b,c%d.cpp", 1, "comment", "m");
     const TReport report{"/p/", "/p/", 1, {&FList[FList.Count() - 1]}, {}};

@@ -185,6 +185,47 @@ TEST(SpellingRunTest, EmptyListStillPreparesTheSpellChecker) {
                                             dir.Path() + "/en_GB.dic"}));
 }
 
+// Directives in comments hide words of their own file only; they are read with comments off.
+TEST(SpellingRunTest, InFileDirectives) {
+    struct Case {
+        const char* name;
+        bool comments;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"comments on",
+         true,
+         {"Warning|a.cpp|1|comment|Unknown word \"zzqxc\"",
+          "Warning|a.cpp|3|string literal|"
+          "Unknown word \"zzqxc\"",
+          "Warning|a.cpp|6|string literal|Unknown word \"zzqxe\"",
+          "Warning|b.cpp|1|string literal|Unknown word \"zzqxa\""}},
+        {"comments off",
+         false,
+         {"Warning|a.cpp|3|string literal|Unknown word \"zzqxc\"",
+          "Warning|a.cpp|6|string literal|Unknown word \"zzqxe\"",
+          "Warning|b.cpp|1|string literal|Unknown word \"zzqxa\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        TFileList files;
+        files.Add(dir.Write("a.cpp", "// zzqxa and zzqxc before the directive\n"
+                                     "/* orvane:ignore zzqxa, ZZQXB */\n"
+                                     "const char* s = \"zzqxb zzqxc\";\n"
+                                     "// orvane:ignore-next-line\n"
+                                     "const char* t = \"zzqxd\";\n"
+                                     "const char* u = \"zzqxe\";\n"));
+        files.Add(dir.Write("b.cpp", "const char* s = \"zzqxa\";\n"));
+        TAppSettings settings;
+        settings.spelling.checkComments = c.comments;
+        TProjectChecker checker(settings);
+        checker.SetDictionaryFolder(kDict);
+        checker.Run(files, false, true);
+        EXPECT_EQ(test::FindingLines(checker.Findings, dir.Path()), c.want);
+    }
+}
+
 TEST(SpellingRunTest, BothChecksInOneRun) {
     // TabOrder findings of the whole form first, then its spelling findings.
     TTempDir dir;

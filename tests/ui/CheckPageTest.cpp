@@ -166,6 +166,7 @@ private slots:
     void tooltipsShowOnlyCutTexts();
     void infoLinesFollowTheSettings();
     void spellingPageShowsSuggestionsAndAddsWords();
+    void projectListsAreOfferedBesideMine();
     void accessKeysPageRunsItsCheck();
     void groupedByWordEachWordShowsOnceWithItsPlaces();
 };
@@ -243,6 +244,7 @@ void CheckPageTest::init() {
 
 void CheckPageTest::cleanup() {
     FDialogs.reset();
+    QFile::remove(FRoot + "orvane.json");
 }
 
 void CheckPageTest::runsTheTabOrderCheckOverTheProject() {
@@ -817,6 +819,43 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     QCOMPARE(t.page.Checker().Findings.Count(), 4);
 }
 
+// "Ignore" and "Add word" write the project's orvane.json when asked to, keeping its other keys;
+// my own list stays as it was, and the page hides the rows at once.
+void CheckPageTest::projectListsAreOfferedBesideMine() {
+    WriteFile(FRoot + "orvane.json", R"({"team": "ours", "spelling": {"languages": "en_US"}})");
+    TPageUnderTest<TfrmSpellCheck> t;
+    connect(&t.page, &TfrmCheckBase::OnIgnoreListChanged, &t.page, &TfrmCheckBase::RebuildList);
+    t.page.SetProject(Root(), &FFiles);
+    t.page.RunCheck();
+    QCOMPARE(t.page.VisibleCount(), 6);
+
+    auto* addWord = t.page.findChild<QAction*>("miAddWordProject");
+    QVERIFY(SelectRow(t.page, "\"Zorbleq\""));
+    QMenu* menu = OpenMenu(t.page);
+    QCOMPARE(addWord->text(), QString("Add \"Zorbleq\" to the project's word list"));
+    addWord->trigger();
+    menu->hide();
+    QCOMPARE(t.page.VisibleCount(), 4);
+
+    QVERIFY(SelectRow(t.page, "Frobnicatr"));
+    menu = OpenMenu(t.page);
+    t.page.findChild<QAction*>("miIgnoreFileProject")->trigger();
+    menu->hide();
+    QCOMPARE(t.page.VisibleCount(), 2);
+    QVERIFY(!Rows(t.page).join('\n').contains("Code.cpp"));
+
+    QVERIFY(AppSettings().spelling.ignoreWords.empty());
+    QVERIFY(AppSettings().general.ignoredPaths.empty());
+    QFile file(FRoot + "orvane.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(TJson::parse(file.readAll().toStdString()).dump(),
+             std::string(R"({"team":"ours","spelling":{"languages":"en_US","ignoreWords":)"
+                         R"(["Zorbleq"]},"general":{"ignoredPaths":["src/ui/Code.cpp"]}})"));
+    // The next run reads the project's lists too.
+    t.page.RunCheck();
+    QCOMPARE(t.page.Checker().Findings.Count(), 2);
+}
+
 void CheckPageTest::accessKeysPageRunsItsCheck() {
     const QString folder = QDir(FTemp.path()).filePath("keys") + "/";
     WriteFile(folder + "Keys.dfm", "object frmKeys: TfrmKeys\n"
@@ -857,78 +896,78 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     t.page.RunCheck();
     QCOMPARE(FDialogs->Last().Caption, QString("Access keys"));
     QCOMPARE(FDialogs->Last().Text, QString("This check is disabled in Settings."));
+}
 
-    void CheckPageTest::groupedByWordEachWordShowsOnceWithItsPlaces() {
-        TPageUnderTest<TfrmSpellCheck> t;
-        // A second file with the word, so that its row counts files as well as places.
-        TFileList files = FFiles;
-        WriteFile(FRoot + "../more/More.cpp", "// zorbleq again, and windw\n");
-        files.Add(Root() + "../more/More.cpp");
-        t.page.SetProject(Root(), &files);
-        t.page.RunCheck();
-        QCOMPARE(t.page.VisibleCount(), 8);
-        auto* group = t.page.findChild<QCheckBox*>("chbGroupByWord");
-        QVERIFY(group->isVisible());
-        group->setChecked(true);
-        const QStringList rows = Rows(t.page);
-        QCOMPARE(rows,
-                 (QStringList{
-                     "Warning|2 files||3 places|Unknown word \"zorbleq\"",
-                     "Warning|2 files||2 places|Unknown word \"windw\"",
-                     "Warning|src/ui/Code.cpp|2|comment|Unknown word \"recieve\"",
-                     "Warning|src/ui/Code.cpp|3|string literal|Unknown word \"Frobnicatr\"",
-                     "Info|src/ui/Binary.dfm||dfm|Binary DFM skipped (save as text to check it)",
-                 }));
+void CheckPageTest::groupedByWordEachWordShowsOnceWithItsPlaces() {
+    TPageUnderTest<TfrmSpellCheck> t;
+    // A second file with the word, so that its row counts files as well as places.
+    TFileList files = FFiles;
+    WriteFile(FRoot + "../more/More.cpp", "// zorbleq again, and windw\n");
+    files.Add(Root() + "../more/More.cpp");
+    t.page.SetProject(Root(), &files);
+    t.page.RunCheck();
+    QCOMPARE(t.page.VisibleCount(), 8);
+    auto* group = t.page.findChild<QCheckBox*>("chbGroupByWord");
+    QVERIFY(group->isVisible());
+    group->setChecked(true);
+    const QStringList rows = Rows(t.page);
+    QCOMPARE(rows, (QStringList{
+                       "Warning|2 files||3 places|Unknown word \"zorbleq\"",
+                       "Warning|2 files||2 places|Unknown word \"windw\"",
+                       "Warning|src/ui/Code.cpp|2|comment|Unknown word \"recieve\"",
+                       "Warning|src/ui/Code.cpp|3|string literal|Unknown word \"Frobnicatr\"",
+                       "Info|src/ui/Binary.dfm||dfm|Binary DFM skipped (save as text to check it)",
+                   }));
 
-        // The details list every place; the menu acts on the word, not on one file.
-        QVERIFY(SelectRow(t.page, "3 places"));
-        const QStringList details =
-            t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText().split('\n');
-        QCOMPARE(details[0], QString("Unknown word \"zorbleq\": 3 places"));
-        QVERIFY(details.contains("src/ui/Code.cpp(1): comment"));
-        QVERIFY(details.contains("src/ui/Code.cpp(2): comment"));
-        QVERIFY(details.contains("../more/More.cpp(1): comment"));
-        QMenu* menu = OpenMenu(t.page);
-        QVERIFY(!t.page.findChild<QAction*>("miIgnoreFile")->isEnabled());
-        auto* addWord = t.page.findChild<QAction*>("miAddWord");
-        QVERIFY(addWord->isEnabled());
-        addWord->trigger();
-        menu->hide();
-        QCOMPARE(t.page.VisibleCount(), 4);
-        QCOMPARE(t.page.HiddenCount(), 3);
-        QVERIFY(!Rows(t.page).join('\n').contains("zorbleq", Qt::CaseInsensitive));
+    // The details list every place; the menu acts on the word, not on one file.
+    QVERIFY(SelectRow(t.page, "3 places"));
+    const QStringList details =
+        t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText().split('\n');
+    QCOMPARE(details[0], QString("Unknown word \"zorbleq\": 3 places"));
+    QVERIFY(details.contains("src/ui/Code.cpp(1): comment"));
+    QVERIFY(details.contains("src/ui/Code.cpp(2): comment"));
+    QVERIFY(details.contains("../more/More.cpp(1): comment"));
+    QMenu* menu = OpenMenu(t.page);
+    QVERIFY(!t.page.findChild<QAction*>("miIgnoreFile")->isEnabled());
+    auto* addWord = t.page.findChild<QAction*>("miAddWord");
+    QVERIFY(addWord->isEnabled());
+    addWord->trigger();
+    menu->hide();
+    QCOMPARE(t.page.VisibleCount(), 4);
+    QCOMPARE(t.page.HiddenCount(), 3);
+    QVERIFY(!Rows(t.page).join('\n').contains("zorbleq", Qt::CaseInsensitive));
 
-        group->setChecked(false);
-        QCOMPARE(t.page.VisibleCount(), 5);
-    }
+    group->setChecked(false);
+    QCOMPARE(t.page.VisibleCount(), 5);
+}
 
-    void CheckPageTest::openFileUsesTheEditorCommandAndReportsFailures() {
-        TPageUnderTest<TfrmTabOrderCheck> t;
-        FillSample(t.page);
-        auto* view = t.page.findChild<QTreeView*>("lvFindings");
-        QVERIFY(SelectRow(t.page, "Foo.cpp"));
+void CheckPageTest::openFileUsesTheEditorCommandAndReportsFailures() {
+    TPageUnderTest<TfrmTabOrderCheck> t;
+    FillSample(t.page);
+    auto* view = t.page.findChild<QTreeView*>("lvFindings");
+    QVERIFY(SelectRow(t.page, "Foo.cpp"));
 
-        AppSettings().general.editorCommand = "code -g \"{file}:{line}\"";
-        QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(FDialogs->Last().Kind, QString("start"));
-        QCOMPARE(FDialogs->Last().Caption, QString("code"));
-        QCOMPARE(FDialogs->Last().Text, QString("-g /nonexistent/base/src/Foo.cpp:3"));
+    AppSettings().general.editorCommand = "code -g \"{file}:{line}\"";
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(FDialogs->Last().Kind, QString("start"));
+    QCOMPARE(FDialogs->Last().Caption, QString("code"));
+    QCOMPARE(FDialogs->Last().Text, QString("-g /nonexistent/base/src/Foo.cpp:3"));
 
-        FDialogs->ProgramStarts = false;
-        QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(FDialogs->Last().Kind, QString("error"));
-        QCOMPARE(FDialogs->Last().Caption, QString("Open file"));
-        QCOMPARE(FDialogs->Last().Text, QString("Program not found: code"));
+    FDialogs->ProgramStarts = false;
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(FDialogs->Last().Kind, QString("error"));
+    QCOMPARE(FDialogs->Last().Caption, QString("Open file"));
+    QCOMPARE(FDialogs->Last().Text, QString("Program not found: code"));
 
-        AppSettings().general.editorCommand.clear();
-        FDialogs->DocumentOpens = false;
-        QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(FDialogs->Calls[FDialogs->Calls.size() - 2].Kind, QString("document"));
-        QCOMPARE(FDialogs->Last().Kind, QString("error"));
-        QVERIFY2(
-            FDialogs->Last().Text.startsWith("No program could open /nonexistent/base/src/Foo.cpp"),
-            qPrintable(FDialogs->Last().Text));
-    }
+    AppSettings().general.editorCommand.clear();
+    FDialogs->DocumentOpens = false;
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(FDialogs->Calls[FDialogs->Calls.size() - 2].Kind, QString("document"));
+    QCOMPARE(FDialogs->Last().Kind, QString("error"));
+    QVERIFY2(
+        FDialogs->Last().Text.startsWith("No program could open /nonexistent/base/src/Foo.cpp"),
+        qPrintable(FDialogs->Last().Text));
+}
 
-    QTEST_MAIN(CheckPageTest)
+QTEST_MAIN(CheckPageTest)
 #include "CheckPageTest.moc"

@@ -369,6 +369,29 @@ private slots:
         QVERIFY(!app.main->lblMissing->isVisible());
     }
 
+    // The project's orvane.json files are listed in the status bar's tooltip and the log, a
+    // damaged one with its error; their settings apply to the collection.
+    void projectConfigurationIsShownAndUsed() {
+        AppSettings().general.checkOnOpen = false;
+        const QString root = FTemp.filePath("orvane.json");
+        const QString nearest = FFolder + "/orvane.json";
+        WriteFile(root, "{\"general\": {\"sourceExtensions\": \"dfm\"}}");
+        WriteFile(nearest, "{\"general\": ");
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FFolder));
+        const QString tip = app.main->pnlStatus->toolTip();
+        QVERIFY2(tip.startsWith("Project configuration:\n" + root + "\n" + nearest + "(1): "),
+                 qPrintable(tip));
+        QVERIFY(app.Logged("Project configuration [" + root + "]"));
+        QCOMPARE(app.main->Files().Count(), 1); // only the form: sourceExtensions came from root
+        QFile::remove(root);
+        QFile::remove(nearest);
+        app.main->OpenPath(FromQ(FFolder));
+        QCOMPARE(app.main->pnlStatus->toolTip(), QString("No project configuration (orvane.json)"));
+        QCOMPARE(app.main->Files().Count(), 2);
+    }
+
     void runAllWithoutProjectAsksForOne() {
         TRecordingDialogs dialogs;
         TApp app;

@@ -1,0 +1,205 @@
+// Project configuration files: discovery up to the repository root, merging over the
+// program's settings, and additions to the nearest file.
+#include "engine/ProjectConfig.h"
+
+#include "base/FileIO.h"
+#include "base/Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace orvane {
+
+const TRule RuleProjectConfigDamaged{
+    "ORV3008",
+    "ProjectConfigDamaged",
+    fcFile,
+    fsWarning,
+    "A project configuration file (orvane.json) could not be used.",
+    "Repair the JSON at the reported line and column; until then the file is left out and the "
+    "other configuration files apply."};
+
+namespace {
+
+// The groups a project may set; window placement and recent lists belong to one user.
+constexpr const char* ProjectGroups[] = {"general", "tabOrder", "spelling", "accessKeys"};
+
+bool HoldsVcsFolder(const fs::path& folder) {
+    for (const char* name : {".git", ".svn", ".hg"}) {
+        std::error_code ec;
+        if (fs::exists(folder / name, ec)) return true;
+    }
+    return false;
+}
+
+// The 1-based line holding byte position (1-based, as the JSON parser counts) of text.
+std::int32_t LineOfByte(const std::string& text, size_t position) {
+    const size_t end = std::min(position > 0 ? position - 1 : 0, text.size());
+    return 1 + static_cast<std::int32_t>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
+// The parser's message without its "[json.exception...] " prefix.
+std::string ParserMessage(const std::exception& e) {
+    std::string message = e.what();
+    if (message.starts_with('[')) {
+        const size_t end = message.find("] ");
+        if (end != std::string::npos) message.erase(0, end + 2);
+    }
+    return message;
+}
+
+const TJson* FindList(const TJson& root, const char* group, const char* key) {
+    const auto g = root.find(group);
+    if (g == root.end() || !g->is_object()) return nullptr;
+    const auto k = g->find(key);
+    return k != g->end() && k->is_array() ? &*k : nullptr;
+}
+
+std::string ResolveEntry(const std::string& folder, const std::string& entry) {
+    if (entry.empty() || !ToPath(entry).is_relative()) return entry;
+    std::string full = ExpandFileName(IncludeTrailingPathDelimiter(folder) + entry);
+    if (IsPathDelimiter(entry.back())) full = IncludeTrailingPathDelimiter(full);
+    return full;
+}
+
+// Reads and parses one project file; a problem becomes a finding and an empty result.
+std::optional<TJson> ReadProjectFile(const std::string& fileName, TFindingList& findings) {
+    std::string text;
+    try {
+        text = ReadFileBytes(fileName);
+    } catch (const std::exception& e) {
+        findings.Add(RuleProjectConfigDamaged, fileName, 0, ProjectConfigName,
+                     std::string("Project configuration ignored: ") + e.what());
+        return std::nullopt;
+    }
+    try {
+        TJson root = TJson::parse(text);
+        if (root.is_object()) return root;
+        findings.Add(RuleProjectConfigDamaged, fileName, 1, ProjectConfigName,
+                     "Project configuration ignored: the file holds no JSON object");
+    } catch (const TJson::parse_error& e) {
+        findings.Add(RuleProjectConfigDamaged, fileName, LineOfByte(text, e.byte),
+                     ProjectConfigName, "Project configuration ignored: " + ParserMessage(e));
+    }
+    return std::nullopt;
+}
+
+void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettings& settings) {
+    TJson groups = TJson::object();
+    for (const char* group : ProjectGroups)
+        if (const auto it = root.find(group); it != root.end()) groups[group] = *it;
+    std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
+    std::vector<std::string> ignoreWords = settings.spelling.ignoreWords;
+    settings.FromJson(groups, nullptr);
+    if (FindList(groups, "general", "ignoredPaths")) {
+        const std::string folder = ExtractFilePath(fileName);
+        for (const std::string& entry : settings.general.ignoredPaths)
+            ignoredPaths.push_back(ResolveEntry(folder, entry));
+        settings.general.ignoredPaths = std::move(ignoredPaths);
+    }
+    if (FindList(groups, "spelling", "ignoreWords")) {
+        ignoreWords.insert(ignoreWords.end(), settings.spelling.ignoreWords.begin(),
+                           settings.spelling.ignoreWords.end());
+        settings.spelling.ignoreWords = std::move(ignoreWords);
+    }
+}
+
+} // namespace
+
+std::string ProjectConfigStartFolder(const std::string& path) {
+    const std::string full = ExpandFileName(path);
+    if (DirectoryExists(full)) return full;
+    return ExcludeTrailingPathDelimiter(ExtractFilePath(full));
+}
+
+std::vector<std::string> FindProjectConfigFiles(const std::string& path) {
+    std::vector<std::string> files;
+    fs::path folder = ToPath(ProjectConfigStartFolder(path));
+    for (;;) {
+        const std::string candidate = FromPath(folder / ProjectConfigName);
+        if (FileExists(candidate)) files.push_back(candidate);
+        const fs::path parent = folder.parent_path();
+        if (HoldsVcsFolder(folder) || parent.empty() || parent == folder) break;
+        folder = parent;
+    }
+    std::reverse(files.begin(), files.end());
+    return files;
+}
+
+TProjectConfig LoadProjectConfig(const std::string& path) {
+    TProjectConfig config;
+    for (const std::string& fileName : FindProjectConfigFiles(path)) {
+        std::optional<TJson> root = ReadProjectFile(fileName, config.Findings);
+        if (!root) continue;
+        config.Files.push_back(fileName);
+        config.Contents.push_back(std::move(*root));
+    }
+    return config;
+}
+
+void MergeProjectConfig(const TProjectConfig& config, TAppSettings& settings) {
+    for (size_t i = 0; i < config.Files.size() && i < config.Contents.size(); ++i)
+        MergeProjectFile(config.Files[i], config.Contents[i], settings);
+}
+
+TProjectConfig ApplyProjectConfig(const std::string& path, TAppSettings& settings) {
+    TProjectConfig config = LoadProjectConfig(path);
+    MergeProjectConfig(config, settings);
+    return config;
+}
+
+std::string ProjectConfigTarget(const std::string& path) {
+    const std::vector<std::string> files = FindProjectConfigFiles(path);
+    if (!files.empty()) return files.back();
+    return IncludeTrailingPathDelimiter(ProjectConfigStartFolder(path)) + ProjectConfigName;
+}
+
+void AddToProjectList(const std::string& fileName, const char* group, const char* key,
+                      const std::string& value) {
+    TJson root = TJson::object();
+    if (FileExists(fileName)) {
+        const std::string text = ReadFileBytes(fileName);
+        try {
+            root = TJson::parse(text);
+        } catch (const TJson::parse_error& e) {
+            throw std::runtime_error("The project configuration \"" + fileName +
+                                     "\" is damaged: " + ParserMessage(e));
+        }
+    }
+    const auto damaged = [&](const std::string& what) {
+        return std::runtime_error("The project configuration \"" + fileName +
+                                  "\" is damaged: " + what);
+    };
+    if (!root.is_object()) throw damaged("it holds no JSON object");
+    TJson& groupJson = root[group];
+    if (groupJson.is_null()) groupJson = TJson::object();
+    if (!groupJson.is_object()) throw damaged(std::string(group) + " is no object");
+    TJson& list = groupJson[key];
+    if (list.is_null()) list = TJson::array();
+    if (!list.is_array()) throw damaged(std::string(group) + "." + key + " is no list");
+    if (std::find(list.begin(), list.end(), TJson(value)) != list.end()) return;
+    list.push_back(value);
+    const std::error_code ec = ReplaceFileAtomically(
+        fileName, root.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n");
+    if (ec)
+        throw std::runtime_error("Cannot write the project configuration \"" + fileName +
+                                 "\": " + ec.message());
+}
+
+std::string ProjectRelativeEntry(const std::string& fileName, const std::string& path) {
+    const std::string folder = ExtractFilePath(fileName);
+    if (folder.empty() || path.size() <= folder.size() ||
+        !SameFileName(std::string_view(path).substr(0, folder.size()), folder))
+        return path;
+    std::string entry = path.substr(folder.size());
+    for (char& c : entry)
+        if (c == PathDelim) c = '/';
+    return entry;
+}
+
+} // namespace orvane
