@@ -2,10 +2,12 @@
 // and the check run with its TabOrder and spelling work.
 #include "engine/ProjectCheck.h"
 
+#include "checks/LanguageChoice.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
+#include "engine/EncodingDetect.h"
 #include "engine/Paths.h"
 #include "engine/TextUtils.h"
 #include "settings/Settings.h"
@@ -383,16 +385,20 @@ std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
 }
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
-                         const std::string& fallbackCodepage) {
+                         const std::string& fallbackCodepage, bool detectEncoding,
+                         std::string* codepageUsed) {
     isBinary = false;
+    if (codepageUsed) codepageUsed->clear();
     std::string bytes = ReadFileBytes(fileName);
     if (IsBinaryDfm(bytes)) {
         isBinary = true;
         return {};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    if (!bytes.empty() && !IsValidUtf8(bytes)) return ConvertToUtf8(bytes, fallbackCodepage);
-    return bytes;
+    if (bytes.empty() || IsValidUtf8(bytes)) return bytes;
+    const std::string codepage = ChooseCodepage(bytes, fallbackCodepage, detectEncoding);
+    if (codepageUsed) *codepageUsed = codepage;
+    return ConvertToUtf8(bytes, codepage);
 }
 
 std::string ResolveProjectPath(const std::string& base, const std::string& name) {
@@ -448,7 +454,8 @@ std::vector<std::string> ListedNames(std::string_view projectText) {
 TProjectChecker::TProjectChecker(TAppSettings& settings)
     : FSettings(settings), FSpellChecker(std::make_unique<TSpellChecker>()),
       FSpellOptions(std::make_unique<TSpellOptions>()),
-      FTextUnknownWords(std::make_unique<TUnknownWords>()), FDictionaryFolder(DictionaryFolder()) {}
+      FTextUnknownWords(std::make_unique<TUnknownWords>()),
+      FLanguages(std::make_unique<TLanguageChooser>()), FDictionaryFolder(DictionaryFolder()) {}
 
 TProjectChecker::TProjectChecker() : TProjectChecker(AppSettings()) {}
 
@@ -514,6 +521,8 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
             progress(ExtractFileName(path), i, files.Count(), cancel);
             if (cancel) break;
         }
+        const int firstFinding = Findings.Count();
+        FCurrentCodepage.clear();
         try {
             if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
                 if (doTabOrder || doSpelling) CheckDfmFile(path, doTabOrder, doSpelling);
@@ -525,12 +534,24 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
             Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
+        FLanguages->AddFileFindings(path, Findings);
+        NoteCodepage(firstFinding);
+    }
+}
+
+void TProjectChecker::NoteCodepage(int firstFinding) {
+    if (FCurrentCodepage.empty()) return;
+    const std::string note = "Read as " + FCurrentCodepage + ".";
+    for (int i = firstFinding; i < Findings.Count(); ++i) {
+        std::string& details = Findings[i].Details;
+        details += details.empty() ? note : "\n" + note;
     }
 }
 
 void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
+    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                                          FSettings.general.detectEncoding, &FCurrentCodepage);
     if (isBinary) {
         Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
@@ -575,6 +596,9 @@ void TProjectChecker::PrepareSpelling() {
     }
     FSpellChecker->SetIgnoreWords(ignoreWords);
     FSpellReady = FSpellChecker->DictionaryCount() > 0;
+    if (spelling.detectLanguage)
+        FLanguages->Prepare({folder, spelling.systemDictionaryFolder},
+                            SplitCommaText(RemoveChar(spelling.languages, ' ')), ignoreWords);
 }
 
 void TProjectChecker::CheckDfmTexts(const TDfmObject& object, const std::string& fileName) {
@@ -606,7 +630,8 @@ void TProjectChecker::CheckDfmTexts(const TDfmObject& object, const std::string&
 
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
+    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                                          FSettings.general.detectEncoding, &FCurrentCodepage);
     TSourceTextOptions options;
     options.CheckComments = FSettings.spelling.checkComments;
     options.CheckStrings = FSettings.spelling.checkStrings;
@@ -647,6 +672,9 @@ void TProjectChecker::SpellCheckText(const std::string& fileName, std::int32_t l
     FTextUnknownWords->Clear();
     FSpellChecker->CheckText(text, *FSpellOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
+    if (FSettings.spelling.detectLanguage &&
+        !FLanguages->Judge(text, line, *FSpellOptions, *FTextUnknownWords))
+        return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
         TFinding& finding =
@@ -662,6 +690,7 @@ void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>&
 
 void TProjectChecker::AddIgnoreWord(const std::string& word) {
     FSpellChecker->AddIgnoreWord(word);
+    FLanguages->AddIgnoreWord(word);
 }
 
 } // namespace orvane

@@ -24,6 +24,7 @@ extern const TRule RuleDictionaryProblem;
 
 class TAppSettings;
 class TDfmObject;
+class TLanguageChooser;
 class TSpellChecker;
 class TUnknownWords;
 struct TSpellOptions;
@@ -59,11 +60,14 @@ bool IsValidUtf8(std::string_view bytes);
 std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage);
 
 // Reads a whole file as UTF-8 text. A binary form file gives an empty text and IsBinary;
-// a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from
-// fallbackCodepage (unchanged when the code page is unknown). Throws std::runtime_error with
+// a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from the code
+// page detected in it when detectEncoding is set and detection is sure, else from
+// fallbackCodepage (unchanged when the code page is unknown); codepageUsed, when given,
+// receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
 // the system's message when the file cannot be read.
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
-                         const std::string& fallbackCodepage);
+                         const std::string& fallbackCodepage, bool detectEncoding = false,
+                         std::string* codepageUsed = nullptr);
 
 // The full path of the existing file that name designates relative to base (pieces matched
 // with ASCII case folding when the exact spelling is missing), or an empty text.
@@ -116,6 +120,8 @@ public:
     bool SpellReady() const { return FSpellReady; }
 
 private:
+    // Names the code page of the file just checked in the details of its findings.
+    void NoteCodepage(int firstFinding);
     void CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling);
     void PrepareSpelling();
     void CheckDfmTexts(const TDfmObject& object, const std::string& fileName);
@@ -130,7 +136,9 @@ private:
     bool FSpellReady = false;
     std::vector<std::string> FDfmProperties;
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
+    std::unique_ptr<TLanguageChooser> FLanguages;
     std::string FCurrentFile;
+    std::string FCurrentCodepage; // converted from; empty for UTF-8
     std::string FDictionaryFolder;
 };
 

@@ -1,6 +1,7 @@
 // The rule table.
 #include "engine/Rules.h"
 
+#include "checks/LanguageChoice.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "engine/ProjectCheck.h"
@@ -12,10 +13,11 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 9> rules{
-        &RuleTabOrderDuplicate, &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,       &RuleBinaryFormSkipped,  &RuleFormNotParsed,
-        &RuleFileNotChecked,    &RuleListedFileNotFound, &RuleDictionaryProblem,
+    static const std::array<const TRule*, 10> rules{
+        &RuleTabOrderDuplicate,  &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,        &RuleBinaryFormSkipped,  &RuleFormNotParsed,
+        &RuleFileNotChecked,     &RuleListedFileNotFound, &RuleDictionaryProblem,
+        &RuleLanguageNotChecked,
     };
     return rules;
 }

@@ -123,6 +123,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkOnOpen", checkOnOpen);
     ReadString(value, "sourceExtensions", sourceExtensions);
     ReadString(value, "fallbackCodepage", fallbackCodepage);
+    ReadBool(value, "detectEncoding", detectEncoding);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
 }
 
@@ -131,6 +132,7 @@ TJson TGeneralSettings::ToJson() const {
     o["checkOnOpen"] = checkOnOpen;
     o["sourceExtensions"] = sourceExtensions;
     o["fallbackCodepage"] = fallbackCodepage;
+    o["detectEncoding"] = detectEncoding;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
     return o;
 }
@@ -166,6 +168,8 @@ void TSpellSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkComments", checkComments);
     ReadBool(value, "checkStrings", checkStrings);
     ReadBool(value, "skipCodeLikeComments", skipCodeLikeComments);
+    ReadBool(value, "detectLanguage", detectLanguage);
+    ReadString(value, "systemDictionaryFolder", systemDictionaryFolder);
     ReadString(value, "dfmProperties", dfmProperties);
     ReadInt(value, "minWordLength", minWordLength);
     ReadBool(value, "skipAllCaps", skipAllCaps);
@@ -184,6 +188,8 @@ TJson TSpellSettings::ToJson() const {
     o["checkComments"] = checkComments;
     o["checkStrings"] = checkStrings;
     o["skipCodeLikeComments"] = skipCodeLikeComments;
+    o["detectLanguage"] = detectLanguage;
+    o["systemDictionaryFolder"] = systemDictionaryFolder;
     o["dfmProperties"] = dfmProperties;
     o["minWordLength"] = minWordLength;
     o["skipAllCaps"] = skipAllCaps;

@@ -42,6 +42,8 @@ public:
     bool checkOnOpen = true;
     std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
     std::string fallbackCodepage = "cp1250";
+    // Files that are not UTF-8 are read with the code page detected in them when sure.
+    bool detectEncoding = true;
     std::vector<std::string> ignoredPaths;
 
     // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
@@ -73,6 +75,14 @@ public:
     bool checkComments = true;
     bool checkStrings = true;
     bool skipCodeLikeComments = true;
+    // Each text is judged in the language whose dictionary knows most of its words.
+    bool detectLanguage = true;
+    // Where the system installs Hunspell pairs; they are candidate languages as well.
+#ifdef __linux__
+    std::string systemDictionaryFolder = "/usr/share/hunspell";
+#else
+    std::string systemDictionaryFolder;
+#endif
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
                                 "EditLabel.Caption,DisplayLabel";
     std::int32_t minWordLength = 3;

@@ -31,6 +31,7 @@ const char* const DefaultFileText = R"({
     "checkOnOpen": true,
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
+    "detectEncoding": true,
     "ignoredPaths": []
   },
   "tabOrder": {
@@ -48,6 +49,8 @@ const char* const DefaultFileText = R"({
     "checkComments": true,
     "checkStrings": true,
     "skipCodeLikeComments": true,
+    "detectLanguage": true,
+    "systemDictionaryFolder": "/usr/share/hunspell",
     "dfmProperties": "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,EditLabel.Caption,DisplayLabel",
     "minWordLength": 3,
     "skipAllCaps": true,
@@ -68,6 +71,7 @@ TAppSettings Changed() {
     s.general.checkOnOpen = false;
     s.general.sourceExtensions = "cpp,dfm";
     s.general.fallbackCodepage = "iso-8859-2";
+    s.general.detectEncoding = false;
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
     s.tabOrder = {false, false, false, false, 1, 0};
     s.spelling.enabled = false;
@@ -76,6 +80,8 @@ TAppSettings Changed() {
     s.spelling.checkComments = false;
     s.spelling.checkStrings = false;
     s.spelling.skipCodeLikeComments = false;
+    s.spelling.detectLanguage = false;
+    s.spelling.systemDictionaryFolder = "/opt/dict";
     s.spelling.dfmProperties = "Caption";
     s.spelling.minWordLength = 1;
     s.spelling.skipAllCaps = false;
