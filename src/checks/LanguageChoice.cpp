@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utf8proc.h>
+#include <vector>
 
 namespace orvane {
 
@@ -33,16 +34,17 @@ namespace {
 
 struct TLatinEvidence {
     TLanguageInfo Info;
-    std::array<std::string_view, 14> Words; // function words no English text uses
-    std::string_view Letters;               // UTF-8 letters typical of the language
+    std::vector<std::string_view> Words; // function words no English text uses
+    std::string_view Letters;            // UTF-8 letters typical of the language
 };
 
 // English homographs ("die", "per", "do", "no", "to", ...) are left out of the word lists.
 const TLatinEvidence LatinLanguages[] = {
     {{"fr", "French", "hunspell-fr"},
-     {"le", "les", "des", "du", "une", "et", "est", "dans", "pour", "avec", "sur", "pas", "qui",
-      "vous"},
-     "àâçèêëîïôùûœ"},
+     {"le",   "la",   "de",    "les", "des",  "du",   "une",  "et",  "est",
+      "dans", "pour", "avec",  "sur", "pas",  "qui",  "vous", "par", "au",
+      "aux",  "ce",   "cette", "ces", "sont", "nous", "mais", "ou",  "où"},
+     "éàâçèêëîïôùûœ"},
     {{"pl", "Polish", "hunspell-pl"},
      {"nie", "jest", "się", "że", "dla", "oraz", "lub", "jak", "przez", "od", "ze", "są", "być",
       "już"},
@@ -220,7 +222,7 @@ void TLanguageChooser::Prepare(const std::vector<std::string>& folders,
     FCandidateEntries.clear();
     FCandidates.clear();
     FNotes.clear();
-    FFileLanguage = nullptr;
+    FRunLanguages.clear();
     FIgnoreWords = ignoreWords;
     FConfiguredScripts.clear();
     std::vector<std::string> codes;
@@ -263,8 +265,9 @@ void TLanguageChooser::AddIgnoreWord(const std::string& word) {
 TLanguageChooser::TCandidate* TLanguageChooser::BestCandidate(TScript script,
                                                               const std::vector<std::string>& words,
                                                               int configuredKnown) {
+    // A tie goes to the candidate: the text is judged with it and the configured ones.
     TCandidate* best = nullptr;
-    int bestKnown = configuredKnown;
+    int bestKnown = std::max(configuredKnown, 1) - 1;
     for (const auto& candidate : FCandidates) {
         if (candidate->Script != script) continue;
         if (!candidate->Opened) {
@@ -316,16 +319,19 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         const TLanguageInfo& info = foreignScript == scGreek ? Greek : CyrillicLanguage(text);
         Note(info.Name, info.Package, line);
     }
-    // Mostly unknown Latin text that names its language by its function words or letters;
-    // a nearly all unknown text with weak evidence is taken to be in the language the file's
-    // other texts showed, else in the language its one typical letter suggests.
+    // Latin text that names its language by its function words or letters: the more of it
+    // is unknown, the less evidence is needed. Mostly unknown text without evidence is taken
+    // to be in the language most earlier texts of the run showed, else, when nearly all unknown,
+    // in the language one typical letter suggests.
     const int unknownCount = static_cast<int>(left.size());
-    if (!chosen && unknownCount > 0 && 2 * unknownCount >= total && script == scLatin) {
+    if (!chosen && unknownCount > 0 && script == scLatin) {
+        const bool mostly = 2 * unknownCount >= total;
         const bool nearlyAll = 4 * unknownCount >= 3 * total;
-        const TLanguageInfo* info = GuessLatinLanguage(text, 2);
-        if (!info && nearlyAll) info = FFileLanguage ? FFileLanguage : GuessLatinLanguage(text, 1);
+        const TLanguageInfo* info = GuessLatinLanguage(text, mostly ? 2 : 4);
+        if (!info && mostly) info = RunLanguage();
+        if (!info && nearlyAll) info = GuessLatinLanguage(text, 1);
         if (info) {
-            FFileLanguage = info;
+            ++FRunLanguages[info];
             Note(info->Name, info->Package, line);
             left.clear();
         }
@@ -334,6 +340,13 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     for (const std::string& word : left)
         unknown.Add(word);
     return !left.empty();
+}
+
+const TLanguageInfo* TLanguageChooser::RunLanguage() const {
+    const auto most =
+        std::max_element(FRunLanguages.begin(), FRunLanguages.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == FRunLanguages.end() ? nullptr : most->first;
 }
 
 void TLanguageChooser::Note(const std::string& language, const std::string& package,
@@ -358,7 +371,6 @@ void TLanguageChooser::AddFileFindings(const std::string& fileName, TFindingList
                           "them.";
     }
     FNotes.clear();
-    FFileLanguage = nullptr;
 }
 
 } // namespace orvane

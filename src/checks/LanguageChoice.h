@@ -82,16 +82,18 @@ private:
 
     TCandidate* BestCandidate(TScript script, const std::vector<std::string>& words,
                               int configuredKnown);
+    // The Latin language noted for most texts of the run, or null.
+    const TLanguageInfo* RunLanguage() const;
     void Note(const std::string& language, const std::string& package, std::int32_t line);
 
     std::vector<TDictionaryEntry> FCandidateEntries;
     std::vector<std::unique_ptr<TCandidate>> FCandidates;
     std::vector<std::string> FIgnoreWords;
     std::vector<TScript> FConfiguredScripts;
-    std::unique_ptr<TSpellChecker> FWordLister;   // no dictionary: lists every checked word
-    std::unique_ptr<TUnknownWords> FWords;        // scratch
-    std::map<std::string, TNote> FNotes;          // by language or script name
-    const TLanguageInfo* FFileLanguage = nullptr; // last Latin language noted in the file
+    std::unique_ptr<TSpellChecker> FWordLister;        // no dictionary: lists every checked word
+    std::unique_ptr<TUnknownWords> FWords;             // scratch
+    std::map<std::string, TNote> FNotes;               // by language or script name
+    std::map<const TLanguageInfo*, int> FRunLanguages; // Latin texts noted in the run
 };
 
 } // namespace orvane

@@ -540,7 +540,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
 }
 
 void TProjectChecker::NoteCodepage(int firstFinding) {
-    if (FCurrentCodepage.empty()) return;
+    if (FCurrentCodepage.empty() || !FSettings.general.detectEncoding) return;
     const std::string note = "Read as " + FCurrentCodepage + ".";
     for (int i = firstFinding; i < Findings.Count(); ++i) {
         std::string& details = Findings[i].Details;
