@@ -79,8 +79,7 @@ TEST(LanguageRunTest, NoDictionaryForTheLanguage) {
         EXPECT_EQ(test::FindingLines(findings, ORVANE_SOURCE_DIR "/tests/data/lang"), c.want);
         ASSERT_GT(findings.Count(), 0);
         EXPECT_EQ(findings[findings.Count() - 1].Details, c.details);
-        EXPECT_NE(findings[0].Details.find("
-Read as cp125"), std::string::npos);
+        EXPECT_NE(findings[0].Details.find("\nRead as cp125"), std::string::npos);
     }
 }
 

@@ -19,8 +19,8 @@ TEST(RulesTest, EveryRuleOnceWithItsTexts) {
         EXPECT_EQ(AllRules()[RuleIndex(*rule)], rule);
     }
     // Ids are never reused or renumbered: stored baselines and SARIF logs name them.
-    EXPECT_EQ(ids, (std::set<std::string>{"ORV1001", "ORV1002", "ORV1003", "ORV2001", "ORV3001",
-                                          "ORV3002", "ORV3003", "ORV3004", "ORV3005"}));
+    EXPECT_EQ(ids, (std::set<std::string>{"ORV1001", "ORV1002", "ORV1003", "ORV2001", "ORV2010",
+                                          "ORV3001", "ORV3002", "ORV3003", "ORV3004", "ORV3005"}));
 }
 
 TEST(RulesTest, UnregisteredRuleIsALogicError) {
