@@ -262,14 +262,17 @@ void TLanguageChooser::AddIgnoreWord(const std::string& word) {
     }
 }
 
-TLanguageChooser::TCandidate* TLanguageChooser::BestCandidate(TScript script,
-                                                              const std::vector<std::string>& words,
-                                                              int configuredKnown) {
+TLanguageChooser::TCandidate*
+TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
+                                const std::vector<std::string>& words, int configuredKnown) {
     // A tie goes to the candidate: the text is judged with it and the configured ones.
     TCandidate* best = nullptr;
     int bestKnown = std::max(configuredKnown, 1) - 1;
     for (const auto& candidate : FCandidates) {
         if (candidate->Script != script) continue;
+        if (script == scLatin && !askAllLatin &&
+            (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
+            continue;
         if (!candidate->Opened) {
             candidate->Opened = true;
             auto checker = std::make_unique<TSpellChecker>();
@@ -297,7 +300,13 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     const std::vector<std::string>& words = FWords->Items();
     const int total = static_cast<int>(words.size());
     const TScript script = DominantScript(text);
-    TCandidate* chosen = BestCandidate(script, words, total - unknown.Count());
+    const TLanguageInfo* latin =
+        script == scLatin ? LatinLanguage(text, unknown.Count(), total) : nullptr;
+    // Three or more words, nearly all unknown, are worth asking every dictionary.
+    const int unknownCount = unknown.Count();
+    const bool askAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
+    TCandidate* chosen = BestCandidate(script, latin, askAll, words, total - unknownCount);
+    if (latin) ++FRunLanguages[latin];
 
     std::vector<TScript> scripts = FConfiguredScripts;
     if (chosen) scripts.push_back(chosen->Script);
@@ -319,27 +328,29 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         const TLanguageInfo& info = foreignScript == scGreek ? Greek : CyrillicLanguage(text);
         Note(info.Name, info.Package, line);
     }
-    // Latin text that names its language by its function words or letters: the more of it
-    // is unknown, the less evidence is needed. Mostly unknown text without evidence is taken
-    // to be in the language most earlier texts of the run showed, else, when nearly all unknown,
-    // in the language one typical letter suggests.
-    const int unknownCount = static_cast<int>(left.size());
-    if (!chosen && unknownCount > 0 && script == scLatin) {
-        const bool mostly = 2 * unknownCount >= total;
-        const bool nearlyAll = 4 * unknownCount >= 3 * total;
-        const TLanguageInfo* info = GuessLatinLanguage(text, mostly ? 2 : 4);
-        if (!info && mostly) info = RunLanguage();
-        if (!info && nearlyAll) info = GuessLatinLanguage(text, 1);
-        if (info) {
-            ++FRunLanguages[info];
-            Note(info->Name, info->Package, line);
-            left.clear();
-        }
+    if (!chosen && latin && !left.empty()) {
+        Note(latin->Name, latin->Package, line);
+        left.clear();
     }
     unknown.Clear();
     for (const std::string& word : left)
         unknown.Add(word);
     return !left.empty();
+}
+
+const TLanguageInfo* TLanguageChooser::LatinLanguage(std::string_view text, int unknownCount,
+                                                     int total) const {
+    // Function words or letters name the language: the more of the text is unknown, the less
+    // evidence is needed. Mostly unknown text without evidence is taken to be in the language
+    // most earlier texts of the run showed, else, when nearly all unknown, in the language
+    // one typical letter suggests.
+    if (unknownCount == 0) return nullptr;
+    const bool mostly = 2 * unknownCount >= total;
+    const bool nearlyAll = 4 * unknownCount >= 3 * total;
+    const TLanguageInfo* info = GuessLatinLanguage(text, mostly ? 2 : 4);
+    if (!info && mostly) info = RunLanguage();
+    if (!info && nearlyAll) info = GuessLatinLanguage(text, 1);
+    return info;
 }
 
 const TLanguageInfo* TLanguageChooser::RunLanguage() const {

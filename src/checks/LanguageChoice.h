@@ -80,9 +80,14 @@ private:
         std::string Package;
     };
 
-    TCandidate* BestCandidate(TScript script, const std::vector<std::string>& words,
-                              int configuredKnown);
-    // The Latin language noted for most texts of the run, or null.
+    // The candidate of the script that knows most words, at least as many as the configured
+    // dictionaries; in Latin script only the candidate of the language latin names is asked
+    // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
+    TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
+                              const std::vector<std::string>& words, int configuredKnown);
+    // The language of a Latin text with unknownCount of its total words unknown, or null.
+    const TLanguageInfo* LatinLanguage(std::string_view text, int unknownCount, int total) const;
+    // The Latin language of most texts of the run so far, or null.
     const TLanguageInfo* RunLanguage() const;
     void Note(const std::string& language, const std::string& package, std::int32_t line);
 
@@ -93,7 +98,7 @@ private:
     std::unique_ptr<TSpellChecker> FWordLister;        // no dictionary: lists every checked word
     std::unique_ptr<TUnknownWords> FWords;             // scratch
     std::map<std::string, TNote> FNotes;               // by language or script name
-    std::map<const TLanguageInfo*, int> FRunLanguages; // Latin texts noted in the run
+    std::map<const TLanguageInfo*, int> FRunLanguages; // Latin texts per language in the run
 };
 
 } // namespace orvane

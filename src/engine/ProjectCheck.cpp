@@ -586,7 +586,8 @@ void TProjectChecker::PrepareSpelling() {
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     const std::string& folder = GetDictionaryFolder();
-    FSpellChecker->LoadDictionaries(folder, SplitCommaText(RemoveChar(spelling.languages, ' ')));
+    FSpellChecker->LoadDictionaries(folder, SplitCommaText(RemoveChar(spelling.languages, ' ')),
+                                    {spelling.systemDictionaryFolder});
 
     std::vector<std::string> ignoreWords = spelling.ignoreWords;
     const std::string technical = IncludeTrailingPathDelimiter(folder) + "technical.txt";

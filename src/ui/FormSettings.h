@@ -8,6 +8,8 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
@@ -30,6 +32,7 @@ public:
     QWidget* tsGeneral;
     QCheckBox* chbGeneralCheckOnOpen;
     QLineEdit* edExtensions;
+    QCheckBox* chbGeneralDetectEncoding;
     QLineEdit* edCodepage;
     QPlainTextEdit* memoIgnoredPaths;
     QWidget* tsTabOrder;
@@ -42,6 +45,8 @@ public:
     QWidget* tsSpelling;
     QCheckBox* chbSpellEnabled;
     QLineEdit* edLanguages;
+    QListWidget* lstDictionaries; // pairs of the dictionary and system folders
+    QCheckBox* chbSpellDetectLanguage;
     QCheckBox* chbSpellDfm;
     QCheckBox* chbSpellComments;
     QCheckBox* chbSpellStrings;
@@ -58,6 +63,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Lists the installed dictionaries, checked when spelling.languages names them.
+    void FillDictionaries();
+    // Adds the item's language to the edited languages or removes it.
+    void DictionaryToggled(QListWidgetItem* item);
     // Stores every control into AppSettings, then closes with OK.
     void btnOkClick();
 };

@@ -111,7 +111,8 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
     TTempDir dir;
     const std::string dict = MakeDictionary(dir, {"ru_RU", "pl_PL"});
     const std::string misspelt = dir.Write("misspelt.cpp", "// Загружает парамтеры из файла.\n"
-                                                           "// Wczytuje ustawienia z plikku.\n");
+                                                           "// Wczytuje ustawienia z plikku.\n"
+                                                           "// Zapisuje zmiany w bazie danych.\n");
     struct TCase {
         std::string file;
         std::vector<std::string> want;
@@ -120,6 +121,7 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
         {kData + "polish-cp1250.cpp", {}},
         {kData + "mixed-en-ru-cp1251.cpp",
          {"Warning|mixed-en-ru-cp1251.cpp|11|comment|Unknown word \"Teh\""}},
+        // Short Polish texts without its letters or function words: the dictionaries decide.
         {misspelt,
          {"Warning|misspelt.cpp|1|comment|Unknown word \"парамтеры\"",
           "Warning|misspelt.cpp|2|comment|Unknown word \"plikku\""}},

@@ -152,6 +152,7 @@ TEST(SpellingRunTest, DictionaryProblems) {
         files.Add(dir / "gone.cpp");
         TAppSettings settings;
         settings.spelling.languages = c.languages;
+        settings.spelling.systemDictionaryFolder.clear(); // no second place to find them
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(dict);
         int calls = 0;
@@ -172,6 +173,7 @@ TEST(SpellingRunTest, DictionaryProblems) {
 TEST(SpellingRunTest, EmptyListStillPreparesTheSpellChecker) {
     TTempDir dir;
     TAppSettings settings;
+    settings.spelling.systemDictionaryFolder.clear(); // no second place to find en_US
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(dir.Path());
     checker.Run(TFileList(), true, true);
