@@ -38,7 +38,8 @@ struct TLatinEvidence {
     std::string_view Letters;            // UTF-8 letters typical of the language
 };
 
-// English homographs ("die", "per", "do", "no", "to", ...) are left out of the word lists.
+// English homographs ("die", "per", "do", "no", "to", "os", "com", ...) are left out of the
+// word lists.
 const TLatinEvidence LatinLanguages[] = {
     {{"fr", "French", "hunspell-fr"},
      {"le",   "la",   "de",    "les", "des",  "du",   "une",  "et",  "est",
@@ -58,12 +59,11 @@ const TLatinEvidence LatinLanguages[] = {
       "se"},
      "ñáíóú¿¡"},
     {{"it", "Italian", "hunspell-it"},
-     {"il", "di", "che", "non", "gli", "della", "del", "una", "sono", "è", "questo", "nel", "alla",
+     {"il", "di", "che", "gli", "della", "del", "una", "sono", "è", "questo", "nel", "alla",
       "anche"},
      "àèìòù"},
     {{"pt", "Portuguese", "hunspell-pt-pt"},
-     {"não", "com", "para", "uma", "os", "da", "em", "que", "são", "dos", "das", "ao", "pelo",
-      "foi"},
+     {"não", "para", "uma", "da", "em", "que", "são", "dos", "das", "ao", "pelo", "foi"},
      "ãõçâêô"},
     {{"cs", "Czech", "hunspell-cs"},
      {"je", "se", "že", "jsou", "není", "pro", "jako", "nebo", "také", "ale", "jeho", "byl", "při",
@@ -194,14 +194,13 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     });
     if (start != std::string::npos) words.push_back(std::string_view(folded).substr(start));
 
-    // A function word counts two points, each distinct typical letter one.
+    // Each distinct function word counts two points, each distinct typical letter one.
     const TLanguageInfo* best = nullptr;
     int bestScore = minScore - 1;
     for (const TLatinEvidence& language : LatinLanguages) {
         int score = CountLetters(folded, language.Letters);
-        for (std::string_view word : words) {
-            const auto& list = language.Words;
-            if (std::find(list.begin(), list.end(), word) != list.end()) score += 2;
+        for (std::string_view word : language.Words) {
+            if (std::find(words.begin(), words.end(), word) != words.end()) score += 2;
         }
         if (score > bestScore) {
             best = &language.Info;
@@ -223,6 +222,7 @@ void TLanguageChooser::Prepare(const std::vector<std::string>& folders,
     FCandidates.clear();
     FNotes.clear();
     FRunLanguages.clear();
+    FLatinTexts = 0;
     FIgnoreWords = ignoreWords;
     FConfiguredScripts.clear();
     std::vector<std::string> codes;
@@ -305,8 +305,14 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     // Three or more words, nearly all unknown, are worth asking every dictionary.
     const int unknownCount = unknown.Count();
     const bool askAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
-    TCandidate* chosen = BestCandidate(script, latin, askAll, words, total - unknownCount);
+    // A dictionary may clear a text with little evidence of its language; the finding about
+    // a missing dictionary needs more.
+    const TLanguageInfo* ask = latin;
+    if (!ask && script == scLatin) ask = GuessLatinLanguage(text, 2);
+    if (!ask && script == scLatin) ask = RunLanguage();
+    TCandidate* chosen = BestCandidate(script, ask, askAll, words, total - unknownCount);
     if (latin) ++FRunLanguages[latin];
+    if (script == scLatin) ++FLatinTexts;
 
     std::vector<TScript> scripts = FConfiguredScripts;
     if (chosen) scripts.push_back(chosen->Script);
@@ -354,10 +360,14 @@ const TLanguageInfo* TLanguageChooser::LatinLanguage(std::string_view text, int 
 }
 
 const TLanguageInfo* TLanguageChooser::RunLanguage() const {
+    // Only a language that most Latin texts with unknown words were in: in an English run
+    // the odd foreign text must not take the typos of the texts after it.
     const auto most =
         std::max_element(FRunLanguages.begin(), FRunLanguages.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == FRunLanguages.end() ? nullptr : most->first;
+    if (most == FRunLanguages.end() || most->second < 2 || 2 * most->second < FLatinTexts)
+        return nullptr;
+    return most->first;
 }
 
 void TLanguageChooser::Note(const std::string& language, const std::string& package,

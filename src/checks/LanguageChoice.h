@@ -37,8 +37,8 @@ enum TScript { scNone, scLatin, scCyrillic, scGreek };
 // The script most letters of text belong to; scNone without letters.
 TScript DominantScript(std::string_view text);
 
-// The language a text in Latin letters is written in when its function words (two points
-// each) and its distinct typical letters (one point each) reach minScore: an entry of the
+// The language a text in Latin letters is written in when its distinct function words (two
+// points each) and its distinct typical letters (one point each) reach minScore: an entry of the
 // language table, else null. English is never answered.
 struct TLanguageInfo {
     const char* Code;    // ISO 639-1
@@ -99,6 +99,7 @@ private:
     std::unique_ptr<TUnknownWords> FWords;             // scratch
     std::map<std::string, TNote> FNotes;               // by language or script name
     std::map<const TLanguageInfo*, int> FRunLanguages; // Latin texts per language in the run
+    int FLatinTexts = 0; // Latin texts with unknown words judged in the run
 };
 
 } // namespace orvane
