@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, runs every test; then builds
-# and runs the whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting of every source, builds with warnings as
+# errors, runs every test; then builds and runs the whole suite once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,16 +9,18 @@ scripts/install-deps.sh
 # The SARIF validator (pinned in tools/sarif) that the command-line checker's tests run.
 [[ -x tools/sarif/node_modules/.bin/sarif-multitool ]] || npm ci --prefix tools/sarif --no-audit --no-fund
 
+# A file clang-format would change fails the run, so no commit exists only to reformat. The
+# fixtures in tests/data are the checked projects' code, not ours.
+find src tests bench fuzz -path tests/data -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
+
 jobs=$(nproc)
 cmake --preset ci
 cmake --build build/ci -j "$jobs"
-ctest --test-dir build/ci --output-on-failure -j "$jobs"
+ctest --preset ci -j "$jobs"
 
 if [[ "${ORVANE_SKIP_ASAN:-0}" != 1 ]]; then
   cmake --preset asan
   cmake --build build/asan -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-    ctest --test-dir build/asan --output-on-failure -j "$jobs"
+  ctest --preset asan -j "$jobs"
 fi

@@ -1,8 +1,8 @@
 // Throughput of parsing the corpus's text form files and running the TabOrder analysis on
 // them, in bytes of form text per second.
+#include "base/TextUtils.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
-#include "engine/TextUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Fuzzes the reading of project texts: the names the two patterns pick out of arbitrary
 // bytes, and their resolution against a small folder tree.
-#include "engine/Paths.h"
+#include "base/Paths.h"
 #include "engine/ProjectCheck.h"
 
 #include <cstdint>

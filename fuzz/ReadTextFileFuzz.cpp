@@ -1,4 +1,6 @@
 // Fuzzes the UTF-8 test and the code page conversion of the text reader.
+#include "base/Encoding.h"
+#include "base/Utf8.h"
 #include "engine/ProjectCheck.h"
 
 #include <cstdint>

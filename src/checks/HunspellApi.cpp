@@ -1,11 +1,10 @@
 // Run-time binding to the Hunspell library and the dictionary pair object.
 #include "checks/HunspellApi.h"
 
-#include "engine/Paths.h"
-#include "engine/TextUtils.h"
+#include "base/Encoding.h"
+#include "base/Paths.h"
+#include "base/TextUtils.h"
 
-#include <cerrno>
-#include <iconv.h>
 #include <utility>
 
 #ifdef _WIN32
@@ -85,10 +84,6 @@ std::string ConverterName(const std::string& name) {
     return StartsWithTextAscii(name, prefix) ? name.substr(prefix.size()) : name;
 }
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 } // namespace
 
 std::vector<std::string> DefaultHunspellLibraryNames() {
@@ -143,45 +138,11 @@ std::string ConvertEncoding(std::string_view text, const std::string& fromEncodi
     const std::string from = NormalEncoding(fromEncoding);
     const std::string to = NormalEncoding(toEncoding);
     if (text.empty() || from.empty() || to.empty() || from == to) return std::string(text);
-    iconv_t cd = iconv_open((ConverterName(toEncoding) + "//TRANSLIT").c_str(),
-                            ConverterName(fromEncoding).c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
-
-    const bool fromUtf8 = from == "utf8";
-    std::string out(text.size() * 2 + 16, '\0');
-    size_t used = 0;
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    // The flush call (null input) writes the closing shift sequence of stateful encodings.
-    for (bool flushing = false;;) {
-        if (out.size() - used < 8) out.resize(out.size() * 2);
-        char* outPtr = out.data() + used;
-        size_t outLeft = out.size() - used;
-        const size_t result = flushing ? iconv(cd, nullptr, nullptr, &outPtr, &outLeft)
-                                       : iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        used = static_cast<size_t>(outPtr - out.data());
-        if (result != static_cast<size_t>(-1)) {
-            if (flushing) break;
-            flushing = true;
-        } else if (errno == E2BIG) {
-            out.resize(out.size() * 2);
-        } else if (!flushing && inLeft > 0 && (errno == EILSEQ || errno == EINVAL)) {
-            // Unconvertible or broken input: one '?' for the character, then go on after it.
-            if (used == out.size()) out.resize(out.size() * 2);
-            out[used++] = '?';
-            ++in;
-            --inLeft;
-            while (fromUtf8 && inLeft > 0 && IsUtf8Continuation(*in)) {
-                ++in;
-                --inLeft;
-            }
-        } else {
-            break;
-        }
-    }
-    iconv_close(cd);
-    out.resize(used);
-    return out;
+    // Unconvertible or broken input: one '?' for the character, then go on after it.
+    const std::optional<std::string> out =
+        ConvertCodeSet(text, ConverterName(fromEncoding), ConverterName(toEncoding) + "//TRANSLIT",
+                       {"?", from == "utf8"});
+    return out ? *out : std::string(text);
 }
 
 THunspell::THunspell(const std::string& AffPath, const std::string& DicPath,

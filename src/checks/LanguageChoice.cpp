@@ -2,8 +2,8 @@
 // the per-file notes of text left unchecked.
 #include "checks/LanguageChoice.h"
 
+#include "base/Paths.h"
 #include "checks/SpellCheck.h"
-#include "engine/Paths.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,10 @@
 // Extraction of comments and string literals from C/C++ sources for the spelling check.
 #include "checks/SourceText.h"
 
-#include "engine/TextUtils.h"
+#include "base/Pattern.h"
+#include "base/TextUtils.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
 #include <cstring>
-#include <memory>
-#include <pcre2.h>
-#include <stdexcept>
 
 namespace orvane {
 
@@ -20,65 +17,17 @@ constexpr std::string_view FormatSpecifierPattern =
 constexpr std::string_view EscapeSequencePattern =
     R"(\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|[0-7]{1,3}|.))";
 
-struct TCodeDeleter {
-    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
-};
-struct TMatchDataDeleter {
-    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
-};
-using TCodePtr = std::unique_ptr<pcre2_code, TCodeDeleter>;
-using TMatchDataPtr = std::unique_ptr<pcre2_match_data, TMatchDataDeleter>;
-
-// UTF mode makes "." take a whole character, so a backslash before a non-ASCII letter blanks
-// the letter with it instead of leaving a stray continuation byte. Sources in an unknown code
-// page may still hold invalid UTF-8: PCRE2_MATCH_INVALID_UTF lets matching run over it (an
-// invalid sequence simply matches nothing) instead of failing the whole call.
-TCodePtr CompilePattern(std::string_view pattern) {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    pcre2_code* code =
-        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                      PCRE2_DOTALL | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &error, &offset, nullptr);
-    if (!code) {
-        PCRE2_UCHAR message[256];
-        pcre2_get_error_message(error, message, sizeof message);
-        throw std::logic_error("cannot compile pattern " + std::string(pattern) + ": " +
-                               reinterpret_cast<const char*>(message));
-    }
-    // Where JIT is unavailable the interpreter does the same work, only slower.
-    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
-    return TCodePtr(code);
-}
-
-// The two patterns, compiled once on first use and released at program end.
+// The two patterns, compiled once on first use and released at program end. UTF mode makes
+// "." take a whole character, so a backslash before a non-ASCII letter blanks the letter with
+// it instead of leaving a stray continuation byte.
 struct TPatterns {
-    TCodePtr FormatSpecifier = CompilePattern(FormatSpecifierPattern);
-    TCodePtr EscapeSequence = CompilePattern(EscapeSequencePattern);
+    TPattern FormatSpecifier{FormatSpecifierPattern, pmUtf8};
+    TPattern EscapeSequence{EscapeSequencePattern, pmUtf8};
 };
 
 const TPatterns& Patterns() {
     static const TPatterns patterns;
     return patterns;
-}
-
-// Replaces every match of code in text by one space. Neither pattern can match an empty
-// text, so each match moves the search forward.
-std::string BlankMatches(const pcre2_code* code, std::string_view text) {
-    // One match block per thread: the compiled patterns are shared, the match state is not.
-    thread_local const TMatchDataPtr matchData(pcre2_match_data_create(1, nullptr));
-    const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
-    std::string result;
-    result.reserve(text.size());
-    PCRE2_SIZE start = 0;
-    while (start < text.size() &&
-           pcre2_match(code, subject, text.size(), start, 0, matchData.get(), nullptr) >= 0) {
-        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData.get());
-        result.append(text.substr(start, ovector[0] - start));
-        result += ' ';
-        start = ovector[1];
-    }
-    result.append(text.substr(start));
-    return result;
 }
 
 bool Contains(std::string_view text, char c) {
@@ -88,9 +37,9 @@ bool Contains(std::string_view text, char c) {
 } // namespace
 
 std::string BlankFormatAndEscapes(std::string_view Text) {
-    std::string result = Contains(Text, '%') ? BlankMatches(Patterns().FormatSpecifier.get(), Text)
-                                             : std::string(Text);
-    if (Contains(result, '\\')) result = BlankMatches(Patterns().EscapeSequence.get(), result);
+    std::string result =
+        Contains(Text, '%') ? Patterns().FormatSpecifier.BlankMatches(Text) : std::string(Text);
+    if (Contains(result, '\\')) result = Patterns().EscapeSequence.BlankMatches(result);
     return result;
 }
 

@@ -1,9 +1,10 @@
 // The spell checker: tokens, words, skip rules, caches and dictionaries.
 #include "checks/SpellCheck.h"
 
+#include "base/Paths.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
 #include "checks/HunspellApi.h"
-#include "engine/Paths.h"
-#include "engine/TextUtils.h"
 
 #include <fstream>
 #include <utf8proc.h>
@@ -20,35 +21,14 @@ const TRule RuleUnknownWord{"ORV2001",
 
 namespace {
 
-constexpr std::int32_t InvalidByte = -1;
 constexpr std::int32_t RightSingleQuote = 0x2019;
 constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
-
-// Decodes the code point at text[pos]; a byte that does not start valid UTF-8 counts as one
-// character (InvalidByte), so every step advances.
-std::int32_t DecodeAt(std::string_view text, size_t pos, size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        length = 1;
-        return lead;
-    }
-    utf8proc_int32_t code = 0;
-    const utf8proc_ssize_t n =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                         static_cast<utf8proc_ssize_t>(text.size() - pos), &code);
-    if (n <= 0) {
-        length = 1;
-        return InvalidByte;
-    }
-    length = static_cast<size_t>(n);
-    return code;
-}
 
 // Calls visit(code, offset, length) for each character of text.
 template <class F> void ForEachChar(std::string_view text, F&& visit) {
     size_t length = 0;
     for (size_t pos = 0; pos < text.size(); pos += length)
-        visit(DecodeAt(text, pos, length), pos, length);
+        visit(DecodeUtf8At(text, pos, length), pos, length);
 }
 
 bool IsSeparator(std::int32_t c) {

@@ -158,15 +158,9 @@ void CheckContainer(const TDfmObject& Container, const std::string& FileName,
 
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
                    const TTabOrderOptions& Options, TFindingList& Findings) {
-    // An explicit stack instead of recursion: form trees may nest arbitrarily deep.
-    std::vector<const TDfmObject*> pending{&Root};
-    while (!pending.empty()) {
-        const TDfmObject* obj = pending.back();
-        pending.pop_back();
-        CheckContainer(*obj, FileName, Options, Findings);
-        for (auto it = obj->Children.rbegin(); it != obj->Children.rend(); ++it)
-            pending.push_back(it->get());
-    }
+    ForEachObject(Root, [&](const TDfmObject& container) {
+        CheckContainer(container, FileName, Options, Findings);
+    });
 }
 
 } // namespace orvane

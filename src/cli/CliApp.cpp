@@ -3,24 +3,21 @@
 #include "cli/CliApp.h"
 
 #include "OrvaneVersion.h"
-#include "checks/SpellCheck.h"
+#include "base/FileIO.h"
+#include "base/Paths.h"
 #include "cli/Baseline.h"
 #include "cli/CliOptions.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
+#include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace orvane {
 
@@ -35,17 +32,14 @@ public:
 };
 
 void WriteWholeFile(const std::string& fileName, const std::string& text) {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (file) file << text;
-    if (file) file.close();
-    if (!file) throw ERunFailed("cannot write " + fileName + ": " + std::strerror(errno));
+    const std::error_code ec = WriteFileBytes(fileName, text);
+    if (ec) throw ERunFailed("cannot write " + fileName + ": " + ec.message());
 }
 
 TBaseline ReadBaseline(const std::string& fileName) {
     std::string text;
     try {
-        bool isBinary = false;
-        text = ReadTextFile(fileName, isBinary, "");
+        text = ReadFileBytes(fileName);
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read baseline " + fileName + ": " + e.what());
     }
@@ -54,6 +48,13 @@ TBaseline ReadBaseline(const std::string& fileName) {
     } catch (const EBaselineError& e) {
         throw ERunFailed("baseline " + fileName + " is damaged: " + e.what());
     }
+}
+
+// The findings the pages would show, in their order.
+void AddShown(const THidingRules& hiding, const TFindingList& findings,
+              std::vector<const TFinding*>& shown) {
+    for (int i = 0; i < findings.Count(); ++i)
+        if (hiding.IsShown(findings[i])) shown.push_back(&findings[i]);
 }
 
 // One line on a terminal, redrawn when the percentage changes.
@@ -95,36 +96,20 @@ public:
     int Execute();
 
 private:
-    bool IsShown(const TFinding& finding) const;
-    void AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const;
     std::vector<std::vector<std::string>> Suggestions(TProjectChecker& checker,
                                                       const std::vector<const TFinding*>& shown);
     void Emit(const std::string& text);
-    int ListFiles(const TFileList& files, const TFindingList& collected);
+    int ListFiles(const TFileList& files, const TFindingList& collected,
+                  const THidingRules& hiding);
 
     const TCliOptions& FOptions;
     std::ostream& FOut;
     std::ostream& FErr;
     bool FErrIsTerminal;
     TAppSettings FSettings;
-    std::unordered_set<std::string> FIgnoredWords; // case-folded
     std::string FPath;
     std::string FBaseDir;
 };
-
-// The hiding rules of the findings pages: ignored paths, ignored words, the Info toggle.
-bool TCliRun::IsShown(const TFinding& finding) const {
-    if (!finding.FileName.empty() && FSettings.general.IsIgnored(finding.FileName)) return false;
-    if (finding.Category == fcSpelling && !finding.Word.empty() &&
-        FIgnoredWords.count(FoldCase(finding.Word)) > 0)
-        return false;
-    return !(FOptions.NoInfo && finding.Severity == fsInfo);
-}
-
-void TCliRun::AddShown(const TFindingList& findings, std::vector<const TFinding*>& shown) const {
-    for (int i = 0; i < findings.Count(); ++i)
-        if (IsShown(findings[i])) shown.push_back(&findings[i]);
-}
 
 std::vector<std::vector<std::string>>
 TCliRun::Suggestions(TProjectChecker& checker, const std::vector<const TFinding*>& shown) {
@@ -159,7 +144,8 @@ bool HasProblems(const std::vector<const TFinding*>& findings) {
     return false;
 }
 
-int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
+int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected,
+                       const THidingRules& hiding) {
     std::string text;
     for (const std::string& file : files) {
         text += file;
@@ -168,7 +154,7 @@ int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected) {
     }
     TReport report;
     report.BaseDir = FBaseDir;
-    AddShown(collected, report.Findings);
+    AddShown(hiding, collected, report.Findings);
     Emit(text + TextReport(report));
     return HasProblems(report.Findings) ? 1 : 0;
 }
@@ -181,8 +167,7 @@ int TCliRun::Execute() {
 
     if (!FOptions.ConfigFile.empty()) FSettings.FileName = FOptions.ConfigFile;
     FSettings.Load();
-    for (const std::string& word : FSettings.spelling.ignoreWords)
-        FIgnoredWords.insert(FoldCase(word));
+    const THidingRules hiding(FSettings, !FOptions.NoInfo);
 
     std::optional<TBaseline> baseline;
     if (!FOptions.BaselineFile.empty()) baseline = ReadBaseline(FOptions.BaselineFile);
@@ -194,7 +179,7 @@ int TCliRun::Execute() {
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
-    if (FOptions.ListFiles) return ListFiles(files, collector.Findings);
+    if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
 
     const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
     const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
@@ -217,8 +202,8 @@ int TCliRun::Execute() {
     report.BaseDir = FBaseDir;
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
-    AddShown(collector.Findings, shown);
-    AddShown(checker.Findings, shown);
+    AddShown(hiding, collector.Findings, shown);
+    AddShown(hiding, checker.Findings, shown);
 
     if (!FOptions.WriteBaselineFile.empty()) {
         TBaseline written;

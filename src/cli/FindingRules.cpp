@@ -1,8 +1,8 @@
 // Fingerprints of findings.
 #include "cli/FindingRules.h"
 
+#include "base/Paths.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
 
 #include <cstdio>
 

@@ -2,10 +2,10 @@
 #include "cli/ReportWriters.h"
 
 #include "OrvaneVersion.h"
+#include "base/TextUtils.h"
 #include "cli/FindingRules.h"
 #include "engine/FindingText.h"
 #include "engine/Rules.h"
-#include "engine/TextUtils.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // keeps its nesting on an explicit stack so that no input can exhaust the call stack.
 #include "dfm/DfmParser.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -435,6 +435,17 @@ bool TDfmObject::GetBoolProp(std::string_view name, bool def) const {
     const TDfmProp* prop = FindProp(name);
     if (prop == nullptr) return def;
     return SameTextAscii(prop->Value, "True");
+}
+
+void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmObject&)>& visit) {
+    std::vector<const TDfmObject*> pending{&root};
+    while (!pending.empty()) {
+        const TDfmObject* object = pending.back();
+        pending.pop_back();
+        visit(*object);
+        for (auto it = object->Children.rbegin(); it != object->Children.rend(); ++it)
+            pending.push_back(it->get());
+    }
 }
 
 bool IsBinaryDfm(std::string_view bytes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,10 @@ public:
     // True exactly when the value is "True" in any ASCII case; def when absent.
     bool GetBoolProp(std::string_view name, bool def) const;
 };
+
+// Calls visit for root and every object below it, pre-order (an object before its children,
+// children in file order). Arbitrarily deep trees cannot overflow the call stack.
+void ForEachObject(const TDfmObject& root, const std::function<void(const TDfmObject&)>& visit);
 
 // True for a binary form stream: "TPF0" at the start, or behind the 16-bit resource header
 // the IDE writes (FF 0A 00, a zero-terminated name, two flag bytes, a 4-byte size).

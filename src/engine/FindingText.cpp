@@ -1,7 +1,7 @@
 // Relative file names and the CSV export of findings.
 #include "engine/FindingText.h"
 
-#include "engine/Paths.h"
+#include "base/Paths.h"
 
 namespace orvane {
 

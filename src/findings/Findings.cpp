@@ -1,7 +1,7 @@
 // The findings model.
 #include "findings/Findings.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // Most-recently-used path lists: the ordering rules and their JSON storage.
 #include "settings/MRU.h"
 
-#include "engine/Paths.h"
+#include "base/Paths.h"
 
 #include <algorithm>
 

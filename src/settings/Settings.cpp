@@ -1,14 +1,12 @@
 // The settings groups, their JSON form, and the loading and saving of the configuration file.
 #include "settings/Settings.h"
 
-#include "engine/Paths.h"
-#include "engine/TextUtils.h"
+#include "base/FileIO.h"
+#include "base/Paths.h"
+#include "base/TextUtils.h"
 
-#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -63,17 +61,11 @@ bool OnSomeMonitor(std::int32_t x, std::int32_t y, const TDesktopInfo& desktop) 
 // An empty text when the file is missing, is a folder or cannot be read.
 std::string ReadWholeFile(const std::string& fileName) {
     if (!FileExists(fileName)) return {};
-    std::ifstream in(ToPath(fileName), std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
-}
-
-// The stream library leaves its reason in errno; a failure without one is reported as an
-// input/output error rather than as "Success".
-std::error_code LastStreamError() {
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    try {
+        return ReadFileBytes(fileName);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 [[noreturn]] void ThrowWriteError(const std::string& fileName, const std::error_code& ec) {
@@ -145,6 +137,10 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
+    Clamp();
+}
+
+void TTabOrderSettings::Clamp() {
     if (mode < 0 || mode > 1) mode = 0;
     if (tolerance < 0) tolerance = 0;
 }
@@ -237,29 +233,8 @@ void TAppSettings::Load(const TDesktopInfo* desktop) {
 void TAppSettings::Save() const {
     // Strings that are not valid UTF-8 are written with U+FFFD rather than aborting the save.
     const std::string text = ToJson().dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
-    const std::filesystem::path target = ToPath(FileName);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) ThrowWriteError(FileName, LastStreamError());
-        out.write(text.data(), std::streamsize(text.size()));
-        out.close();
-        if (!out) {
-            const std::error_code ec = LastStreamError();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            ThrowWriteError(FileName, ec);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        ThrowWriteError(FileName, ec);
-    }
+    const std::error_code ec = ReplaceFileAtomically(FileName, text);
+    if (ec) ThrowWriteError(FileName, ec);
 }
 
 TAppSettings& AppSettings() {

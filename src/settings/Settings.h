@@ -63,6 +63,8 @@ public:
     std::int32_t mode = 0;
     std::int32_t tolerance = 8;
 
+    // Brings values from outside into their ranges: mode 0 or 1, tolerance not negative.
+    void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
 };

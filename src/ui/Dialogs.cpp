@@ -56,45 +56,4 @@ void TStandardDialogs::OpenDocument(const QString& fileName) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-TRecordingDialogs::TRecordingDialogs() : FPrevious(installedDialogs) {
-    SetDialogs(this);
-}
-
-TRecordingDialogs::~TRecordingDialogs() {
-    SetDialogs(FPrevious);
-}
-
-TRecordingDialogs::TCall TRecordingDialogs::Last() const {
-    return Calls.empty() ? TCall{} : Calls.back();
-}
-
-void TRecordingDialogs::ShowInfo(QWidget*, const QString& caption, const QString& text) {
-    Calls.push_back({"info", caption, text});
-}
-
-void TRecordingDialogs::ShowError(QWidget*, const QString& caption, const QString& text) {
-    Calls.push_back({"error", caption, text});
-}
-
-QString TRecordingDialogs::GetSaveFileName(QWidget*, const QString& title, const QString&,
-                                           const QString&, const QString&) {
-    Calls.push_back({"save", title, SaveFileName});
-    return SaveFileName;
-}
-
-QString TRecordingDialogs::GetOpenFileName(QWidget*, const QString& title, const QString&,
-                                           const QString&) {
-    Calls.push_back({"open", title, OpenFileName});
-    return OpenFileName;
-}
-
-QString TRecordingDialogs::GetExistingDirectory(QWidget*, const QString& title, const QString&) {
-    Calls.push_back({"directory", title, DirectoryName});
-    return DirectoryName;
-}
-
-void TRecordingDialogs::OpenDocument(const QString& fileName) {
-    Calls.push_back({"document", QString(), fileName});
-}
-
 } // namespace orvane

@@ -1,10 +1,9 @@
 // The seam for everything modal or external the windows ask of the desktop: message boxes,
 // file and folder dialogs, and opening a document with its associated program. The program
-// uses the standard implementation; tests install a recording double so nothing blocks.
+// uses the standard implementation; tests install a double so nothing blocks.
 #pragma once
 
 #include <QString>
-#include <vector>
 
 class QWidget;
 
@@ -48,47 +47,6 @@ public:
     QString GetExistingDirectory(QWidget* parent, const QString& title,
                                  const QString& dir) override;
     void OpenDocument(const QString& fileName) override;
-};
-
-// Test double: records every call and answers the file dialogs with canned names. While it
-// lives it is the installed implementation; its destructor restores the previous one.
-class TRecordingDialogs : public TDialogs {
-public:
-    // One recorded call: Kind is "info", "error", "save", "open", "directory" or "document";
-    // Caption is the caption or title ("" for "document"), Text the message or file name.
-    struct TCall {
-        QString Kind;
-        QString Caption;
-        QString Text;
-    };
-
-    TRecordingDialogs();
-    ~TRecordingDialogs() override;
-    TRecordingDialogs(const TRecordingDialogs&) = delete;
-    TRecordingDialogs& operator=(const TRecordingDialogs&) = delete;
-
-    // Answers of the next dialogs of each kind; empty means "cancelled".
-    QString SaveFileName;
-    QString OpenFileName;
-    QString DirectoryName;
-
-    std::vector<TCall> Calls;
-    // The last call, or an empty one when nothing was called.
-    TCall Last() const;
-    void Clear() { Calls.clear(); }
-
-    void ShowInfo(QWidget* parent, const QString& caption, const QString& text) override;
-    void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
-    QString GetSaveFileName(QWidget* parent, const QString& title, const QString& dir,
-                            const QString& filter, const QString& defaultSuffix) override;
-    QString GetOpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                            const QString& filter) override;
-    QString GetExistingDirectory(QWidget* parent, const QString& title,
-                                 const QString& dir) override;
-    void OpenDocument(const QString& fileName) override;
-
-private:
-    TDialogs* FPrevious;
 };
 
 } // namespace orvane

@@ -3,7 +3,7 @@
 
 #include "Dialogs.h"
 #include "QtText.h"
-#include "engine/Paths.h"
+#include "base/Paths.h"
 #include "vinfo.h"
 
 #include <QEvent>

@@ -4,9 +4,10 @@
 #include "Dialogs.h"
 #include "FindingsModel.h"
 #include "QtText.h"
+#include "base/Paths.h"
+#include "base/TextUtils.h"
 #include "engine/FindingText.h"
-#include "engine/Paths.h"
-#include "engine/TextUtils.h"
+#include "engine/HidingRules.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -337,9 +338,7 @@ void TfrmCheckBase::RebuildList() {
     const TFinding* selected = SelectedFinding();
     const QString selectedDetails = selected ? memoDetails->toPlainText() : QString();
     const std::string filter = AsciiLowerCase(TrimBlanks(FromQ(edFilter->text())));
-    const bool showInfo = chbShowInfo->isChecked();
-    const TGeneralSettings& general = AppSettings().general;
-    PrepareFilter();
+    const THidingRules hiding(AppSettings(), chbShowInfo->isChecked());
 
     FModel->Rebuild([&] {
         FAccepted.clear();
@@ -347,9 +346,7 @@ void TfrmCheckBase::RebuildList() {
         const TFindingList& findings = FChecker->Findings;
         for (int i = 0; i < findings.Count(); ++i) {
             const TFinding& finding = findings[i];
-            if (!finding.FileName.empty() && general.IsIgnored(finding.FileName)) continue;
-            if (!AcceptFinding(finding)) continue;
-            if (finding.Severity == fsInfo && !showInfo) continue;
+            if (!hiding.IsShown(finding)) continue;
             if (!filter.empty() && !Matches(finding, filter, buffer)) continue;
             FAccepted.push_back(i);
         }
@@ -373,10 +370,6 @@ void TfrmCheckBase::RebuildList() {
         lvFindings->scrollTo(index);
     }
     emit OnChanged();
-}
-
-bool TfrmCheckBase::AcceptFinding(const TFinding&) const {
-    return true;
 }
 
 const TFinding* TfrmCheckBase::SelectedFinding() const {

@@ -3,9 +3,9 @@
 // a context menu and CSV export. The TabOrder and Spelling pages derive from it.
 #pragma once
 
-#include "FindingOrder.h"
-#include "findings/Findings.h"
 #include "engine/ProjectCheck.h"
+#include "findings/FindingOrder.h"
+#include "findings/Findings.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -60,14 +60,10 @@ protected:
     virtual TFindingCategory GetCategory() const = 0;
     virtual bool IsCheckEnabled() const = 0;
     virtual std::string GetCheckName() const = 0;
-    virtual bool AcceptFinding(const TFinding& finding) const;
     virtual void ShowDetails(const TFinding& finding);
     virtual void UpdatePopupItems(const TFinding* finding);
     virtual void AfterRun() {}
     virtual void SetupPage() {}
-    // Called once before each rebuild's pass over the findings, for state that AcceptFinding
-    // would otherwise recompute per finding.
-    virtual void PrepareFilter() {}
 
     void FormCreate();
     const TFinding* SelectedFinding() const;

@@ -2,9 +2,9 @@
 #include "FormSettings.h"
 
 #include "QtText.h"
+#include "base/TextUtils.h"
 #include "checks/LanguageChoice.h"
 #include "checks/SpellCheck.h"
-#include "engine/TextUtils.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -305,8 +305,8 @@ void TfrmSettings::btnOkClick() {
     s.tabOrder.checkGaps = chbTabGaps->isChecked();
     s.tabOrder.checkVisualOrder = chbTabVisual->isChecked();
     s.tabOrder.mode = cbTabMode->currentIndex();
-    // A negative tolerance means nothing to the analysis; loading would clamp it anyway.
-    s.tabOrder.tolerance = std::max(0, IntegerOr(edTolerance, s.tabOrder.tolerance));
+    s.tabOrder.tolerance = IntegerOr(edTolerance, s.tabOrder.tolerance);
+    s.tabOrder.Clamp();
 
     s.spelling.enabled = chbSpellEnabled->isChecked();
     s.spelling.languages = TrimmedText(edLanguages);

@@ -56,17 +56,6 @@ void TfrmSpellCheck::UpdateInfo() {
                      " (+ dict/technical.txt and ignore list). Change in Settings / Spelling.");
 }
 
-void TfrmSpellCheck::PrepareFilter() {
-    FIgnoreKeys.clear();
-    for (const std::string& word : AppSettings().spelling.ignoreWords)
-        FIgnoreKeys.insert(FoldCase(word));
-}
-
-bool TfrmSpellCheck::AcceptFinding(const TFinding& finding) const {
-    if (finding.Word.empty() || FIgnoreKeys.empty()) return true;
-    return FIgnoreKeys.count(FoldCase(finding.Word)) == 0;
-}
-
 void TfrmSpellCheck::ShowDetails(const TFinding& finding) {
     TfrmCheckBase::ShowDetails(finding);
     if (finding.Word.empty()) return;

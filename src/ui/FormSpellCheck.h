@@ -4,8 +4,6 @@
 
 #include "FormCheckBase.h"
 
-#include <unordered_set>
-
 namespace orvane {
 
 class TfrmSpellCheck : public TfrmCheckBase {
@@ -21,19 +19,14 @@ protected:
     TFindingCategory GetCategory() const override { return fcSpelling; }
     bool IsCheckEnabled() const override;
     std::string GetCheckName() const override { return "Spelling"; }
-    bool AcceptFinding(const TFinding& finding) const override;
     void ShowDetails(const TFinding& finding) override;
     void UpdatePopupItems(const TFinding* finding) override;
     void SetupPage() override;
-    void PrepareFilter() override;
 
     QAction* miAddWord = nullptr;
 
 private:
     void AddWordClick();
-
-    // spelling.ignoreWords case-folded, refreshed before each rebuild.
-    std::unordered_set<std::string> FIgnoreKeys;
 };
 
 } // namespace orvane

@@ -10,7 +10,7 @@
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "RecentMenu.h"
-#include "engine/Paths.h"
+#include "base/Paths.h"
 
 #include <QAction>
 #include <QCloseEvent>

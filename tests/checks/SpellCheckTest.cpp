@@ -1,9 +1,9 @@
 // The spell checker: word rules, ignore list and caches, dictionaries, suggestions, word list.
 #include "checks/SpellCheck.h"
 
+#include "base/Paths.h"
 #include "checks/HunspellApi.h"
 #include "checks/TinyDictionaries.h"
-#include "engine/Paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -346,6 +346,18 @@ TEST_F(CliAppTest, BaselineRoundTrip) {
     EXPECT_EQ(result.Status, 1);
 }
 
+// tests/data/sample-baseline.json holds the fingerprints the program gave the sample project's
+// findings before each finding carried its rule (taken from that program's SARIF report):
+// such a baseline still hides every finding.
+TEST_F(CliAppTest, EarlierBaselineHidesTheSameFindings) {
+    const TCliResult result = Run({"--dict-dir", ORVANE_BIN_DIR "/dict", "--baseline",
+                                   ORVANE_SOURCE_DIR "/tests/data/sample-baseline.json",
+                                   ORVANE_SOURCE_DIR "/examples/sample/SampleApp.cbproj"});
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "13 files checked, 0 findings, 17 hidden by the baseline\n");
+    EXPECT_EQ(result.Status, 0);
+}
+
 TEST_F(CliAppTest, WithoutHunspellSpellingReportsTheMissingLibrary) {
     SetHunspellLibraryNames({"libhunspell-not-here.so.0"});
     const TCliResult result = Run({"--check", "spelling", Project()});

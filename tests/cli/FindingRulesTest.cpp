@@ -28,6 +28,14 @@ TEST(FindingRulesTest, Fnv1a64KnownValues) {
     EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ull);
 }
 
+// FNV-1a 64 of "ORV3001\0AboutBox.dfm\0dfm\0Binary DFM skipped (save as text to check it)":
+// the value existing baselines hold for that finding.
+TEST(FindingRulesTest, FingerprintKnownValue) {
+    const TFinding finding = Make(RuleBinaryFormSkipped, "/p/AboutBox.dfm", 0, "dfm",
+                                  "Binary DFM skipped (save as text to check it)");
+    EXPECT_EQ(FindingFingerprint(finding, "/p/"), "63783d6ebe2fb239");
+}
+
 TEST(FindingRulesTest, FingerprintIgnoresOnlyTheLine) {
     const TFinding base =
         Make(RuleUnknownWord, "/p/src/a.cpp", 10, "comment", "Unknown word \"teh\"");

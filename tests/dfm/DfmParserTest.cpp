@@ -2,7 +2,8 @@
 // property look-ups, extreme nesting and the real forms of the corpus.
 #include "dfm/DfmParser.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
+#include "support/Corpus.h"
 
 #include <filesystem>
 #include <fstream>
@@ -344,8 +345,7 @@ TEST(DfmParserTest, ExtremeNestingNeitherRecursesNorOverflows) {
 // Every text form of the corpus parses; every binary one is recognised on its raw bytes.
 TEST(DfmParserTest, CorpusForms) {
     namespace fs = std::filesystem;
-    const fs::path corpus = ORVANE_CORPUS_DIR;
-    if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+    ORVANE_REQUIRE_CORPUS(corpus, "");
     int text = 0, binary = 0;
     std::vector<std::string> failures;
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {

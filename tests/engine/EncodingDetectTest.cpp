@@ -1,9 +1,10 @@
 // Code page detection: legacy Cyrillic and Central European files are recognised, UTF-8 is
 // left alone, and unsure detection or a switched-off setting falls back.
-#include "engine/EncodingDetect.h"
+#include "base/EncodingDetect.h"
 
+#include "base/Encoding.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/ProjectCheck.h"
+#include "engine/TextFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-// Fixtures for the check engine tests: a temporary folder tree removed at the end, file
-// writing, and findings formatted as one line each.
+// Fixtures for the check engine tests: findings formatted as one line each, and a binary form.
 #pragma once
 
 #include "findings/Findings.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,46 +13,6 @@
 #include <vector>
 
 namespace orvane::test {
-
-// A fresh folder under the system's temporary folder; removed with everything in it.
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-
-    const std::string& Path() const { return FPath; }
-    // Full path of a name relative to the folder.
-    std::string operator/(std::string_view relative) const {
-        return FPath + "/" + std::string(relative);
-    }
-
-    // Writes bytes to a file (relative name), creating its folders.
-    std::string Write(std::string_view relative, std::string_view bytes) const {
-        const std::string path = *this / relative;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + path);
-        return path;
-    }
-    std::string MakeDir(std::string_view relative) const {
-        const std::string path = *this / relative;
-        std::filesystem::create_directories(path);
-        return path;
-    }
-
-private:
-    std::string FPath;
-};
 
 // "Severity|file|line|context|message", the file relative to root (empty root: as stored).
 inline std::string FindingLine(const TFinding& f, const std::string& root = "") {

@@ -1,8 +1,8 @@
 // Tests of relative file names and the CSV export of findings.
 #include "engine/FindingText.h"
 
+#include "base/Paths.h"
 #include "checks/TabOrder.h"
-#include "engine/Paths.h"
 #include "engine/ProjectCheck.h"
 
 #include <filesystem>

@@ -6,7 +6,9 @@
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
 #include "settings/Settings.h"
+#include "support/Corpus.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -223,12 +225,35 @@ TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
                   "Info|bin.dfm|0|dfm|Binary DFM skipped (save as text to check it)"}));
 }
 
-TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
-    // 257 form files, 229 of them binary behind a resource header (see the corpus notes).
+// Both binary layouts (a bare stream and one behind a resource header) are skipped with one
+// Info each, beside text forms that are checked; none of them is an error.
+TEST(ProjectCheckTest, FolderWithBinaryForms) {
+    TTempDir dir;
+    dir.Write("Text.dfm", "object F: TForm\n  object A: TEdit\n    TabOrder = 0\n  end\nend\n");
+    dir.Write("Stream.dfm", std::string("TPF0\x06TForm1\x02\x46\x31\x00\x00", 14));
+    dir.Write("sub/Resource.dfm", test::BinaryDfmBytes());
+    dir.Write("Debug/Skipped.dfm", test::BinaryDfmBytes());
     TAppSettings settings;
     TProjectChecker checker(settings);
     TFileList files;
-    checker.CollectFiles(ORVANE_CORPUS_DIR "/TurboPack__AsyncPro", files);
+    checker.CollectFiles(dir.Path(), files);
+    EXPECT_EQ(files.Count(), 3);
+    checker.Run(files, true, false);
+    std::vector<std::string> lines = test::FindingLines(checker.Findings, dir.Path());
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Info|Stream.dfm|0|dfm|Binary DFM skipped (save as text to check it)",
+                  "Info|sub/Resource.dfm|0|dfm|Binary DFM skipped (save as text to check it)"}));
+}
+
+TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
+    // 257 form files, 229 of them binary behind a resource header (see the corpus notes).
+    ORVANE_REQUIRE_CORPUS(corpus, "TurboPack__AsyncPro");
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    TFileList files;
+    checker.CollectFiles(corpus.string(), files);
     EXPECT_EQ(files.Count(), 257);
     checker.Run(files, true, false);
     int binary = 0, errors = 0;

@@ -26,8 +26,8 @@ TEST(ReadOnlyTest, ChecksChangeNothing) {
         "",
         "sample",
         "sample/SampleApp.cbproj",
-        "winscp/ScpForms.bpr",
-        "winscp/forms/Progress.dfm",
+        "legacy/Legacy.bpr",
+        "legacy/forms/Progress.dfm",
         "extra/Ansi.cpp",
         "extra/Link.cpp",
     };

@@ -1,5 +1,7 @@
 // Reading files as UTF-8 text: binary forms, byte order mark, the UTF-8 test and code page
 // conversion.
+#include "base/Encoding.h"
+#include "base/Utf8.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 

@@ -1,5 +1,7 @@
 // The spelling run: preparation from the settings, form texts, source comments and literals,
 // the findings with their words and details, suggestions and the ignore list.
+#include "engine/SpellingRun.h"
+
 #include "checks/SpellCheck.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"

@@ -1,5 +1,5 @@
-// A realistic tree for the read-only tests (the sample project, real form and project files,
-// odd encodings, a link, a configuration file) and a record of everything in it, so a test
+// A realistic tree for the read-only tests (the sample project, an old-style project with its
+// forms, odd encodings, a link, a configuration file) and a record of everything in it, so a test
 // can tell whether anything was changed, added or removed.
 #pragma once
 
@@ -80,24 +80,14 @@ inline const char* CheckedTreeConfig() {
            "}\n";
 }
 
-// Fills root with: sample/ (the bundled sample project), winscp/ (an old C++Builder
-// project's forms and project files from the corpus, with empty sources for the names they
-// list), extra/ (a cp1250 source, a UTF-8 source with a byte order mark, a CR LF form, a link
-// to a source, an ignored file) and orvane.cfg.
+// Fills root with: sample/ (the bundled sample project), legacy/ (an old-style XML project
+// file with its sources and forms, from tests/data), extra/ (a cp1250 source, a UTF-8 source
+// with a byte order mark, a CR LF form, a link to a source, an ignored file) and orvane.cfg.
 inline void BuildCheckedTree(const std::string& root) {
     namespace fs = std::filesystem;
     const fs::path to(root);
     fs::copy(ORVANE_SOURCE_DIR "/examples/sample", to / "sample", fs::copy_options::recursive);
-    const fs::path corpus = ORVANE_CORPUS_DIR "/winscp__winscp__v4.3.9";
-    fs::copy(corpus, to / "winscp", fs::copy_options::recursive);
-    std::ifstream listed(corpus / "_source_files.txt");
-    for (std::string name; std::getline(listed, name);) {
-        const fs::path source = to / "winscp" / name;
-        const std::string ext = source.extension().string();
-        if (name.empty() || name[0] == '#' || (ext != ".cpp" && ext != ".h")) continue;
-        fs::create_directories(source.parent_path());
-        std::ofstream(source, std::ios::binary) << "// stub\n";
-    }
+    fs::copy(ORVANE_SOURCE_DIR "/tests/data/legacy", to / "legacy", fs::copy_options::recursive);
     const auto write = [&to](const std::string& name, const std::string& bytes) {
         fs::create_directories((to / name).parent_path());
         std::ofstream(to / name, std::ios::binary) << bytes;

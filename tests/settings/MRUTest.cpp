@@ -1,7 +1,7 @@
 // Recent lists: ordering, the entry limit, JSON storage and the removal of vanished paths.
 #include "settings/MRU.h"
 
-#include "settings/TempDir.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -111,13 +111,13 @@ TEST(MRUTest, ToJsonListsOldestFirst) {
 TEST(MRUTest, RemoveObsoleteKeepsExistingFilesAndFoldersInOrder) {
     test::TTempDir dir;
     const std::string file = dir.Write("a.bpr", "x");
-    const std::string folder = dir.File("sub");
+    const std::string folder = dir / "sub";
     std::filesystem::create_directory(folder);
-    const std::string deleted = dir.File("gone");
+    const std::string deleted = dir / "gone";
     std::filesystem::create_directory(deleted);
     std::filesystem::remove(deleted);
 
-    TMru mru = Filled({dir.File("missing.bpr"), folder, deleted, file, dir.File("missing2")});
+    TMru mru = Filled({dir / "missing.bpr", folder, deleted, file, dir / "missing2"});
     mru.RemoveObsolete();
     EXPECT_EQ(mru.Items(), (Strings{folder, file}));
 }

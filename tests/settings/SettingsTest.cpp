@@ -2,8 +2,8 @@
 // ignored paths, and the configuration file's layout, round trip and safe replacement.
 #include "settings/Settings.h"
 
-#include "engine/Paths.h"
-#include "settings/TempDir.h"
+#include "base/Paths.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <functional>
@@ -189,7 +189,7 @@ TEST(SettingsTest, LoadTable) {
 
 TEST(SettingsTest, LoadWithoutAReadableFileKeepsDefaults) {
     test::TTempDir dir;
-    for (const std::string& name : {dir.File("missing.cfg"), dir.Path().string()}) {
+    for (const std::string& name : {dir / "missing.cfg", dir.Path()}) {
         SCOPED_TRACE(name);
         TAppSettings s;
         s.FileName = name;
@@ -286,7 +286,7 @@ TEST(SettingsTest, IsIgnoredTable) {
 TEST(SettingsTest, SaveWritesTheDefaultsInSectionAndTableOrder) {
     test::TTempDir dir;
     TAppSettings s;
-    s.FileName = dir.File("orvane.cfg");
+    s.FileName = dir / "orvane.cfg";
     s.Save();
     EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFileText);
 }
@@ -307,7 +307,7 @@ TEST(SettingsTest, SaveAndLoadGiveTheSameSettings) {
 TEST(SettingsTest, SaveReplacesInvalidUtf8) {
     test::TTempDir dir;
     TAppSettings s;
-    s.FileName = dir.File("orvane.cfg");
+    s.FileName = dir / "orvane.cfg";
     s.general.ignoredPaths = {"/p/a\xFF.cpp"};
     s.Save();
     TAppSettings loaded;
@@ -327,9 +327,9 @@ TEST(SettingsTest, FailedSaveThrowsAndKeepsTheOldFile) {
     const std::string blocked = dir.Write("blocked.cfg", "previous");
     std::filesystem::create_directory(blocked + ".tmp");
     // The replacement cannot be renamed over a folder.
-    const std::string folder = dir.File("folder.cfg");
+    const std::string folder = dir / "folder.cfg";
     std::filesystem::create_directory(folder);
-    const std::string missing = dir.File("no such folder") + "/orvane.cfg";
+    const std::string missing = dir / "no such folder" + "/orvane.cfg";
     const Case cases[] = {
         {"temporary file blocked", blocked,
          "Cannot write the configuration file \"" + blocked + "\": Is a directory"},

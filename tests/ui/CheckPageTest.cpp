@@ -1,6 +1,5 @@
 // The findings pages driven as a user would: runs over a real temporary project, filter,
 // sorting by column, the info toggle, details, the context menu, copy and CSV export.
-#include "Dialogs.h"
 #include "FormCheckBase.h"
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
@@ -9,6 +8,7 @@
 #include "checks/TabOrder.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
+#include "ui/RecordingDialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

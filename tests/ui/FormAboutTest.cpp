@@ -1,10 +1,10 @@
 // Tests of the About box and the version facts it shows.
 #include "FormAbout.h"
 
-#include "Dialogs.h"
 #include "OrvaneVersion.h"
 #include "QtText.h"
-#include "engine/Paths.h"
+#include "base/Paths.h"
+#include "ui/RecordingDialogs.h"
 #include "vinfo.h"
 
 #include <QLabel>

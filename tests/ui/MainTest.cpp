@@ -2,7 +2,6 @@
 // checks on open, the settings dialog, closing and placement, drops, missing listed files.
 #include "Main.h"
 
-#include "Dialogs.h"
 #include "FormAbout.h"
 #include "FormLog.h"
 #include "FormSettings.h"
@@ -10,6 +9,7 @@
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "settings/Settings.h"
+#include "ui/RecordingDialogs.h"
 
 #include <QAction>
 #include <QDir>

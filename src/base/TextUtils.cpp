@@ -1,5 +1,5 @@
 // Small text helpers shared by the core.
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Code page detection with uchardet, limited to code pages that legacy sources use.
-#include "engine/EncodingDetect.h"
+#include "base/EncodingDetect.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <array>
 #include <iconv.h>

@@ -35,6 +35,8 @@ bool DirectoryExists(const std::string& path); // an existing folder
 std::string ExtractFileName(std::string_view path);
 std::string ExtractFilePath(std::string_view path);
 std::string ExtractFileExt(std::string_view path);
+// path with its extension (as ExtractFileExt finds it) replaced by ext, which holds its dot.
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
 
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);

@@ -1,7 +1,7 @@
 // File-name and file-system helpers.
-#include "engine/Paths.h"
+#include "base/Paths.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <filesystem>
 #include <system_error>
@@ -71,6 +71,11 @@ std::string ExtractFileExt(std::string_view path) {
         if (c == '.') return std::string(path.substr(i - 1));
     }
     return {};
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+    return std::string(path.substr(0, path.size() - ExtractFileExt(path).size())) +
+           std::string(ext);
 }
 
 std::string IncludeTrailingPathDelimiter(std::string_view path) {

@@ -1,10 +1,10 @@
 // The ranked sort of the findings pages gives exactly the order of CompareFindings.
-#include "FindingOrder.h"
+#include "findings/FindingOrder.h"
 
 #include "engine/ProjectCheck.h"
 
-#include <QTest>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <string>
 
@@ -43,51 +43,42 @@ std::vector<int> AllIndices(const TFindingList& findings) {
 
 } // namespace
 
-class FindingOrderTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void sortsAsCompareFindingsForEveryColumn();
-    void ranksAgainAfterTheListChanged();
-};
-
-void FindingOrderTest::sortsAsCompareFindingsForEveryColumn() {
+TEST(FindingOrderTest, SortsAsCompareFindingsForEveryColumn) {
     TFindingList findings;
     Fill(findings, 600);
     TFindingOrder order;
     for (int column = -1; column <= 5; ++column) {
         for (const bool descending : {false, true}) {
-            const QByteArray name = "column " + QByteArray::number(column) +
-                                    (descending ? " descending" : " ascending");
+            SCOPED_TRACE("column " + std::to_string(column) +
+                         (descending ? " descending" : " ascending"));
             std::vector<int> indices = AllIndices(findings);
             std::reverse(indices.begin(), indices.end());
             order.Sort(findings, indices, column, descending);
             std::vector<int> sorted = indices;
             std::sort(sorted.begin(), sorted.end());
-            QVERIFY2(sorted == AllIndices(findings), name.constData());
-            for (size_t i = 1; i < indices.size(); ++i) {
-                QVERIFY2(CompareFindings(findings[indices[i - 1]], findings[indices[i]], column,
-                                         descending) <= 0,
-                         name.constData());
-            }
+            ASSERT_EQ(sorted, AllIndices(findings));
+            for (size_t i = 1; i < indices.size(); ++i)
+                ASSERT_LE(CompareFindings(findings[indices[i - 1]], findings[indices[i]], column,
+                                          descending),
+                          0);
         }
     }
 }
 
-void FindingOrderTest::ranksAgainAfterTheListChanged() {
+TEST(FindingOrderTest, RanksAgainAfterTheListChanged) {
     TFindingList findings;
     findings.Add(RuleFileNotChecked, "/p/b", 0, "", "");
     findings.Add(RuleFileNotChecked, "/p/a", 0, "", "");
     TFindingOrder order;
     std::vector<int> indices = {0, 1};
     order.Sort(findings, indices, 1, false);
-    QCOMPARE(indices, (std::vector<int>{1, 0}));
+    EXPECT_EQ(indices, (std::vector<int>{1, 0}));
 
     // Another count is noticed by itself.
     findings.Add(RuleFileNotChecked, "/p/0", 0, "", "");
     indices = {0, 1, 2};
     order.Sort(findings, indices, 1, false);
-    QCOMPARE(indices, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(indices, (std::vector<int>{2, 1, 0}));
 
     // A refill of the same size needs Reset.
     findings.Clear();
@@ -97,8 +88,5 @@ void FindingOrderTest::ranksAgainAfterTheListChanged() {
     order.Reset();
     indices = {0, 1, 2};
     order.Sort(findings, indices, 1, false);
-    QCOMPARE(indices, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(indices, (std::vector<int>{2, 0, 1}));
 }
-
-QTEST_GUILESS_MAIN(FindingOrderTest)
-#include "FindingOrderTest.moc"

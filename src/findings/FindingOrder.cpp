@@ -1,7 +1,7 @@
 // The sort order of the findings pages, ranked once per list of findings.
-#include "FindingOrder.h"
+#include "findings/FindingOrder.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 #include <cstdint>

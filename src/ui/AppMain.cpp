@@ -1,10 +1,9 @@
 // Start-up of the desktop application: settings first, then the four windows that live for
 // the whole run, the event loop, and the release of everything before the Hunspell library.
-#include "Main.h"
-
 #include "FormAbout.h"
 #include "FormLog.h"
 #include "FormSettings.h"
+#include "Main.h"
 #include "checks/HunspellApi.h"
 #include "settings/Settings.h"
 

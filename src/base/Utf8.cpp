@@ -1,0 +1,46 @@
+// UTF-8 stepping and validation over utf8proc's decoder.
+#include "base/Utf8.h"
+
+#include <utf8proc.h>
+
+namespace orvane {
+
+std::int32_t DecodeUtf8At(std::string_view text, size_t pos, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        length = 1;
+        return lead;
+    }
+    utf8proc_int32_t code = 0;
+    const utf8proc_ssize_t n =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                         static_cast<utf8proc_ssize_t>(text.size() - pos), &code);
+    if (n <= 0) {
+        length = 1;
+        return kInvalidUtf8;
+    }
+    length = static_cast<size_t>(n);
+    return code;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    size_t length = 0;
+    for (size_t pos = 0; pos < bytes.size(); pos += length)
+        if (DecodeUtf8At(bytes, pos, length) == kInvalidUtf8) return false;
+    return true;
+}
+
+std::string ReplaceInvalidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    size_t length = 0;
+    for (size_t pos = 0; pos < text.size(); pos += length) {
+        if (DecodeUtf8At(text, pos, length) == kInvalidUtf8)
+            out += kReplacementChar;
+        else
+            out.append(text.substr(pos, length));
+    }
+    return out;
+}
+
+} // namespace orvane

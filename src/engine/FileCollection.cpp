@@ -1,0 +1,126 @@
+// The collected file list and the folder scan that fills it.
+#include "engine/FileCollection.h"
+
+#include "base/Paths.h"
+#include "base/TextUtils.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace orvane {
+
+namespace {
+
+// Keys of the file list: file names compare like SameFileName.
+std::string FileKey(std::string_view path) {
+#ifdef _WIN32
+    return AsciiLowerCase(path);
+#else
+    return std::string(path);
+#endif
+}
+
+bool IsSkippedFolder(std::string_view name) {
+    return (!name.empty() && name[0] == '.') || SameTextAscii(name, "Win32") ||
+           SameTextAscii(name, "Debug") || SameTextAscii(name, "Release") ||
+           SameTextAscii(name, "backup");
+}
+
+// The extension of an entry name from its last dot, without the dot, lowercased; a name
+// whose only dot is its first character has none.
+std::string EntryExtension(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return AsciiLowerCase(name.substr(dot + 1));
+}
+
+enum TEntryKind { ekFolder, ekFile, ekOther };
+
+struct TFolderEntry {
+    std::string Name;
+    TEntryKind Kind;
+};
+
+// Links to folders count as "other": such a link may point back up the tree (a cycle) or to a
+// folder already scanned under another name, and the files physically below the opened
+// folder are the ones that belong to it. Links to files count as files.
+// The type comes from the listing itself where the file system supplies it, so only links
+// cost a status call.
+TEntryKind KindOf(const fs::directory_entry& entry) {
+    std::error_code ec;
+    const bool isLink = entry.is_symlink(ec);
+    if (ec) return ekOther;
+    if (!isLink && entry.is_directory(ec)) return ekFolder;
+    if (ec) return ekOther;
+    return entry.is_regular_file(ec) ? ekFile : ekOther;
+}
+
+// The entries of a folder in listing order; nothing when it cannot be listed. The listing
+// is read whole and closed at once, so a deep scan holds no open folders.
+std::vector<TFolderEntry> ListFolder(const std::string& folder) {
+    std::vector<TFolderEntry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back({FromPath(it->path().filename()), KindOf(*it)});
+    return entries;
+}
+
+} // namespace
+
+std::vector<std::string> ExtensionSet(const std::string& sourceExtensions) {
+    return SplitCommaText(AsciiLowerCase(RemoveChar(sourceExtensions, ' ')));
+}
+
+void ScanFolder(const std::string& folder, const std::vector<std::string>& extensions,
+                TFileList& files) {
+    // A subfolder is scanned as soon as the listing delivers it, before the remaining entries
+    // of its parent. An explicit stack keeps that order without recursion, so a very deep tree
+    // cannot overflow the call stack.
+    struct TOpenFolder {
+        std::vector<TFolderEntry> Entries;
+        size_t Next = 0;
+        std::string Prefix;
+    };
+    std::vector<TOpenFolder> open;
+    open.push_back({ListFolder(folder), 0, IncludeTrailingPathDelimiter(folder)});
+    while (!open.empty()) {
+        TOpenFolder& current = open.back();
+        if (current.Next == current.Entries.size()) {
+            open.pop_back();
+            continue;
+        }
+        const TFolderEntry& entry = current.Entries[current.Next++];
+        const std::string path = current.Prefix + entry.Name;
+        if (entry.Kind == ekFolder) {
+            if (!IsSkippedFolder(entry.Name))
+                open.push_back({ListFolder(path), 0, IncludeTrailingPathDelimiter(path)});
+        } else if (entry.Kind == ekFile &&
+                   std::ranges::find(extensions, EntryExtension(entry.Name)) != extensions.end()) {
+            AddUniqueFile(files, path);
+        }
+    }
+}
+
+bool TFileList::Add(const std::string& path) {
+    if (!FKeys.insert(FileKey(path)).second) return false;
+    FItems.push_back(path);
+    return true;
+}
+
+void TFileList::Clear() {
+    FItems.clear();
+    FKeys.clear();
+}
+
+bool TFileList::Contains(std::string_view path) const {
+    return FKeys.count(FileKey(path)) > 0;
+}
+
+void AddUniqueFile(TFileList& files, const std::string& path) {
+    files.Add(path);
+}
+
+} // namespace orvane

@@ -1,0 +1,87 @@
+// The names a project file lists and where they lead.
+#include "engine/ProjectFile.h"
+
+#include "base/Paths.h"
+#include "base/Pattern.h"
+#include "base/TextUtils.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace orvane {
+
+namespace {
+
+// The first entry of folder whose name equals piece with ASCII letters case-folded, as the
+// listing spells it; empty when there is none or the folder cannot be listed.
+std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
+    std::error_code ec;
+    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = FromPath(it->path().filename());
+        if (SameTextAscii(name, piece)) return name;
+    }
+    return {};
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(ToPath(path), ec) && !ec;
+}
+
+} // namespace
+
+std::string ResolveProjectPath(const std::string& base, const std::string& name) {
+    // The system would cut a name at a zero byte and find some other file.
+    if (name.find('\0') != std::string::npos) return {};
+    std::string current = ExcludeTrailingPathDelimiter(base);
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t stop = name.find_first_of("/\\", start);
+        if (stop == std::string::npos) stop = name.size();
+        const std::string_view piece(name.data() + start, stop - start);
+        start = stop + 1;
+        if (piece.empty() || piece == ".") continue;
+        if (piece == "..") {
+            current = ExcludeTrailingPathDelimiter(ExtractFilePath(current));
+            continue;
+        }
+        std::string next = current + PathDelim + std::string(piece);
+        if (!PathExists(next)) {
+            const std::string entry = FindEntryAscii(current, piece);
+            if (entry.empty()) return {};
+            next = current + PathDelim + entry;
+        }
+        current = std::move(next);
+    }
+    return FileExists(current) ? current : std::string();
+}
+
+std::vector<std::string> ListedNames(std::string_view projectText) {
+    // Byte mode: project files may hold any bytes.
+    static const TPattern quotedOrElement(
+        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))<)re",
+        pmBytes);
+    static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
+
+    std::vector<std::string> names;
+    quotedOrElement.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+        const std::string_view quoted = group(1);
+        names.emplace_back(quoted.empty() ? group(3) : quoted);
+    });
+    additional.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+        const std::string_view value = group(1);
+        size_t start = 0;
+        while (start <= value.size()) {
+            size_t stop = value.find_first_of(";,", start);
+            if (stop == std::string_view::npos) stop = value.size();
+            const std::string_view piece = TrimBlanks(value.substr(start, stop - start));
+            if (!piece.empty()) names.emplace_back(piece);
+            start = stop + 1;
+        }
+    });
+    return names;
+}
+
+} // namespace orvane

@@ -1,0 +1,126 @@
+// The spelling work of a check run.
+#include "engine/SpellingRun.h"
+
+#include "base/Paths.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "checks/LanguageChoice.h"
+#include "checks/SourceText.h"
+#include "checks/SpellCheck.h"
+#include "dfm/DfmParser.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+TSpellingRun::TSpellingRun()
+    : FChecker(std::make_unique<TSpellChecker>()), FOptions(std::make_unique<TSpellOptions>()),
+      FTextUnknownWords(std::make_unique<TUnknownWords>()),
+      FLanguages(std::make_unique<TLanguageChooser>()) {}
+
+TSpellingRun::~TSpellingRun() = default;
+
+bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& dictionaryFolder) {
+    FOptions->MinWordLength = spelling.minWordLength;
+    FOptions->SkipAllCaps = spelling.skipAllCaps;
+    FOptions->CamelCase = spelling.camelCase;
+    FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
+
+    const std::vector<std::string> languages = SplitCommaText(RemoveChar(spelling.languages, ' '));
+    FChecker->LoadDictionaries(dictionaryFolder, languages, {spelling.systemDictionaryFolder});
+
+    std::vector<std::string> ignoreWords = spelling.ignoreWords;
+    const std::string technical = IncludeTrailingPathDelimiter(dictionaryFolder) + "technical.txt";
+    if (FileExists(technical)) {
+        const std::vector<std::string> entries = LoadWordList(technical);
+        ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
+    }
+    FChecker->SetIgnoreWords(ignoreWords);
+    FDetectLanguage = spelling.detectLanguage;
+    if (FDetectLanguage)
+        FLanguages->Prepare({dictionaryFolder, spelling.systemDictionaryFolder}, languages,
+                            ignoreWords);
+    return FChecker->DictionaryCount() > 0;
+}
+
+void TSpellingRun::CheckDfmTexts(const TDfmObject& root, const std::string& fileName,
+                                 TFindingList& findings) {
+    ForEachObject(root, [&](const TDfmObject& current) {
+        for (const auto& prop : current.Props) {
+            const bool listed = std::any_of(
+                FDfmProperties.begin(), FDfmProperties.end(),
+                [&prop](const std::string& name) { return SameTextAscii(name, prop->Name); });
+            if (!listed) continue;
+            const std::string context = current.Name + "." + prop->Name;
+            if (prop->ValueKind == vkString) {
+                CheckText(fileName, prop->Line, context, RemoveChar(prop->Value, '&'), findings);
+            } else if (prop->ValueKind == vkList) {
+                for (size_t i = 0; i < prop->Items.size(); ++i) {
+                    const std::int32_t line =
+                        i < prop->ItemLines.size() ? prop->ItemLines[i] : prop->Line;
+                    CheckText(fileName, line, context, RemoveChar(prop->Items[i], '&'), findings);
+                }
+            }
+        }
+    });
+}
+
+void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fileName,
+                                   const TSpellSettings& spelling, TFindingList& findings) {
+    TSourceTextOptions options;
+    options.CheckComments = spelling.checkComments;
+    options.CheckStrings = spelling.checkStrings;
+    options.SkipCodeLikeComments = spelling.skipCodeLikeComments;
+    ExtractSourceTexts(
+        text, options, [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
+                      findings);
+        });
+}
+
+void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
+                             const std::string& context, std::string_view text,
+                             TFindingList& findings) {
+    FTextUnknownWords->Clear();
+    FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
+    if (FTextUnknownWords->Count() == 0) return;
+    if (FDetectLanguage && !FLanguages->Judge(text, line, *FOptions, *FTextUnknownWords)) return;
+    const std::string details = "Text: " + SpellingDisplayText(text);
+    for (const std::string& word : FTextUnknownWords->Items()) {
+        TFinding& finding =
+            findings.Add(RuleUnknownWord, fileName, line, context, "Unknown word \"" + word + "\"");
+        finding.Word = word;
+        finding.Details = details;
+    }
+}
+
+void TSpellingRun::FinishFile(const std::string& fileName, TFindingList& findings) {
+    FLanguages->AddFileFindings(fileName, findings);
+}
+
+void TSpellingRun::AddIgnoreWord(const std::string& word) {
+    FChecker->AddIgnoreWord(word);
+    FLanguages->AddIgnoreWord(word);
+}
+
+std::string SpellingDisplayText(std::string_view text) {
+    std::string display(TrimBlanks(text));
+    std::replace(display.begin(), display.end(), '\r', ' ');
+    std::replace(display.begin(), display.end(), '\n', ' ');
+    // Code points are counted by their first bytes, so a cut never splits a sequence.
+    size_t codePoints = 0;
+    size_t cut = display.size();
+    for (size_t i = 0; i < display.size(); ++i) {
+        if (IsUtf8Continuation(display[i])) continue;
+        if (++codePoints == 118) cut = i;
+        if (codePoints > 120) {
+            display.resize(cut);
+            display += "...";
+            break;
+        }
+    }
+    return display;
+}
+
+} // namespace orvane

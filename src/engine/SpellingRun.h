@@ -1,0 +1,63 @@
+// The spelling work of a check run: dictionaries and word rules taken from the settings, and
+// the texts of forms and sources checked word by word into findings.
+#pragma once
+
+#include "findings/Findings.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+class TDfmObject;
+class TLanguageChooser;
+class TSpellChecker;
+class TSpellSettings;
+class TUnknownWords;
+struct TSpellOptions;
+
+class TSpellingRun {
+public:
+    TSpellingRun();
+    ~TSpellingRun();
+    TSpellingRun(const TSpellingRun&) = delete;
+    TSpellingRun& operator=(const TSpellingRun&) = delete;
+
+    // Takes the word rules and form properties of spelling, opens its dictionaries in
+    // dictionaryFolder and sets the ignore list (with the folder's technical.txt). True when
+    // a dictionary opened; problems are the checker's Messages().
+    bool Prepare(const TSpellSettings& spelling, const std::string& dictionaryFolder);
+
+    // Checks the listed text properties of every object of a form tree.
+    void CheckDfmTexts(const TDfmObject& root, const std::string& fileName, TFindingList& findings);
+
+    // Checks the comments and string literals of a source text, as spelling selects them.
+    void CheckSourceText(std::string_view text, const std::string& fileName,
+                         const TSpellSettings& spelling, TFindingList& findings);
+
+    // One Info finding per language of the file's texts that no dictionary covered.
+    void FinishFile(const std::string& fileName, TFindingList& findings);
+    // Later checks no longer report word, whatever language a text is judged in.
+    void AddIgnoreWord(const std::string& word);
+
+    TSpellChecker& Checker() { return *FChecker; }
+
+private:
+    void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
+                   std::string_view text, TFindingList& findings);
+
+    std::unique_ptr<TSpellChecker> FChecker;
+    std::unique_ptr<TSpellOptions> FOptions;
+    std::vector<std::string> FDfmProperties;
+    std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
+    std::unique_ptr<TLanguageChooser> FLanguages;
+    bool FDetectLanguage = false;
+};
+
+// A checked text as the details of a spelling finding show it: trimmed, CR and LF each
+// replaced by a space, and cut to 117 code points plus "..." when longer than 120.
+std::string SpellingDisplayText(std::string_view text);
+
+} // namespace orvane

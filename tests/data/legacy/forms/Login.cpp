@@ -1,0 +1,2 @@
+// Asks for the user name and the password.
+#include "Login.h"

@@ -1,0 +1,7 @@
+// The login window.
+class TLoginForm : public TForm
+{
+__published:
+    TEdit *UserEdit;
+    TEdit *PasswordEdit;
+};

@@ -1,0 +1,8 @@
+// The progress window.
+class TProgressForm : public TForm
+{
+__published:
+    TLabel *OperationLabel;
+    TButton *CancelButton;
+    TButton *MinimizeButton;
+};
