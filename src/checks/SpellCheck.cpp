@@ -137,8 +137,7 @@ TSpellChecker::TSpellChecker() = default;
 TSpellChecker::~TSpellChecker() = default;
 
 void TSpellChecker::LoadDictionaries(const std::string& Folder,
-                                     const std::vector<std::string>& Languages,
-                                     const std::vector<std::string>& OtherFolders) {
+                                     const std::vector<std::string>& Languages) {
     FDictionaries.clear();
     FKnownWords.clear();
     FUnknownWords.clear();
@@ -152,11 +151,7 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
     for (const std::string& item : Languages) {
         const std::string language(TrimBlanks(item));
         if (language.empty()) continue;
-        std::string base = folder + language;
-        for (size_t i = 0; i < OtherFolders.size() && !FileExists(base + ".dic"); ++i) {
-            const std::string other = IncludeTrailingPathDelimiter(OtherFolders[i]) + language;
-            if (!OtherFolders[i].empty() && FileExists(other + ".dic")) base = other;
-        }
+        const std::string base = folder + language;
         try {
             FDictionaries.push_back(
                 std::make_unique<THunspell>(base + ".aff", base + ".dic", language));

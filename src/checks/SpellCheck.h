@@ -47,11 +47,9 @@ public:
     TSpellChecker(const TSpellChecker&) = delete;
     TSpellChecker& operator=(const TSpellChecker&) = delete;
 
-    // Reopens the dictionaries: one pair <Folder>/<language>.aff/.dic per language, taken
-    // from the first of OtherFolders holding it when Folder does not; problems become lines
-    // of Messages. Clears both caches; the ignore list stays.
-    void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages,
-                          const std::vector<std::string>& OtherFolders = {});
+    // Reopens the dictionaries: one pair <Folder>/<language>.aff/.dic per language; problems
+    // become lines of Messages. Clears both caches; the ignore list stays.
+    void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages);
     void SetIgnoreWords(const std::vector<std::string>& Words);
     void AddIgnoreWord(const std::string& Word);
     int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }

@@ -28,7 +28,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     const std::vector<std::string> languages = SplitCommaText(RemoveChar(spelling.languages, ' '));
-    FChecker->LoadDictionaries(dictionaryFolder, languages, {spelling.systemDictionaryFolder});
+    FChecker->LoadDictionaries(dictionaryFolder, languages);
 
     std::vector<std::string> ignoreWords = spelling.ignoreWords;
     const std::string technical = IncludeTrailingPathDelimiter(dictionaryFolder) + "technical.txt";

@@ -144,8 +144,9 @@ TfrmSettings::TfrmSettings(QWidget* parent)
         "edLanguages");
     lstDictionaries = NewLabeled<QListWidget>(
         tsSpelling, spelling, "lblDictionaries",
-        "Installed dictionaries (checked ones are used for every text). To add one, put its "
-        ".aff and .dic pair in the dictionary folder:",
+        "Installed dictionaries (checked ones are used for every text; the system's are tried "
+        "for texts in their language). To use one for every text, put its .aff and .dic pair in "
+        "the dictionary folder:",
         "lstDictionaries");
     lstDictionaries->setMaximumHeight(80);
     connect(lstDictionaries, &QListWidget::itemChanged, this,
@@ -274,10 +275,11 @@ void TfrmSettings::FillDictionaries() {
         auto* item = new QListWidgetItem(
             ToQ(entry.Language + (fromSystem ? "  (" + system + ")" : "")), lstDictionaries);
         item->setData(Qt::UserRole, ToQ(entry.Language));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // System pairs only serve the language choice until copied to the dictionary folder.
+        if (!fromSystem) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         const bool used =
             std::find(languages.begin(), languages.end(), entry.Language) != languages.end();
-        item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
+        if (!fromSystem) item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
     }
 }
 

@@ -154,7 +154,6 @@ TEST(SpellingRunTest, DictionaryProblems) {
         files.Add(dir / "gone.cpp");
         TAppSettings settings;
         settings.spelling.languages = c.languages;
-        settings.spelling.systemDictionaryFolder.clear(); // no second place to find them
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(dict);
         int calls = 0;
@@ -175,7 +174,6 @@ TEST(SpellingRunTest, DictionaryProblems) {
 TEST(SpellingRunTest, EmptyListStillPreparesTheSpellChecker) {
     TTempDir dir;
     TAppSettings settings;
-    settings.spelling.systemDictionaryFolder.clear(); // no second place to find en_US
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(dir.Path());
     checker.Run(TFileList(), true, true);

@@ -113,8 +113,9 @@ private slots:
         }
     }
 
-    // The list shows the dictionary folder's pairs and the system folder's; checking one adds
-    // its language to the edited list, unchecking removes it.
+    // The list shows the dictionary folder's pairs and the system folder's; checking one of the
+    // dictionary folder adds its language to the edited list, unchecking removes it; the
+    // system's pairs are listed without a check box.
     void dictionaryList() {
         QTemporaryDir system;
         for (const char* name : {"de_DE.aff", "de_DE.dic", "en_US.aff", "en_US.dic", "xx.aff"})
@@ -129,12 +130,13 @@ private slots:
         QCOMPARE(list->item(0)->text(), QString("en_US"));
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QCOMPARE(list->item(1)->text(), ToQ("de_DE  (" + systemFolder + ")"));
-        QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
-        list->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(!(list->item(1)->flags() & Qt::ItemIsUserCheckable));
         list->item(0)->setCheckState(Qt::Unchecked);
-        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX,de_DE"));
+        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX"));
+        list->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX,en_US"));
         ClickOk(dialog);
-        QCOMPARE(ToQ(AppSettings().spelling.languages), QString("missing_XX,de_DE"));
+        QCOMPARE(ToQ(AppSettings().spelling.languages), QString("missing_XX,en_US"));
     }
 
     void integers_data() {
