@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the binary-stream test, the form parser and the TabOrder analysis
-// in both reading modes, checking that every reported line lies inside the text.
+// Feeds arbitrary bytes to the binary-stream test, the form parser, the TabOrder analysis in
+// both reading modes and the access-key analysis, checking that every reported line lies
+// inside the text.
+#include "checks/AccessKeys.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
 
@@ -44,5 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < findings.Count(); ++i)
             if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
     }
+    TFindingList keys;
+    CheckAccessKeys(*root, "form.dfm", {}, keys);
+    for (int i = 0; i < keys.Count(); ++i)
+        if (!inside(keys[i].Line)) std::abort();
     return 0;
 }

@@ -73,8 +73,14 @@ public:
         FPercent = percent;
         constexpr int barWidth = 30;
         const int filled = percent * barWidth / 100;
-        std::string line = "[" + std::string(filled, '#') + std::string(barWidth - filled, '.') +
-                           "] " + std::to_string(percent) + "% " + OneLine(name).substr(0, 40);
+        // Appended piece by piece: GCC 12 at -O3 misreports an overlap in "[" + std::string.
+        std::string line = "[";
+        line.append(filled, '#');
+        line.append(barWidth - filled, '.');
+        line += "] ";
+        line += std::to_string(percent);
+        line += "% ";
+        line += OneLine(name).substr(0, 40);
         if (line.size() < FWidth) line += std::string(FWidth - line.size(), ' ');
         FWidth = line.size();
         FErr << '\r' << line << std::flush;
@@ -183,13 +189,14 @@ int TCliRun::Execute() {
 
     const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
     const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
+    const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
     TProjectChecker checker(FSettings);
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
     int checkedFiles = 0;
-    if (doTabOrder || doSpelling) {
+    if (doTabOrder || doSpelling || doAccessKeys) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, doTabOrder, doSpelling,
+        checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
                     [&](const std::string& name, int index, int count, bool&) {
                         ++checkedFiles;
                         if (bar) bar->Update(name, index, count);

@@ -16,18 +16,20 @@ TOutputFormat ParseFormat(const std::string& value) {
     throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif or github)");
 }
 
+// A comma-separated list of checks; the checks it does not name are off.
 void ParseCheck(const std::string& value, TCliOptions& options) {
-    if (value == "taborder") {
-        options.TabOrder = true;
-        options.Spelling = false;
-    } else if (value == "spelling") {
-        options.TabOrder = false;
-        options.Spelling = true;
-    } else if (value == "all") {
-        options.TabOrder = true;
-        options.Spelling = true;
-    } else {
-        throw ECliUsage("unknown check \"" + value + "\" (taborder, spelling or all)");
+    options.TabOrder = options.Spelling = options.AccessKeys = false;
+    size_t start = 0;
+    while (start <= value.size()) {
+        size_t stop = value.find(',', start);
+        if (stop == std::string::npos) stop = value.size();
+        const std::string name = value.substr(start, stop - start);
+        start = stop + 1;
+        if (name == "taborder" || name == "all") options.TabOrder = true;
+        if (name == "spelling" || name == "all") options.Spelling = true;
+        if (name == "keys" || name == "all") options.AccessKeys = true;
+        if (name != "taborder" && name != "spelling" && name != "keys" && name != "all")
+            throw ECliUsage("unknown check \"" + name + "\" (taborder, spelling, keys or all)");
     }
 }
 
@@ -102,13 +104,15 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
 const char* CliHelpText() {
     return R"help(Usage: orvane-cli [options] PATH
 
-Checks the TabOrder and the spelling of a C++Builder / Turbo C++ project like the desktop
+Checks the TabOrder, the spelling and the access keys and shortcuts of a C++Builder / Turbo
+C++ project like the desktop
 application does. PATH is a project file (.cbproj, .bpr, .bdsproj, .cppproj, ...), a folder,
 or one .cpp, .h or .dfm file.
 
 Options:
-  --check taborder|spelling|all
-                        the checks to run; an explicit choice runs a check even when it
+  --check taborder|spelling|keys|all
+                        the checks to run, several separated by commas (keys: access
+                        keys and shortcuts); an explicit choice runs a check even when it
                         is disabled in the configuration (default: every check enabled
                         in the configuration)
   --config FILE         configuration file to read (default: orvane.cfg beside the

@@ -21,6 +21,7 @@ struct TCliOptions {
     // Set only when --check was given; otherwise the checks enabled in the configuration run.
     std::optional<bool> TabOrder;
     std::optional<bool> Spelling;
+    std::optional<bool> AccessKeys;
     std::string ConfigFile; // empty: orvane.cfg beside the program
     std::string DictDir;    // empty: dict beside the program
     std::string OutputFile; // empty: standard output

@@ -4,6 +4,7 @@
 
 #include "base/Paths.h"
 #include "base/TextUtils.h"
+#include "checks/AccessKeys.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
@@ -101,18 +102,20 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
 }
 
-void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
-    if (doSpelling) {
+    TCheckSelection run = checks;
+    if (run.Spelling) {
         FSpellReady = FSpelling->Prepare(FSettings.spelling, GetDictionaryFolder());
         for (const std::string& message : SpellChecker().Messages())
             Findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
-        doSpelling = FSpellReady;
+        run.Spelling = FSpellReady;
     }
     const TGeneralSettings& general = FSettings.general;
+    const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
     const bool readSources =
-        doSpelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+        run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -125,7 +128,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
         FCurrentCodepage.clear();
         try {
             if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
-                if (doTabOrder || doSpelling) CheckDfmFile(path, doTabOrder, doSpelling);
+                if (readForms) CheckDfmFile(path, run);
             } else if (readSources) {
                 CheckSourceFile(path);
             }
@@ -134,7 +137,7 @@ void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelli
             Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
-        if (doSpelling) FSpelling->FinishFile(path, Findings);
+        if (run.Spelling) FSpelling->FinishFile(path, Findings);
         NoteCodepage(firstFinding);
     }
 }
@@ -148,7 +151,7 @@ void TProjectChecker::NoteCodepage(int firstFinding) {
     }
 }
 
-void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling) {
+void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
     bool isBinary = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
                                           FSettings.general.detectEncoding, &FCurrentCodepage);
@@ -165,7 +168,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
                      std::string("Cannot parse DFM: ") + e.what());
         return;
     }
-    if (doTabOrder) {
+    if (checks.TabOrder) {
         const TTabOrderSettings& tabOrder = FSettings.tabOrder;
         TTabOrderOptions options;
         options.CheckDuplicates = tabOrder.checkDuplicates;
@@ -175,8 +178,15 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, bool doTabOrder,
         options.Tolerance = tabOrder.tolerance;
         CheckTabOrder(*root, fileName, options, Findings);
     }
-    if (doSpelling && FSettings.spelling.checkDfm)
+    if (checks.Spelling && FSettings.spelling.checkDfm)
         FSpelling->CheckDfmTexts(*root, fileName, Findings);
+    if (checks.AccessKeys) {
+        const TAccessKeySettings& keys = FSettings.accessKeys;
+        CheckAccessKeys(
+            *root, fileName,
+            {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
+            Findings);
+    }
 }
 
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {

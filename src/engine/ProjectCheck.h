@@ -31,6 +31,13 @@ class TSpellingRun;
 using TCheckProgressEvent =
     std::function<void(const std::string& fileName, int index, int count, bool& cancel)>;
 
+// The checks a run performs.
+struct TCheckSelection {
+    bool TabOrder = false;
+    bool Spelling = false;
+    bool AccessKeys = false;
+};
+
 class TProjectChecker {
 public:
     // Reads its settings from settings (the program's AppSettings by default).
@@ -48,8 +55,13 @@ public:
     void CollectFiles(const std::string& path, TFileList& files);
 
     // Clears Findings and checks every file of the list that is not ignored.
-    void Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+    void Run(const TFileList& files, const TCheckSelection& checks,
              const TCheckProgressEvent& progress = {});
+    // A run of the TabOrder and spelling checks only.
+    void Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+             const TCheckProgressEvent& progress = {}) {
+        Run(files, TCheckSelection{doTabOrder, doSpelling, false}, progress);
+    }
 
     // Suggestions of the dictionaries opened by the last spelling run.
     void Suggest(const std::string& word, std::vector<std::string>& list);
@@ -66,7 +78,7 @@ public:
 private:
     // Names the code page of the file just checked in the details of its findings.
     void NoteCodepage(int firstFinding);
-    void CheckDfmFile(const std::string& fileName, bool doTabOrder, bool doSpelling);
+    void CheckDfmFile(const std::string& fileName, const TCheckSelection& checks);
     void CheckSourceFile(const std::string& fileName);
 
     TAppSettings& FSettings;

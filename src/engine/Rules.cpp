@@ -1,6 +1,7 @@
 // The rule table.
 #include "engine/Rules.h"
 
+#include "checks/AccessKeys.h"
 #include "checks/LanguageChoice.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
@@ -13,11 +14,12 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 10> rules{
+    static const std::array<const TRule*, 14> rules{
         &RuleTabOrderDuplicate,  &RuleTabOrderGap,        &RuleTabOrderVisualOrder,
         &RuleUnknownWord,        &RuleBinaryFormSkipped,  &RuleFormNotParsed,
         &RuleFileNotChecked,     &RuleListedFileNotFound, &RuleDictionaryProblem,
-        &RuleLanguageNotChecked,
+        &RuleAccessKeyDuplicate, &RuleAccessKeyDead,      &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate,  &RuleLanguageNotChecked,
     };
     return rules;
 }

@@ -6,7 +6,7 @@
 namespace orvane {
 
 const char* CategoryText(TFindingCategory category) {
-    static const char* const texts[] = {"TabOrder", "Spelling", "File"};
+    static const char* const texts[] = {"TabOrder", "Spelling", "File", "AccessKeys"};
     return texts[category];
 }
 

@@ -9,13 +9,18 @@
 
 namespace orvane {
 
-enum TFindingCategory : std::int32_t { fcTabOrder = 0, fcSpelling = 1, fcFile = 2 };
+enum TFindingCategory : std::int32_t {
+    fcTabOrder = 0,
+    fcSpelling = 1,
+    fcFile = 2,
+    fcAccessKeys = 3
+};
 
 // The order matters: sorting by severity compares these ordinals.
 enum TFindingSeverity : std::int32_t { fsInfo = 0, fsWarning = 1, fsError = 2 };
 
-// "TabOrder", "Spelling", "File" and "Info", "Warning", "Error": the only texts under which
-// the two values are shown or exported.
+// "TabOrder", "Spelling", "File", "AccessKeys" and "Info", "Warning", "Error": the only texts under
+// which the two values are shown or exported.
 const char* CategoryText(TFindingCategory category);
 const char* SeverityText(TFindingSeverity severity);
 

@@ -195,6 +195,25 @@ TJson TSpellSettings::ToJson() const {
     return o;
 }
 
+void TAccessKeySettings::FromJson(const TJson& value) {
+    if (!value.is_object()) return;
+    ReadBool(value, "enabled", enabled);
+    ReadBool(value, "checkDuplicates", checkDuplicates);
+    ReadBool(value, "checkDeadKeys", checkDeadKeys);
+    ReadBool(value, "checkMenus", checkMenus);
+    ReadBool(value, "checkShortcuts", checkShortcuts);
+}
+
+TJson TAccessKeySettings::ToJson() const {
+    TJson o = TJson::object();
+    o["enabled"] = enabled;
+    o["checkDuplicates"] = checkDuplicates;
+    o["checkDeadKeys"] = checkDeadKeys;
+    o["checkMenus"] = checkMenus;
+    o["checkShortcuts"] = checkShortcuts;
+    return o;
+}
+
 TAppSettings::TAppSettings() : FileName(ProgramDir() + "orvane.cfg") {}
 
 TJson TAppSettings::ToJson() const {
@@ -205,6 +224,7 @@ TJson TAppSettings::ToJson() const {
     root["general"] = general.ToJson();
     root["tabOrder"] = tabOrder.ToJson();
     root["spelling"] = spelling.ToJson();
+    root["accessKeys"] = accessKeys.ToJson();
     return root;
 }
 
@@ -216,6 +236,7 @@ void TAppSettings::FromJson(const TJson& root, const TDesktopInfo* desktop) {
     if (const auto it = root.find("general"); it != root.end()) general.FromJson(*it);
     if (const auto it = root.find("tabOrder"); it != root.end()) tabOrder.FromJson(*it);
     if (const auto it = root.find("spelling"); it != root.end()) spelling.FromJson(*it);
+    if (const auto it = root.find("accessKeys"); it != root.end()) accessKeys.FromJson(*it);
 }
 
 void TAppSettings::Load(const TDesktopInfo* desktop) {

@@ -1,6 +1,6 @@
 // All user settings in one object, persisted as one JSON configuration file beside the
-// program: main window placement, general options, TabOrder and spelling options, and the
-// two recent lists.
+// program: main window placement, general options, TabOrder, spelling and access-key options,
+// and the two recent lists.
 #pragma once
 
 #include "settings/MRU.h"
@@ -97,6 +97,18 @@ public:
     TJson ToJson() const;
 };
 
+class TAccessKeySettings {
+public:
+    bool enabled = true;
+    bool checkDuplicates = true;
+    bool checkDeadKeys = true;
+    bool checkMenus = true;
+    bool checkShortcuts = true;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
 class TAppSettings {
 public:
     // Defaults everywhere; FileName is "orvane.cfg" in the program's folder.
@@ -106,6 +118,7 @@ public:
     TGeneralSettings general;
     TTabOrderSettings tabOrder;
     TSpellSettings spelling;
+    TAccessKeySettings accessKeys;
     TMru mruProjects;
     TMru mruFolders;
     std::string FileName;

@@ -275,7 +275,10 @@ void TfrmCheckBase::RunCheck() {
     static const TFileList noFiles;
     const TFileList& files = FFiles ? *FFiles : noFiles;
     try {
-        FChecker->Run(files, GetCategory() == fcTabOrder, GetCategory() == fcSpelling,
+        const TFindingCategory category = GetCategory();
+        FChecker->Run(files,
+                      TCheckSelection{category == fcTabOrder, category == fcSpelling,
+                                      category == fcAccessKeys},
                       [this](const std::string& fileName, int index, int count, bool& cancel) {
                           CheckProgress(fileName, index, count, cancel);
                       });

@@ -201,6 +201,23 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     memoIgnore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pageControl->addTab(tsSpelling, "Spelling");
 
+    tsAccessKeys = new QWidget(pageControl);
+    tsAccessKeys->setObjectName("tsAccessKeys");
+    auto* keys = new QVBoxLayout(tsAccessKeys);
+    chbKeysEnabled = NewCheckBox(tsAccessKeys, keys, "chbKeysEnabled",
+                                 "Check access keys and shortcuts in DFM files");
+    chbKeysDuplicates =
+        NewCheckBox(tsAccessKeys, keys, "chbKeysDuplicates",
+                    "Report access keys shared by controls that can be on screen together");
+    chbKeysDead = NewCheckBox(tsAccessKeys, keys, "chbKeysDead",
+                              "Report label access keys without FocusControl");
+    chbKeysMenus = NewCheckBox(tsAccessKeys, keys, "chbKeysMenus",
+                               "Report access keys shared within one menu level");
+    chbKeysShortcuts = NewCheckBox(tsAccessKeys, keys, "chbKeysShortcuts",
+                                   "Report shortcuts shared by menu items and actions");
+    keys->addStretch();
+    pageControl->addTab(tsAccessKeys, "Access keys");
+
     auto* pnlBottom = new QWidget(this);
     pnlBottom->setObjectName("pnlBottom");
     pnlBottom->setFixedHeight(44);
@@ -258,6 +275,12 @@ void TfrmSettings::FormShow() {
     chbSpellSkipAllCaps->setChecked(s.spelling.skipAllCaps);
     cbCamelCase->setCurrentIndex(s.spelling.camelCase);
     memoIgnore->setPlainText(JoinLines(s.spelling.ignoreWords));
+
+    chbKeysEnabled->setChecked(s.accessKeys.enabled);
+    chbKeysDuplicates->setChecked(s.accessKeys.checkDuplicates);
+    chbKeysDead->setChecked(s.accessKeys.checkDeadKeys);
+    chbKeysMenus->setChecked(s.accessKeys.checkMenus);
+    chbKeysShortcuts->setChecked(s.accessKeys.checkShortcuts);
     // Long lists read from their start.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setCursorPosition(0);
@@ -322,6 +345,12 @@ void TfrmSettings::btnOkClick() {
     s.spelling.skipAllCaps = chbSpellSkipAllCaps->isChecked();
     s.spelling.camelCase = cbCamelCase->currentIndex();
     s.spelling.ignoreWords = SplitLines(memoIgnore);
+
+    s.accessKeys.enabled = chbKeysEnabled->isChecked();
+    s.accessKeys.checkDuplicates = chbKeysDuplicates->isChecked();
+    s.accessKeys.checkDeadKeys = chbKeysDead->isChecked();
+    s.accessKeys.checkMenus = chbKeysMenus->isChecked();
+    s.accessKeys.checkShortcuts = chbKeysShortcuts->isChecked();
     accept();
 }
 

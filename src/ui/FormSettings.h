@@ -1,6 +1,6 @@
-// The settings dialog: edits the general, TabOrder and spelling settings of AppSettings on
-// three tabs. It copies the settings into its controls each time it is shown and back when
-// OK is pressed; it never writes the configuration file itself.
+// The settings dialog: edits the general, TabOrder, spelling and access-key settings of
+// AppSettings on four tabs. It copies the settings into its controls each time it is shown and back
+// when OK is pressed; it never writes the configuration file itself.
 #pragma once
 
 #include <QDialog>
@@ -56,6 +56,12 @@ public:
     QCheckBox* chbSpellSkipAllCaps;
     QComboBox* cbCamelCase;
     QPlainTextEdit* memoIgnore;
+    QWidget* tsAccessKeys;
+    QCheckBox* chbKeysEnabled;
+    QCheckBox* chbKeysDuplicates;
+    QCheckBox* chbKeysDead;
+    QCheckBox* chbKeysMenus;
+    QCheckBox* chbKeysShortcuts;
     QPushButton* btnOk;
     QPushButton* btnCancel;
 

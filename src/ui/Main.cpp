@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "FormAbout.h"
+#include "FormAccessKeysCheck.h"
 #include "FormCheckBase.h"
 #include "FormLog.h"
 #include "FormSettings.h"
@@ -85,7 +86,10 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     tsSpelling = new QWidget(pcChecks);
     tsSpelling->setObjectName("tsSpelling");
     pcChecks->addTab(tsTabOrder, "TabOrder");
+    tsAccessKeys = new QWidget(pcChecks);
+    tsAccessKeys->setObjectName("tsAccessKeys");
     pcChecks->addTab(tsSpelling, "Spelling");
+    pcChecks->addTab(tsAccessKeys, "Access keys");
     layout->addWidget(pnlTop);
     layout->addWidget(pcChecks, 1);
     setCentralWidget(central);
@@ -104,14 +108,17 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
 
     FTabOrderPage = new TfrmTabOrderCheck(this);
     FSpellPage = new TfrmSpellCheck(this);
+    FKeysPage = new TfrmAccessKeysCheck(this);
     EmbedPage(FTabOrderPage, tsTabOrder);
     EmbedPage(FSpellPage, tsSpelling);
+    EmbedPage(FKeysPage, tsAccessKeys);
 }
 
 TfrmMain::~TfrmMain() {
     // The pages read the file list; they go before it.
     delete FTabOrderPage;
     delete FSpellPage;
+    delete FKeysPage;
     if (frmMain == this) frmMain = nullptr;
 }
 
@@ -154,9 +161,38 @@ void TfrmMain::CreateMenus() {
     miCheckAll = miCheck->addAction("Run &all checks", QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                     [this] { Guarded([this] { miCheckAllClick(); }); });
     miCheckAll->setObjectName("miCheckAll");
+    miCheck->addSeparator()->setObjectName("miCheckSep1");
+    // The pages are created after the menus, so each item asks for its page when triggered.
+    const auto addRunItem = [this](const char* caption, const char* name, auto page) {
+        QAction* item = miCheck->addAction(caption, this, [this, page] {
+            Guarded([this, page] {
+                if (!AnyCheckRunning()) page()->RunCheck();
+            });
+        });
+        item->setObjectName(name);
+        return item;
+    };
+    miCheckTabOrder =
+        addRunItem("Run &TabOrder check", "miCheckTabOrder", [this] { return FTabOrderPage; });
+    miCheckSpelling =
+        addRunItem("Run &spelling check", "miCheckSpelling", [this] { return FSpellPage; });
+    miCheckAccessKeys =
+        addRunItem("Run access &keys check", "miCheckAccessKeys", [this] { return FKeysPage; });
 
     miView = menuBar()->addMenu("&View");
     miView->setObjectName("miView");
+    const auto addPageItem = [this](const char* caption, const char* name, QKeyCombination key,
+                                    QWidget* const* sheet) {
+        QAction* item = miView->addAction(caption, QKeySequence(key), this,
+                                          [this, sheet] { pcChecks->setCurrentWidget(*sheet); });
+        item->setObjectName(name);
+        return item;
+    };
+    miViewTabOrder = addPageItem("&TabOrder", "miViewTabOrder", Qt::CTRL | Qt::Key_1, &tsTabOrder);
+    miViewSpelling = addPageItem("&Spelling", "miViewSpelling", Qt::CTRL | Qt::Key_2, &tsSpelling);
+    miViewAccessKeys =
+        addPageItem("&Access keys", "miViewAccessKeys", Qt::CTRL | Qt::Key_3, &tsAccessKeys);
+    miView->addSeparator()->setObjectName("miViewSep1");
     miViewLog = miView->addAction("&Log", this, [this] { miViewLogClick(); });
     miViewLog->setObjectName("miViewLog");
 
@@ -239,11 +275,13 @@ void TfrmMain::OpenPath(const std::string& path) {
 
     FTabOrderPage->SetProject(expanded, FFiles.get());
     FSpellPage->SetProject(expanded, FFiles.get());
+    FKeysPage->SetProject(expanded, FFiles.get());
 
     const TAppSettings& settings = AppSettings();
     if (settings.general.checkOnOpen) {
         if (settings.tabOrder.enabled) FTabOrderPage->RunCheck();
         if (settings.spelling.enabled) FSpellPage->RunCheck();
+        if (settings.accessKeys.enabled) FKeysPage->RunCheck();
     }
 }
 
@@ -271,6 +309,8 @@ void TfrmMain::UpdateStatus() {
                          QString("TabOrder (%1)").arg(FTabOrderPage->VisibleCount()));
     pcChecks->setTabText(pcChecks->indexOf(tsSpelling),
                          QString("Spelling (%1)").arg(FSpellPage->VisibleCount()));
+    pcChecks->setTabText(pcChecks->indexOf(tsAccessKeys),
+                         QString("Access keys (%1)").arg(FKeysPage->VisibleCount()));
     const bool idle = !AnyCheckRunning();
     for (QMenu* menu : {miFile, miCheck, miSettings})
         menu->menuAction()->setEnabled(idle);
@@ -278,11 +318,12 @@ void TfrmMain::UpdateStatus() {
 }
 
 bool TfrmMain::AnyCheckRunning() const {
-    return FTabOrderPage->Running() || FSpellPage->Running();
+    return FTabOrderPage->Running() || FSpellPage->Running() || FKeysPage->Running();
 }
 
 TfrmCheckBase* TfrmMain::ActiveCheckPage() const {
     if (pcChecks->currentWidget() == tsSpelling) return FSpellPage;
+    if (pcChecks->currentWidget() == tsAccessKeys) return FKeysPage;
     return FTabOrderPage;
 }
 
@@ -319,6 +360,7 @@ void TfrmMain::miCheckAllClick() {
     if (AnyCheckRunning()) return;
     FTabOrderPage->RunCheck();
     FSpellPage->RunCheck();
+    FKeysPage->RunCheck();
 }
 
 void TfrmMain::miViewLogClick() {
@@ -334,8 +376,10 @@ void TfrmMain::miSettingsClick() {
     AppSettings().Save();
     FTabOrderPage->UpdateInfo();
     FSpellPage->UpdateInfo();
+    FKeysPage->UpdateInfo();
     FSpellPage->RebuildList();
     FTabOrderPage->RebuildList();
+    FKeysPage->RebuildList();
 }
 
 void TfrmMain::miAboutClick() {
@@ -345,6 +389,7 @@ void TfrmMain::miAboutClick() {
 void TfrmMain::PagesIgnoreChanged() {
     FTabOrderPage->RebuildList();
     FSpellPage->RebuildList();
+    FKeysPage->RebuildList();
 }
 
 void TfrmMain::FormDropFiles(const QStringList& names) {

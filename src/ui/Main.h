@@ -1,6 +1,7 @@
 // The main window: opens a project file, a source or form file, or a folder (menu, recent
-// lists, command line, drop), collects its files once, hands the list to the TabOrder and
-// Spelling pages, runs the checks, and keeps its placement and the configuration on close.
+// lists, command line, drop), collects its files once, hands the list to the TabOrder,
+// Spelling and Access keys pages, runs the checks, and keeps its placement and the configuration on
+// close.
 #pragma once
 
 #include "engine/ProjectCheck.h"
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace orvane {
 
+class TfrmAccessKeysCheck;
 class TfrmCheckBase;
 class TfrmSpellCheck;
 class TfrmTabOrderCheck;
@@ -47,6 +49,7 @@ public:
 
     TfrmTabOrderCheck* TabOrderPage() const { return FTabOrderPage; }
     TfrmSpellCheck* SpellPage() const { return FSpellPage; }
+    TfrmAccessKeysCheck* AccessKeysPage() const { return FKeysPage; }
     const std::string& ProjectPath() const { return FProjectPath; }
     const TFileList& Files() const { return *FFiles; }
     bool AnyCheckRunning() const;
@@ -56,6 +59,7 @@ public:
     QTabWidget* pcChecks;
     QWidget* tsTabOrder;
     QWidget* tsSpelling;
+    QWidget* tsAccessKeys;
     QLabel* pnlStatus;
     QLabel* lblMissing;
     QMenu* miFile;
@@ -67,7 +71,13 @@ public:
     QMenu* miCheck;
     QAction* miCheckCurrent;
     QAction* miCheckAll;
+    QAction* miCheckTabOrder;
+    QAction* miCheckSpelling;
+    QAction* miCheckAccessKeys;
     QMenu* miView;
+    QAction* miViewTabOrder;
+    QAction* miViewSpelling;
+    QAction* miViewAccessKeys;
     QAction* miViewLog;
     QMenu* miSettings;
     QAction* miConfiguration;
@@ -111,6 +121,7 @@ private:
     std::unique_ptr<TFileList> FFiles;
     TfrmTabOrderCheck* FTabOrderPage;
     TfrmSpellCheck* FSpellPage;
+    TfrmAccessKeysCheck* FKeysPage;
 };
 
 // The one main window of the program (not owned); null while none exists.

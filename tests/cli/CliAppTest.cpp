@@ -142,8 +142,9 @@ TEST_F(CliAppTest, TextAndHidingRules) {
          {"--check", "taborder"},
          missing + duplicate + binary,
          1},
-        {"both disabled checks nothing",
-         R"({"tabOrder": {"enabled": false}, "spelling": {"enabled": false}})",
+        {"all disabled checks nothing",
+         R"({"tabOrder": {"enabled": false}, "spelling": {"enabled": false},
+             "accessKeys": {"enabled": false}})",
          {},
          missing,
          1},
@@ -204,6 +205,42 @@ TEST_F(CliAppTest, FolderIsCheckedRelativeToIt) {
     const TCliResult result = Run({"--check", "taborder", "--no-info", Dir()});
     EXPECT_EQ(result.Out,
               "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n");
+}
+
+// The access-key findings reach every format with their rule, and baselines hide them.
+TEST_F(CliAppTest, AccessKeysInEveryFormat) {
+    WriteFile(FDir / "Keys.dfm", "object Form2: TForm2\n"
+                                 "  object btnFind: TButton\n"
+                                 "    Caption = '&Find'\n"
+                                 "  end\n"
+                                 "  object cbFilter: TCheckBox\n"
+                                 "    Caption = '&Filter'\n"
+                                 "  end\n"
+                                 "end\n");
+    const std::string form = (FDir / "Keys.dfm").string();
+    EXPECT_EQ(Run({"--check", "keys", form}).Out,
+              "Keys.dfm:5: warning: Duplicate access key Alt+F: btnFind, cbFilter [Form2: "
+              "TForm2]\n");
+    EXPECT_EQ(Run({"--check", "taborder", form}).Out, "");
+    const struct {
+        const char* format;
+        const char* want;
+    } formats[] = {
+        {"csv", "\"Warning\",\"Keys.dfm\",5,\"Form2: TForm2\",\"Duplicate access key Alt+F"},
+        {"github", "::warning file=Keys.dfm,line=5,title=Orvane AccessKeys::Duplicate access key"},
+        {"json", "\"ruleId\": \"ORV4001\""},
+        {"sarif", "\"ruleId\": \"ORV4001\""},
+    };
+    for (const auto& [format, want] : formats) {
+        SCOPED_TRACE(format);
+        const std::string out = Run({"--check", "keys", "--format", format, form}).Out;
+        EXPECT_NE(out.find(want), std::string::npos) << out;
+    }
+    const std::string baseline = (FDir / "keys.baseline").string();
+    Run({"--check", "keys", "--write-baseline", baseline, form});
+    const TCliResult hidden = Run({"--check", "keys", "--baseline", baseline, form});
+    EXPECT_EQ(hidden.Out, "");
+    EXPECT_EQ(hidden.Status, 0);
 }
 
 TEST_F(CliAppTest, ListFiles) {

@@ -16,7 +16,8 @@ std::string Describe(const TCliOptions& o) {
            " base=" + o.BaselineFile + " wbase=" + o.WriteBaselineFile +
            " format=" + std::to_string(static_cast<int>(o.Format)) + (o.ListFiles ? " list" : "") +
            (o.NoInfo ? " noinfo" : "") + (o.Quiet ? " quiet" : "") + (o.Suggest ? " suggest" : "") +
-           (o.ShowHelp ? " help" : "") + (o.ShowVersion ? " version" : "");
+           (o.ShowHelp ? " help" : "") + (o.ShowVersion ? " version" : "") +
+           (o.AccessKeys ? std::string(" keys=") + tri(o.AccessKeys) : "");
 }
 
 TEST(CliOptionsTest, Accepted) {
@@ -29,13 +30,19 @@ TEST(CliOptionsTest, Accepted) {
         {"path only", {"p"}, "path=p tab=- spell=- config= dict= out= base= wbase= format=0"},
         {"check taborder",
          {"--check", "taborder", "p"},
-         "path=p tab=on spell=off config= dict= out= base= wbase= format=0"},
+         "path=p tab=on spell=off config= dict= out= base= wbase= format=0 keys=off"},
         {"check spelling after path",
          {"p", "--check=spelling"},
-         "path=p tab=off spell=on config= dict= out= base= wbase= format=0"},
+         "path=p tab=off spell=on config= dict= out= base= wbase= format=0 keys=off"},
         {"check all",
          {"--check", "all", "p"},
-         "path=p tab=on spell=on config= dict= out= base= wbase= format=0"},
+         "path=p tab=on spell=on config= dict= out= base= wbase= format=0 keys=on"},
+        {"check keys",
+         {"--check", "keys", "p"},
+         "path=p tab=off spell=off config= dict= out= base= wbase= format=0 keys=on"},
+        {"check a list, the last --check wins",
+         {"--check", "keys", "--check=taborder,keys", "p"},
+         "path=p tab=on spell=off config= dict= out= base= wbase= format=0 keys=on"},
         {"files and formats",
          {"--config", "c.cfg", "--dict-dir=d", "--output", "o.txt", "--baseline", "b.json",
           "--write-baseline", "w.json", "--format", "sarif", "p"},
@@ -75,7 +82,10 @@ TEST(CliOptionsTest, Rejected) {
         {"unknown option", {"--fast", "p"}, "unknown option --fast"},
         {"unknown check",
          {"--check", "grammar", "p"},
-         "unknown check \"grammar\" (taborder, spelling or all)"},
+         "unknown check \"grammar\" (taborder, spelling, keys or all)"},
+        {"unknown check in a list",
+         {"--check", "keys,", "p"},
+         "unknown check \"\" (taborder, spelling, keys or all)"},
         {"unknown format",
          {"--format=xml", "p"},
          "unknown format \"xml\" (text, csv, json, sarif or github)"},

@@ -20,7 +20,8 @@ TEST(RulesTest, EveryRuleOnceWithItsTexts) {
     }
     // Ids are never reused or renumbered: stored baselines and SARIF logs name them.
     EXPECT_EQ(ids, (std::set<std::string>{"ORV1001", "ORV1002", "ORV1003", "ORV2001", "ORV2010",
-                                          "ORV3001", "ORV3002", "ORV3003", "ORV3004", "ORV3005"}));
+                                          "ORV3001", "ORV3002", "ORV3003", "ORV3004", "ORV3005",
+                                          "ORV4001", "ORV4002", "ORV4003", "ORV4004"}));
 }
 
 TEST(RulesTest, UnregisteredRuleIsALogicError) {

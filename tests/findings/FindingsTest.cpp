@@ -28,6 +28,7 @@ TEST(FindingsTest, DisplayTexts) {
     EXPECT_STREQ(CategoryText(fcTabOrder), "TabOrder");
     EXPECT_STREQ(CategoryText(fcSpelling), "Spelling");
     EXPECT_STREQ(CategoryText(fcFile), "File");
+    EXPECT_STREQ(CategoryText(fcAccessKeys), "AccessKeys");
     EXPECT_STREQ(SeverityText(fsInfo), "Info");
     EXPECT_STREQ(SeverityText(fsWarning), "Warning");
     EXPECT_STREQ(SeverityText(fsError), "Error");

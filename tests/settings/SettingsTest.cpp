@@ -57,6 +57,13 @@ const char* const DefaultFileText = R"({
     "camelCase": 0,
     "maxSuggestions": 8,
     "ignoreWords": []
+  },
+  "accessKeys": {
+    "enabled": true,
+    "checkDuplicates": true,
+    "checkDeadKeys": true,
+    "checkMenus": true,
+    "checkShortcuts": true
   }
 }
 )";
@@ -88,6 +95,7 @@ TAppSettings Changed() {
     s.spelling.camelCase = 1;
     s.spelling.maxSuggestions = 0;
     s.spelling.ignoreWords = {"Orvane", "straße"};
+    s.accessKeys = {false, false, false, false, false};
     return s;
 }
 
@@ -140,6 +148,12 @@ TEST(SettingsTest, LoadTable) {
         {"maxSuggestions not limited", R"({"spelling": {"maxSuggestions": -4}})",
          [](TAppSettings& s) { s.spelling.maxSuggestions = -4; }},
         {"camelCase 2", R"({"spelling": {"camelCase": 2}})", none},
+        {"access-key switches",
+         R"({"accessKeys": {"enabled": false, "checkMenus": false, "checkShortcuts": 1}})",
+         [](TAppSettings& s) {
+             s.accessKeys.enabled = false;
+             s.accessKeys.checkMenus = false;
+         }},
         {"camelCase 1", R"({"spelling": {"camelCase": 1}})",
          [](TAppSettings& s) { s.spelling.camelCase = 1; }},
         {"whole float taken", R"({"tabOrder": {"tolerance": 12.0}})",

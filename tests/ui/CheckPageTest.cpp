@@ -1,5 +1,6 @@
 // The findings pages driven as a user would: runs over a real temporary project, filter,
 // sorting by column, the info toggle, details, the context menu, copy and CSV export.
+#include "FormAccessKeysCheck.h"
 #include "FormCheckBase.h"
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
@@ -161,6 +162,7 @@ private slots:
     void tooltipsShowOnlyCutTexts();
     void infoLinesFollowTheSettings();
     void spellingPageShowsSuggestionsAndAddsWords();
+    void accessKeysPageRunsItsCheck();
 };
 
 void CheckPageTest::initTestCase() {
@@ -219,6 +221,7 @@ void CheckPageTest::init() {
     settings.general = TGeneralSettings();
     settings.tabOrder = TTabOrderSettings();
     settings.spelling = TSpellSettings();
+    settings.accessKeys = TAccessKeySettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
     QFile::remove(QDir(FTemp.path()).filePath("orvane.cfg"));
     FCollector.CollectFiles(Root(), FFiles);
@@ -716,6 +719,48 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     AppSettings().spelling.ignoreWords = {"ZORBLEQ"};
     t.page.RunCheck();
     QCOMPARE(t.page.Checker().Findings.Count(), 4);
+}
+
+void CheckPageTest::accessKeysPageRunsItsCheck() {
+    const QString folder = QDir(FTemp.path()).filePath("keys") + "/";
+    WriteFile(folder + "Keys.dfm", "object frmKeys: TfrmKeys\n"
+                                   "  object btnFind: TButton\n"
+                                   "    Caption = '&Find'\n"
+                                   "  end\n"
+                                   "  object cbFilter: TCheckBox\n"
+                                   "    Caption = '&Filter'\n"
+                                   "  end\n"
+                                   "  object lblName: TLabel\n"
+                                   "    Caption = '&Name'\n"
+                                   "  end\n"
+                                   "end\n");
+    TFileList files;
+    FCollector.CollectFiles(FromQ(folder), files);
+    TPageUnderTest<TfrmAccessKeysCheck> t;
+    QCOMPARE(t.page.findChild<QPushButton*>("btnRun")->text(), QString("Run Access keys check"));
+    t.page.SetProject(FromQ(folder), &files);
+    t.page.RunCheck();
+    const QStringList want = {
+        "Warning|Keys.dfm|5|frmKeys: TfrmKeys|Duplicate access key Alt+F: btnFind, cbFilter",
+        "Warning|Keys.dfm|8|frmKeys: TfrmKeys|Access key Alt+N of lblName does nothing: "
+        "FocusControl is not set",
+    };
+    QCOMPARE(Rows(t.page), want);
+    QVERIFY(SelectRow(t.page, "Duplicate access key"));
+    const QString details = t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText();
+    QVERIFY2(details.contains("cbFilter: T, E, R, I, L"), qPrintable(details));
+    QVERIFY2(QRegularExpression("^Access keys: checked 1 files in \\d+ ms, 2 findings$")
+                 .match(logLines.value(0))
+                 .hasMatch(),
+             qPrintable(logLines.value(0)));
+    QCOMPARE(t.page.findChild<QLabel*>("lblInfo")->text(),
+             QString("Checks: window duplicates, label keys without FocusControl, menu "
+                     "duplicates, shortcut duplicates. Change in Settings / Access keys."));
+
+    AppSettings().accessKeys.enabled = false;
+    t.page.RunCheck();
+    QCOMPARE(FDialogs->Last().Caption, QString("Access keys"));
+    QCOMPARE(FDialogs->Last().Text, QString("This check is disabled in Settings."));
 }
 
 QTEST_MAIN(CheckPageTest)

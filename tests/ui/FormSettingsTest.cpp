@@ -36,10 +36,11 @@ private slots:
         TfrmSettings dialog;
         QCOMPARE(dialog.windowTitle(), QString("Settings"));
         QCOMPARE(dialog.size(), QSize(520, 440));
-        QCOMPARE(dialog.pageControl->count(), 3);
+        QCOMPARE(dialog.pageControl->count(), 4);
         QCOMPARE(dialog.pageControl->tabText(0), QString("General"));
         QCOMPARE(dialog.pageControl->tabText(1), QString("TabOrder"));
         QCOMPARE(dialog.pageControl->tabText(2), QString("Spelling"));
+        QCOMPARE(dialog.pageControl->tabText(3), QString("Access keys"));
         QVERIFY(dialog.btnOk->isDefault());
         QCOMPARE(dialog.cbTabMode->itemText(1), QString("Columns: left to right, top to bottom"));
         QCOMPARE(dialog.cbCamelCase->itemText(1), QString("Split into words and check"));
@@ -60,6 +61,7 @@ private slots:
         s.spelling.minWordLength = 4;
         s.spelling.camelCase = 1;
         s.spelling.ignoreWords = {"Colour", "Grey"};
+        s.accessKeys.checkMenus = false;
         TfrmSettings dialog;
         dialog.show();
         QVERIFY(!dialog.chbGeneralCheckOnOpen->isChecked());
@@ -76,6 +78,8 @@ private slots:
         QCOMPARE(dialog.edMinLength->text(), QString("4"));
         QCOMPARE(dialog.cbCamelCase->currentIndex(), 1);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString("Colour\nGrey"));
+        QVERIFY(dialog.chbKeysEnabled->isChecked());
+        QVERIFY(!dialog.chbKeysMenus->isChecked());
     }
 
     // Each box edits its own key and no other.
@@ -98,6 +102,11 @@ private slots:
             {"chbSpellSkipCode", [](TAppSettings& s) { return &s.spelling.skipCodeLikeComments; }},
             {"chbSpellSkipAllCaps", [](TAppSettings& s) { return &s.spelling.skipAllCaps; }},
             {"chbSpellDetectLanguage", [](TAppSettings& s) { return &s.spelling.detectLanguage; }},
+            {"chbKeysEnabled", [](TAppSettings& s) { return &s.accessKeys.enabled; }},
+            {"chbKeysDuplicates", [](TAppSettings& s) { return &s.accessKeys.checkDuplicates; }},
+            {"chbKeysDead", [](TAppSettings& s) { return &s.accessKeys.checkDeadKeys; }},
+            {"chbKeysMenus", [](TAppSettings& s) { return &s.accessKeys.checkMenus; }},
+            {"chbKeysShortcuts", [](TAppSettings& s) { return &s.accessKeys.checkShortcuts; }},
         };
         for (const Case& c : cases) {
             init();

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "FormAbout.h"
+#include "FormAccessKeysCheck.h"
 #include "FormLog.h"
 #include "FormSettings.h"
 #include "FormSpellCheck.h"
@@ -100,6 +101,12 @@ const char* const duplicateTabOrderForm = R"(object Form1: TForm1
     Top = 40
     TabOrder = 0
   end
+  object btnFind: TButton
+    Caption = '&Find'
+  end
+  object btnFilter: TButton
+    Caption = '&Filter'
+  end
 end
 )";
 
@@ -149,6 +156,18 @@ private slots:
                                      << "Run &current tab" << QKeySequence("F5");
         QTest::newRow("run all") << "miCheckAll"
                                  << "Run &all checks" << QKeySequence("Shift+F5");
+        QTest::newRow("run taborder") << "miCheckTabOrder"
+                                      << "Run &TabOrder check" << QKeySequence();
+        QTest::newRow("run spelling") << "miCheckSpelling"
+                                      << "Run &spelling check" << QKeySequence();
+        QTest::newRow("run access keys") << "miCheckAccessKeys"
+                                         << "Run access &keys check" << QKeySequence();
+        QTest::newRow("view taborder") << "miViewTabOrder"
+                                       << "&TabOrder" << QKeySequence("Ctrl+1");
+        QTest::newRow("view spelling") << "miViewSpelling"
+                                       << "&Spelling" << QKeySequence("Ctrl+2");
+        QTest::newRow("view access keys") << "miViewAccessKeys"
+                                          << "&Access keys" << QKeySequence("Ctrl+3");
         QTest::newRow("log") << "miViewLog"
                              << "&Log" << QKeySequence();
         QTest::newRow("configuration") << "miConfiguration"
@@ -177,6 +196,11 @@ private slots:
         QCOMPARE(MenuTexts(app.main->miFile),
                  (QStringList{"&Open project file...", "Open &folder...", "Open &recent project",
                               "Open recent f&older", "", "E&xit"}));
+        QCOMPARE(MenuTexts(app.main->miCheck),
+                 (QStringList{"Run &current tab", "Run &all checks", "", "Run &TabOrder check",
+                              "Run &spelling check", "Run access &keys check"}));
+        QCOMPARE(MenuTexts(app.main->miView),
+                 (QStringList{"&TabOrder", "&Spelling", "&Access keys", "", "&Log"}));
     }
 
     void startsWithNoProject() {
@@ -188,6 +212,7 @@ private slots:
                          "file here)"));
         QCOMPARE(app.TabCaption(0), QString("TabOrder (0)"));
         QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
+        QCOMPARE(app.TabCaption(2), QString("Access keys (0)"));
         QCOMPARE(app.main->pnlStatus->text(), QString("0 files in project"));
         QCOMPARE(app.main->pcChecks->currentIndex(), 0);
         QCOMPARE(app.LogTexts(), QStringList{"Application started"});
@@ -208,7 +233,9 @@ private slots:
         QVERIFY(app.Logged("Project [" + FProject + "]: 2 files"));
         QVERIFY(app.Logged("TabOrder: checked 2 files in "));
         QVERIFY(app.Logged("Spelling: checked 2 files in "));
+        QVERIFY(app.Logged("Access keys: checked 2 files in "));
         QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
+        QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
         QCOMPARE(app.TabCaption(0),
                  QString("TabOrder (%1)").arg(app.main->TabOrderPage()->VisibleCount()));
         QCOMPARE(app.TabCaption(1),
@@ -343,9 +370,10 @@ private slots:
         TApp app;
         app.Show();
         app.main->miCheckAll->trigger();
-        QCOMPARE(dialogs.Calls.size(), size_t(2));
+        QCOMPARE(dialogs.Calls.size(), size_t(3));
         QCOMPARE(dialogs.Calls[0].Caption, QString("TabOrder"));
         QCOMPARE(dialogs.Calls[1].Caption, QString("Spelling"));
+        QCOMPARE(dialogs.Calls[2].Caption, QString("Access keys"));
         for (const auto& call : dialogs.Calls)
             QCOMPARE(call.Text, QString("Open a project or folder first."));
     }
@@ -359,6 +387,26 @@ private slots:
         app.main->miCheckCurrent->trigger();
         QVERIFY(app.Logged("Spelling: checked"));
         QVERIFY(!app.Logged("TabOrder: checked"));
+        app.main->miViewAccessKeys->trigger();
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsAccessKeys);
+        app.main->miCheckCurrent->trigger();
+        QVERIFY(app.Logged("Access keys: checked"));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+        app.main->miViewTabOrder->trigger();
+        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
+    }
+
+    void checkMenuRunsOneCheckWhateverTheTab() {
+        AppSettings().general.checkOnOpen = false;
+        TApp app;
+        app.Show();
+        app.main->OpenPath(FromQ(FProject));
+        app.main->miCheckAccessKeys->trigger();
+        QVERIFY(app.Logged("Access keys: checked 2 files in "));
+        QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
+        QVERIFY(!app.Logged("TabOrder: checked"));
+        QVERIFY(!app.Logged("Spelling: checked"));
+        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
     }
 
     void openDialogs() {

@@ -1,0 +1,31 @@
+// The findings page of the access-key and shortcut check.
+#include "FormAccessKeysCheck.h"
+
+#include "settings/Settings.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace orvane {
+
+TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent) : TfrmCheckBase(parent) {
+    setWindowTitle("Access keys");
+    FormCreate();
+}
+
+bool TfrmAccessKeysCheck::IsCheckEnabled() const {
+    return AppSettings().accessKeys.enabled;
+}
+
+void TfrmAccessKeysCheck::UpdateInfo() {
+    const TAccessKeySettings& settings = AppSettings().accessKeys;
+    QStringList rules;
+    if (settings.checkDuplicates) rules << "window duplicates";
+    if (settings.checkDeadKeys) rules << "label keys without FocusControl";
+    if (settings.checkMenus) rules << "menu duplicates";
+    if (settings.checkShortcuts) rules << "shortcut duplicates";
+    lblInfo->setText(QString("Checks: %1. Change in Settings / Access keys.")
+                         .arg(rules.isEmpty() ? QString("none") : rules.join(", ")));
+}
+
+} // namespace orvane

@@ -1,0 +1,23 @@
+// The findings page of the access-key and shortcut check.
+#pragma once
+
+#include "FormCheckBase.h"
+
+namespace orvane {
+
+class TfrmAccessKeysCheck : public TfrmCheckBase {
+    Q_OBJECT
+
+public:
+    explicit TfrmAccessKeysCheck(QWidget* parent = nullptr);
+
+    // Names the rules that are switched on in the settings.
+    void UpdateInfo() override;
+
+protected:
+    TFindingCategory GetCategory() const override { return fcAccessKeys; }
+    bool IsCheckEnabled() const override;
+    std::string GetCheckName() const override { return "Access keys"; }
+};
+
+} // namespace orvane
