@@ -299,7 +299,7 @@ void TfrmSettings::FillDictionaries() {
             ToQ(entry.Language + (fromSystem ? "  (" + system + ")" : "")), lstDictionaries);
         item->setData(Qt::UserRole, ToQ(entry.Language));
         // System pairs only serve the language choice until copied to the dictionary folder.
-        if (!fromSystem) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (fromSystem) item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         const bool used =
             std::find(languages.begin(), languages.end(), entry.Language) != languages.end();
         if (!fromSystem) item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
