@@ -244,7 +244,8 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     auto form = std::make_unique<TFormFile>();
     form->Path = path;
     bool isBinary = false;
-    const std::string text = ReadTextFile(path, isBinary, FOptions.Codepage);
+    const std::string text =
+        ReadTextFile(path, isBinary, FOptions.Codepage, FOptions.DetectEncoding, &form->Codepage);
     if (!isBinary) {
         try {
             form->Root = ParseDfm(text);

@@ -124,7 +124,7 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
     FForms = std::make_unique<TFormResolver>(
         files.Items(), TFormReadOptions{general.fallbackCodepage, general.readBinaryForms,
-                                        FSettings.tabOrder.keyboardModel});
+                                        FSettings.tabOrder.keyboardModel, general.detectEncoding});
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -133,6 +133,8 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
             progress(ExtractFileName(path), i, files.Count(), cancel);
             if (cancel) break;
         }
+        const int firstFinding = Findings.Count();
+        FCurrentCodepage.clear();
         try {
             if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
                 if (readForms) CheckDfmFile(path, run);
@@ -144,12 +146,24 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
             Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
+        if (run.Spelling) FSpelling->FinishFile(path, Findings);
+        NoteCodepage(firstFinding);
     }
     if (run.Spelling) FSpelling->Finish(Findings);
 }
 
+void TProjectChecker::NoteCodepage(int firstFinding) {
+    if (FCurrentCodepage.empty() || !FSettings.general.detectEncoding) return;
+    const std::string note = "Read as " + FCurrentCodepage + ".";
+    for (int i = firstFinding; i < Findings.Count(); ++i) {
+        std::string& details = Findings[i].Details;
+        details += details.empty() ? note : "\n" + note;
+    }
+}
+
 void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
     const TFormFile& form = FForms->Form(fileName);
+    FCurrentCodepage = form.Codepage;
     if (form.Skipped) {
         Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
@@ -171,7 +185,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         options.Tolerance = tabOrder.tolerance;
         CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
-    if (checks.Spelling) FSpelling->HarvestForm(*root);
+    if (checks.Spelling) FSpelling->HarvestForm(root);
     if (checks.Spelling && FSettings.spelling.checkDfm)
         FSpelling->CheckDfmTexts(root, fileName, Findings);
     if (checks.AccessKeys) {
@@ -186,7 +200,8 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
 
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage);
+    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                                          FSettings.general.detectEncoding, &FCurrentCodepage);
     FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
 }
 
@@ -195,7 +210,7 @@ void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>&
 }
 
 void TProjectChecker::AddIgnoreWord(const std::string& word) {
-    SpellChecker().AddIgnoreWord(word);
+    FSpelling->AddIgnoreWord(word);
 }
 
 } // namespace orvane

@@ -77,6 +77,8 @@ public:
     bool SpellReady() const { return FSpellReady; }
 
 private:
+    // Names the code page of the file just checked in the details of its findings.
+    void NoteCodepage(int firstFinding);
     void CheckDfmFile(const std::string& fileName, const TCheckSelection& checks);
     void CheckSourceFile(const std::string& fileName);
 
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<TFormResolver> FForms; // the forms of the current run
     bool FSpellReady = false;
     std::string FDictionaryFolder;
+    std::string FCurrentCodepage; // of the file being checked; empty for UTF-8
 };
 
 } // namespace orvane

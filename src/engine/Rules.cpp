@@ -2,6 +2,7 @@
 #include "engine/Rules.h"
 
 #include "checks/AccessKeys.h"
+#include "checks/LanguageChoice.h"
 #include "checks/SpellCheck.h"
 #include "checks/TabOrder.h"
 #include "engine/FormResolver.h"
@@ -15,13 +16,13 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 17> rules{
+    static const std::array<const TRule*, 18> rules{
         &RuleTabOrderDuplicate,    &RuleTabOrderGap,          &RuleTabOrderVisualOrder,
         &RuleUnknownWord,          &RuleBinaryFormSkipped,    &RuleFormNotParsed,
         &RuleFileNotChecked,       &RuleListedFileNotFound,   &RuleDictionaryProblem,
         &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,        &RuleMenuAccessKeyDuplicate,
         &RuleShortcutDuplicate,    &RuleFormNotRead,          &RuleAncestorNotFound,
-        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged,
+        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged, &RuleLanguageNotChecked,
     };
     return rules;
 }

@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "checks/FormTextLines.h"
 #include "checks/IgnoreDirectives.h"
+#include "checks/LanguageChoice.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TestSources.h"
@@ -20,7 +21,8 @@ namespace orvane {
 TSpellingRun::TSpellingRun()
     : FChecker(std::make_unique<TSpellChecker>()), FOptions(std::make_unique<TSpellOptions>()),
       FTextUnknownWords(std::make_unique<TUnknownWords>()),
-      FVocabulary(std::make_unique<TVocabulary>()) {}
+      FVocabulary(std::make_unique<TVocabulary>()),
+      FLanguages(std::make_unique<TLanguageChooser>()) {}
 
 TSpellingRun::~TSpellingRun() = default;
 
@@ -32,8 +34,8 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FVocabulary->Clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
-    FChecker->LoadDictionaries(dictionaryFolder,
-                               SplitCommaText(RemoveChar(spelling.languages, ' ')));
+    const std::vector<std::string> languages = SplitCommaText(RemoveChar(spelling.languages, ' '));
+    FChecker->LoadDictionaries(dictionaryFolder, languages);
 
     std::vector<std::string> ignoreWords = spelling.ignoreWords;
     std::vector<std::string> lists = {"technical.txt"};
@@ -45,6 +47,10 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
         ignoreWords.insert(ignoreWords.end(), entries.begin(), entries.end());
     }
     FChecker->SetIgnoreWords(ignoreWords);
+    FDetectLanguage = spelling.detectLanguage;
+    if (FDetectLanguage)
+        FLanguages->Prepare({dictionaryFolder, spelling.systemDictionaryFolder}, languages,
+                            ignoreWords);
     return FChecker->DictionaryCount() > 0;
 }
 
@@ -113,6 +119,7 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
     FTextUnknownWords->Clear();
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0) return;
+    if (FDetectLanguage && !FLanguages->Judge(text, line, *FOptions, *FTextUnknownWords)) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (const std::string& word : FTextUnknownWords->Items()) {
         if (directives && directives->Hides(line, word)) continue;
@@ -123,6 +130,15 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
         finding.Word = word;
         finding.Details = details;
     }
+}
+
+void TSpellingRun::FinishFile(const std::string& fileName, TFindingList& findings) {
+    FLanguages->AddFileFindings(fileName, findings);
+}
+
+void TSpellingRun::AddIgnoreWord(const std::string& word) {
+    FChecker->AddIgnoreWord(word);
+    FLanguages->AddIgnoreWord(word);
 }
 
 std::string SpellingDisplayText(std::string_view text) {

@@ -13,6 +13,7 @@ namespace orvane {
 
 class TDfmObject;
 class TSourceDirectives;
+class TLanguageChooser;
 class TSpellChecker;
 class TSpellSettings;
 class TUnknownWords;
@@ -45,6 +46,10 @@ public:
     // With spelling.codeAware: after every file, drops the findings of words the project
     // uses as identifiers.
     void Finish(TFindingList& findings);
+    // One Info finding per language of the file's texts that no dictionary covered.
+    void FinishFile(const std::string& fileName, TFindingList& findings);
+    // Later checks no longer report word, whatever language a text is judged in.
+    void AddIgnoreWord(const std::string& word);
 
     TSpellChecker& Checker() { return *FChecker; }
 
@@ -60,6 +65,8 @@ private:
     std::vector<std::string> FDfmProperties;
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::unique_ptr<TVocabulary> FVocabulary;         // identifiers of the run's code and forms
+    std::unique_ptr<TLanguageChooser> FLanguages;
+    bool FDetectLanguage = false;
 };
 
 // A checked text as the details of a spelling finding show it: trimmed, CR and LF each

@@ -2,6 +2,7 @@
 #include "engine/TextFile.h"
 
 #include "base/Encoding.h"
+#include "base/EncodingDetect.h"
 #include "base/FileIO.h"
 #include "base/Utf8.h"
 #include "dfm/DfmParser.h"
@@ -9,16 +10,20 @@
 namespace orvane {
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
-                         const std::string& fallbackCodepage) {
+                         const std::string& fallbackCodepage, bool detectEncoding,
+                         std::string* codepageUsed) {
     isBinary = false;
+    if (codepageUsed) codepageUsed->clear();
     std::string bytes = ReadFileBytes(fileName);
     if (IsBinaryDfm(bytes)) {
         isBinary = true;
         return {};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    if (!bytes.empty() && !IsValidUtf8(bytes)) return ConvertToUtf8(bytes, fallbackCodepage);
-    return bytes;
+    if (bytes.empty() || IsValidUtf8(bytes)) return bytes;
+    const std::string codepage = ChooseCodepage(bytes, fallbackCodepage, detectEncoding);
+    if (codepageUsed) *codepageUsed = codepage;
+    return ConvertToUtf8(bytes, codepage);
 }
 
 } // namespace orvane

@@ -6,10 +6,13 @@
 namespace orvane {
 
 // Reads a whole file as UTF-8 text. A binary form file gives an empty text and IsBinary;
-// a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from
-// fallbackCodepage (unchanged when the code page is unknown). Throws std::runtime_error with
+// a UTF-8 byte order mark is dropped; text that is not valid UTF-8 is converted from the code
+// page detected in it when detectEncoding is set and detection is sure, else from
+// fallbackCodepage (unchanged when the code page is unknown); codepageUsed, when given,
+// receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
 // the system's message when the file cannot be read.
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
-                         const std::string& fallbackCodepage);
+                         const std::string& fallbackCodepage, bool detectEncoding = false,
+                         std::string* codepageUsed = nullptr);
 
 } // namespace orvane

@@ -142,6 +142,7 @@ void TGeneralSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkOnOpen", checkOnOpen);
     ReadString(value, "sourceExtensions", sourceExtensions);
     ReadString(value, "fallbackCodepage", fallbackCodepage);
+    ReadBool(value, "detectEncoding", detectEncoding);
     ReadStrings(value, "ignoredPaths", ignoredPaths);
     ReadBool(value, "readBinaryForms", readBinaryForms);
     ReadString(value, "editorCommand", editorCommand);
@@ -152,6 +153,7 @@ TJson TGeneralSettings::ToJson() const {
     o["checkOnOpen"] = checkOnOpen;
     o["sourceExtensions"] = sourceExtensions;
     o["fallbackCodepage"] = fallbackCodepage;
+    o["detectEncoding"] = detectEncoding;
     o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
     o["readBinaryForms"] = readBinaryForms;
     o["editorCommand"] = editorCommand;
@@ -197,6 +199,8 @@ void TSpellSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkStrings", checkStrings);
     ReadBool(value, "skipCodeLikeComments", skipCodeLikeComments);
     ReadBool(value, "codeAware", codeAware);
+    ReadBool(value, "detectLanguage", detectLanguage);
+    ReadString(value, "systemDictionaryFolder", systemDictionaryFolder);
     ReadString(value, "dfmProperties", dfmProperties);
     ReadInt(value, "minWordLength", minWordLength);
     ReadBool(value, "skipAllCaps", skipAllCaps);
@@ -216,6 +220,8 @@ TJson TSpellSettings::ToJson() const {
     o["checkStrings"] = checkStrings;
     o["skipCodeLikeComments"] = skipCodeLikeComments;
     o["codeAware"] = codeAware;
+    o["detectLanguage"] = detectLanguage;
+    o["systemDictionaryFolder"] = systemDictionaryFolder;
     o["dfmProperties"] = dfmProperties;
     o["minWordLength"] = minWordLength;
     o["skipAllCaps"] = skipAllCaps;

@@ -44,6 +44,8 @@ public:
     bool checkOnOpen = true;
     std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
     std::string fallbackCodepage = "cp1250";
+    // Files that are not UTF-8 are read with the code page detected in them when sure.
+    bool detectEncoding = true;
     // Bundled third-party code is left out unless the user removes these entries.
     std::vector<std::string> ignoredPaths = {"third_party/", "thirdparty/", "3rdparty/",
                                              "external/", "vendor/"};
@@ -90,6 +92,14 @@ public:
     // Word rules for code: masking code in comments, mechanical fragments, possessives and
     // the project's own identifiers. False keeps the plain word rules.
     bool codeAware = true;
+    // Each text is judged in the language whose dictionary knows most of its words.
+    bool detectLanguage = true;
+    // Where the system installs Hunspell pairs; they are candidate languages as well.
+#ifdef __linux__
+    std::string systemDictionaryFolder = "/usr/share/hunspell";
+#else
+    std::string systemDictionaryFolder;
+#endif
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
                                 "EditLabel.Caption,DisplayLabel";
     std::int32_t minWordLength = 3;

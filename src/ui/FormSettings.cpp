@@ -3,6 +3,8 @@
 
 #include "QtText.h"
 #include "base/TextUtils.h"
+#include "checks/LanguageChoice.h"
+#include "checks/SpellCheck.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -10,9 +12,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -95,9 +99,13 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     edExtensions = NewLabeled<QLineEdit>(
         tsGeneral, general, "lblExtensions",
         "File extensions scanned when a folder is opened (comma separated):", "edExtensions");
-    edCodepage = NewLabeled<QLineEdit>(
-        tsGeneral, general, "lblCodepage",
-        "Code page used for files that are not valid UTF-8 (e.g. cp1250, cp1252):", "edCodepage");
+    chbGeneralDetectEncoding =
+        NewCheckBox(tsGeneral, general, "chbGeneralDetectEncoding",
+                    "Detect the code page of each file that is not valid UTF-8");
+    edCodepage = NewLabeled<QLineEdit>(tsGeneral, general, "lblCodepage",
+                                       "Code page used for files that are not valid UTF-8 when "
+                                       "detection is off or unsure (e.g. cp1250, cp1252):",
+                                       "edCodepage");
     memoIgnoredPaths = NewLabeled<QPlainTextEdit>(
         tsGeneral, general, "lblIgnoredPaths",
         "Ignored files and folders, excluded from all checks (one full path per line; folders "
@@ -150,6 +158,18 @@ TfrmSettings::TfrmSettings(QWidget* parent)
         tsSpelling, spelling, "lblLanguages",
         "Dictionaries (files in dict folder, comma separated; a word must be known in any):",
         "edLanguages");
+    lstDictionaries = NewLabeled<QListWidget>(
+        tsSpelling, spelling, "lblDictionaries",
+        "Installed dictionaries (checked ones are used for every text; the system's are tried "
+        "for texts in their language). To use one for every text, put its .aff and .dic pair in "
+        "the dictionary folder:",
+        "lstDictionaries");
+    lstDictionaries->setMaximumHeight(80);
+    connect(lstDictionaries, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { DictionaryToggled(item); });
+    chbSpellDetectLanguage = NewCheckBox(
+        tsSpelling, spelling, "chbSpellDetectLanguage",
+        "Judge each text in the language of the dictionary that knows most of its words");
     auto* sources = new QHBoxLayout;
     spelling->addLayout(sources);
     chbSpellDfm = new QCheckBox("DFM texts", tsSpelling);
@@ -250,6 +270,7 @@ void TfrmSettings::FormShow() {
     const TAppSettings& s = AppSettings();
     chbGeneralCheckOnOpen->setChecked(s.general.checkOnOpen);
     edExtensions->setText(ToQ(s.general.sourceExtensions));
+    chbGeneralDetectEncoding->setChecked(s.general.detectEncoding);
     edCodepage->setText(ToQ(s.general.fallbackCodepage));
     memoIgnoredPaths->setPlainText(JoinLines(s.general.ignoredPaths));
     edEditorCommand->setText(ToQ(s.general.editorCommand));
@@ -264,6 +285,8 @@ void TfrmSettings::FormShow() {
 
     chbSpellEnabled->setChecked(s.spelling.enabled);
     edLanguages->setText(ToQ(s.spelling.languages));
+    FillDictionaries();
+    chbSpellDetectLanguage->setChecked(s.spelling.detectLanguage);
     chbSpellDfm->setChecked(s.spelling.checkDfm);
     chbSpellComments->setChecked(s.spelling.checkComments);
     chbSpellStrings->setChecked(s.spelling.checkStrings);
@@ -284,11 +307,43 @@ void TfrmSettings::FormShow() {
         edit->setCursorPosition(0);
 }
 
+void TfrmSettings::FillDictionaries() {
+    const TAppSettings& s = AppSettings();
+    const std::string& system = s.spelling.systemDictionaryFolder;
+    const std::vector<std::string> languages =
+        SplitCommaText(RemoveChar(s.spelling.languages, ' '));
+    const QSignalBlocker blocker(lstDictionaries);
+    lstDictionaries->clear();
+    for (const TDictionaryEntry& entry : FindDictionaries({DictionaryFolder(), system})) {
+        const bool fromSystem = !system.empty() && entry.Folder == system;
+        auto* item = new QListWidgetItem(
+            ToQ(entry.Language + (fromSystem ? "  (" + system + ")" : "")), lstDictionaries);
+        item->setData(Qt::UserRole, ToQ(entry.Language));
+        // System pairs only serve the language choice until copied to the dictionary folder.
+        if (fromSystem) item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        const bool used =
+            std::find(languages.begin(), languages.end(), entry.Language) != languages.end();
+        if (!fromSystem) item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TfrmSettings::DictionaryToggled(QListWidgetItem* item) {
+    const std::string language = FromQ(item->data(Qt::UserRole).toString());
+    std::vector<std::string> languages = SplitCommaText(RemoveChar(TrimmedText(edLanguages), ' '));
+    languages.erase(std::remove(languages.begin(), languages.end(), language), languages.end());
+    if (item->checkState() == Qt::Checked) languages.push_back(language);
+    std::string text;
+    for (const std::string& entry : languages)
+        text += (text.empty() ? "" : ",") + entry;
+    edLanguages->setText(ToQ(text));
+}
+
 void TfrmSettings::btnOkClick() {
     TAppSettings& s = AppSettings();
     s.general.checkOnOpen = chbGeneralCheckOnOpen->isChecked();
     s.general.sourceExtensions = TrimmedText(edExtensions);
     s.general.fallbackCodepage = TrimmedText(edCodepage);
+    s.general.detectEncoding = chbGeneralDetectEncoding->isChecked();
     s.general.ignoredPaths = SplitLines(memoIgnoredPaths);
     s.general.editorCommand = TrimmedText(edEditorCommand);
 
@@ -303,6 +358,7 @@ void TfrmSettings::btnOkClick() {
 
     s.spelling.enabled = chbSpellEnabled->isChecked();
     s.spelling.languages = TrimmedText(edLanguages);
+    s.spelling.detectLanguage = chbSpellDetectLanguage->isChecked();
     s.spelling.checkDfm = chbSpellDfm->isChecked();
     s.spelling.checkComments = chbSpellComments->isChecked();
     s.spelling.checkStrings = chbSpellStrings->isChecked();

@@ -8,6 +8,8 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -31,6 +33,7 @@ public:
     QWidget* tsGeneral;
     QCheckBox* chbGeneralCheckOnOpen;
     QLineEdit* edExtensions;
+    QCheckBox* chbGeneralDetectEncoding;
     QLineEdit* edCodepage;
     QPlainTextEdit* memoIgnoredPaths;
     QLineEdit* edEditorCommand;
@@ -45,6 +48,8 @@ public:
     QWidget* tsSpelling;
     QCheckBox* chbSpellEnabled;
     QLineEdit* edLanguages;
+    QListWidget* lstDictionaries; // pairs of the dictionary and system folders
+    QCheckBox* chbSpellDetectLanguage;
     QCheckBox* chbSpellDfm;
     QCheckBox* chbSpellComments;
     QCheckBox* chbSpellStrings;
@@ -67,6 +72,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Lists the installed dictionaries, checked when spelling.languages names them.
+    void FillDictionaries();
+    // Adds the item's language to the edited languages or removes it.
+    void DictionaryToggled(QListWidgetItem* item);
     // Stores every control into AppSettings, then closes with OK.
     void btnOkClick();
 };

@@ -355,7 +355,9 @@ TEST_F(CliAppTest, JsonWithSuggestions) {
 }
 
 TEST_F(CliAppTest, JsonOfUnconvertedBytesIsValid) {
-    WriteConfig(R"({"general": {"fallbackCodepage": "no-such-codepage"}})");
+    // Detection off: the bytes must reach the report unconverted.
+    WriteConfig(
+        R"({"general": {"fallbackCodepage": "no-such-codepage", "detectEncoding": false}})");
     WriteFile(FDir / "Unit1.cpp", "// Caf\xE9 has a mistaek\n");
     const TCliResult result = Run({"--format", "json", "--check", "spelling", Project()});
     const auto json = nlohmann::json::parse(result.Out);

@@ -32,6 +32,7 @@ const char* const DefaultFileText = R"({
     "checkOnOpen": true,
     "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
     "fallbackCodepage": "cp1250",
+    "detectEncoding": true,
     "ignoredPaths": [
       "third_party/",
       "thirdparty/",
@@ -59,6 +60,8 @@ const char* const DefaultFileText = R"({
     "checkStrings": true,
     "skipCodeLikeComments": true,
     "codeAware": true,
+    "detectLanguage": true,
+    "systemDictionaryFolder": "/usr/share/hunspell",
     "dfmProperties": "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,EditLabel.Caption,DisplayLabel",
     "minWordLength": 3,
     "skipAllCaps": true,
@@ -86,6 +89,7 @@ TAppSettings Changed() {
     s.general.checkOnOpen = false;
     s.general.sourceExtensions = "cpp,dfm";
     s.general.fallbackCodepage = "iso-8859-2";
+    s.general.detectEncoding = false;
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
     s.general.readBinaryForms = false;
     s.general.editorCommand = "code -g {file}:{line}";
@@ -96,6 +100,8 @@ TAppSettings Changed() {
     s.spelling.checkComments = false;
     s.spelling.checkStrings = false;
     s.spelling.skipCodeLikeComments = false;
+    s.spelling.detectLanguage = false;
+    s.spelling.systemDictionaryFolder = "/opt/dict";
     s.spelling.dfmProperties = "Caption";
     s.spelling.minWordLength = 1;
     s.spelling.skipAllCaps = false;

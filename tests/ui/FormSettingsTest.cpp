@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,6 +95,7 @@ private slots:
         };
         const Case cases[] = {
             {"chbGeneralCheckOnOpen", [](TAppSettings& s) { return &s.general.checkOnOpen; }},
+            {"chbGeneralDetectEncoding", [](TAppSettings& s) { return &s.general.detectEncoding; }},
             {"chbTabEnabled", [](TAppSettings& s) { return &s.tabOrder.enabled; }},
             {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
             {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
@@ -104,6 +107,7 @@ private slots:
             {"chbSpellStrings", [](TAppSettings& s) { return &s.spelling.checkStrings; }},
             {"chbSpellSkipCode", [](TAppSettings& s) { return &s.spelling.skipCodeLikeComments; }},
             {"chbSpellSkipAllCaps", [](TAppSettings& s) { return &s.spelling.skipAllCaps; }},
+            {"chbSpellDetectLanguage", [](TAppSettings& s) { return &s.spelling.detectLanguage; }},
             {"chbKeysEnabled", [](TAppSettings& s) { return &s.accessKeys.enabled; }},
             {"chbKeysDuplicates", [](TAppSettings& s) { return &s.accessKeys.checkDuplicates; }},
             {"chbKeysDead", [](TAppSettings& s) { return &s.accessKeys.checkDeadKeys; }},
@@ -124,6 +128,32 @@ private slots:
                 QVERIFY2(*other.key(AppSettings()) == (&other != &c),
                          qPrintable(QString("%1 unchecked, %2 stored").arg(c.box, other.box)));
         }
+    }
+
+    // The list shows the dictionary folder's pairs and the system folder's; checking one of the
+    // dictionary folder adds its language to the edited list, unchecking removes it; the
+    // system's pairs are listed without a check box.
+    void dictionaryList() {
+        QTemporaryDir system;
+        for (const char* name : {"de_DE.aff", "de_DE.dic", "en_US.aff", "en_US.dic", "xx.aff"})
+            QFile(system.filePath(name)).open(QIODevice::WriteOnly);
+        const std::string systemFolder = FromQ(system.path());
+        AppSettings().spelling.systemDictionaryFolder = systemFolder;
+        AppSettings().spelling.languages = "en_US, missing_XX";
+        TfrmSettings dialog;
+        dialog.show();
+        QListWidget* list = dialog.lstDictionaries;
+        QCOMPARE(list->count(), 2); // en_US of the dictionary folder hides the system's
+        QCOMPARE(list->item(0)->text(), QString("en_US"));
+        QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(list->item(1)->text(), ToQ("de_DE  (" + systemFolder + ")"));
+        QVERIFY(!(list->item(1)->flags() & Qt::ItemIsUserCheckable));
+        list->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX"));
+        list->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX,en_US"));
+        ClickOk(dialog);
+        QCOMPARE(ToQ(AppSettings().spelling.languages), QString("missing_XX,en_US"));
     }
 
     void integers_data() {

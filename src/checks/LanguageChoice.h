@@ -1,0 +1,105 @@
+// The language of each checked text: the dictionaries on hand are candidates, the one that
+// knows most of a text's words judges it together with the configured ones, and text in a
+// language or script no dictionary covers is counted for one finding per file instead of
+// being reported word by word.
+#pragma once
+
+#include "findings/Findings.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+class TSpellChecker;
+class TUnknownWords;
+struct TSpellOptions;
+
+extern const TRule RuleLanguageNotChecked;
+
+// One Hunspell pair: <Folder>/<Language>.aff and .dic.
+struct TDictionaryEntry {
+    std::string Language;
+    std::string Folder;
+};
+
+// The pairs in the folders, each folder's sorted by name; a name found in an earlier folder
+// hides the same name in later ones. Folders that do not exist are passed over.
+std::vector<TDictionaryEntry> FindDictionaries(const std::vector<std::string>& folders);
+
+// Scripts that tell languages apart before any dictionary is asked.
+enum TScript { scNone, scLatin, scCyrillic, scGreek };
+
+// The script most letters of text belong to; scNone without letters.
+TScript DominantScript(std::string_view text);
+
+// The language a text in Latin letters is written in when its distinct function words (two
+// points each) and its distinct typical letters (one point each) reach minScore: an entry of the
+// language table, else null. English is never answered.
+struct TLanguageInfo {
+    const char* Code;    // ISO 639-1
+    const char* Name;    // in English
+    const char* Package; // Debian package of its Hunspell pair
+};
+const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
+
+class TLanguageChooser {
+public:
+    TLanguageChooser();
+    ~TLanguageChooser();
+    TLanguageChooser(const TLanguageChooser&) = delete;
+    TLanguageChooser& operator=(const TLanguageChooser&) = delete;
+
+    // Lists the candidates: one pair per language found in folders whose language is not
+    // among the configured ones. They open when a text first needs them. Forgets the notes.
+    void Prepare(const std::vector<std::string>& folders,
+                 const std::vector<std::string>& configured,
+                 const std::vector<std::string>& ignoreWords);
+    void AddIgnoreWord(const std::string& word);
+    const std::vector<TDictionaryEntry>& Candidates() const { return FCandidateEntries; }
+
+    // unknown holds the words of text that the configured dictionaries do not know. Narrows
+    // it to the words still unknown in the text's language; words and texts in a language
+    // no dictionary covers leave it and are noted for the file's finding. False when nothing
+    // is left to report.
+    bool Judge(std::string_view text, std::int32_t line, const TSpellOptions& options,
+               TUnknownWords& unknown);
+
+    // One Info finding per language noted since the last call, then forgets the notes.
+    void AddFileFindings(const std::string& fileName, TFindingList& findings);
+
+private:
+    struct TCandidate;
+    struct TNote {
+        int Texts = 0;
+        std::int32_t FirstLine = 0;
+        std::string Package;
+    };
+
+    // The candidate of the script that knows most words, at least as many as the configured
+    // dictionaries; in Latin script only the candidate of the language latin names is asked
+    // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
+    TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
+                              const std::vector<std::string>& words, int configuredKnown);
+    // The language of a Latin text with unknownCount of its total words unknown, or null.
+    const TLanguageInfo* LatinLanguage(std::string_view text, int unknownCount, int total) const;
+    // The Latin language of most texts of the run so far, or null.
+    const TLanguageInfo* RunLanguage() const;
+    void Note(const std::string& language, const std::string& package, std::int32_t line);
+
+    std::vector<TDictionaryEntry> FCandidateEntries;
+    std::vector<std::unique_ptr<TCandidate>> FCandidates;
+    std::vector<std::string> FIgnoreWords;
+    std::vector<TScript> FConfiguredScripts;
+    std::unique_ptr<TSpellChecker> FWordLister;        // no dictionary: lists every checked word
+    std::unique_ptr<TUnknownWords> FWords;             // scratch
+    std::map<std::string, TNote> FNotes;               // by language or script name
+    std::map<const TLanguageInfo*, int> FRunLanguages; // Latin texts per language in the run
+    int FLatinTexts = 0; // Latin texts with unknown words judged in the run
+};
+
+} // namespace orvane

@@ -1,0 +1,72 @@
+// Code page detection: legacy Cyrillic and Central European files are recognised, UTF-8 is
+// left alone, and unsure detection or a switched-off setting falls back.
+#include "base/EncodingDetect.h"
+
+#include "base/Encoding.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/TextFile.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+using namespace orvane;
+
+namespace {
+
+const std::string kData = ORVANE_SOURCE_DIR "/tests/data/lang/";
+
+std::string Bytes(const std::string& name) {
+    std::ifstream in(kData + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(EncodingDetectTest, ReadsLegacyFilesWithTheirCodePage) {
+    struct TCase {
+        const char* file;
+        const char* codepage;
+        const char* phrase; // appears in the text only when decoded right
+    } cases[] = {
+        {"russian-cp1251.cpp", "cp1251", "Читает список пользователей"},
+        {"polish-cp1250.cpp", "cp1250", "Hasło zostało zmienione"},
+        {"mixed-en-ru-cp1251.cpp", "cp1251", "Параметры загружены"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(DetectCodepage(Bytes(c.file)), c.codepage);
+        bool isBinary = true;
+        std::string used;
+        // The fallback is wrong for both: detection must win over it.
+        const std::string text = ReadTextFile(kData + c.file, isBinary, "iso-8859-1", true, &used);
+        EXPECT_FALSE(isBinary);
+        EXPECT_EQ(used, c.codepage);
+        EXPECT_NE(text.find(c.phrase), std::string::npos);
+    }
+}
+
+TEST(EncodingDetectTest, Utf8UnsureAndSwitchedOff) {
+    test::TTempDir dir;
+    const std::string russian = Bytes("russian-cp1251.cpp");
+    const std::string utf8 =
+        dir.Write("utf8.cpp", "\xEF\xBB\xBF" + ConvertToUtf8(russian, "cp1251"));
+    bool isBinary = false;
+    std::string used = "stale";
+    EXPECT_EQ(ReadTextFile(utf8, isBinary, "cp1250", true, &used),
+              ConvertToUtf8(russian, "cp1251"));
+    EXPECT_EQ(used, "");
+
+    // A few bytes the detector cannot place: the fallback.
+    const std::string unsure = "\x81\x8d\x8f\x90\x9d";
+    EXPECT_EQ(DetectCodepage(unsure), "");
+    EXPECT_EQ(ChooseCodepage(unsure, "cp1250", true), "cp1250");
+
+    // Switched off: the fallback even where detection would be sure.
+    const std::string path = kData + "russian-cp1251.cpp";
+    EXPECT_EQ(ChooseCodepage(russian, "cp1250", false), "cp1250");
+    EXPECT_EQ(ReadTextFile(path, isBinary, "cp1250", false, &used),
+              ConvertToUtf8(russian, "cp1250"));
+    EXPECT_EQ(used, "cp1250");
+    EXPECT_EQ(ReadTextFile(path, isBinary, "cp1250"), ConvertToUtf8(russian, "cp1250"));
+}

@@ -1,0 +1,136 @@
+// Languages in a spelling run: text in a language without a dictionary gives one Info finding
+// per file and language instead of a finding per word, a dictionary found for the language
+// checks it, English misspellings next to such text stay reported, and the details of
+// findings in a converted file name its code page.
+#include "checks/SpellCheck.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/ProjectCheck.h"
+#include "settings/Settings.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace orvane;
+using orvane::test::TTempDir;
+
+namespace {
+
+const std::string kDict = ORVANE_BIN_DIR "/dict";
+const std::string kData = ORVANE_SOURCE_DIR "/tests/data/lang/";
+const std::string kSystemDict = "/usr/share/hunspell";
+
+// A dictionary folder with the build's English pair and the named system pairs.
+std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& system) {
+    const std::string dict = dir.MakeDir("dict");
+    for (const char* name : {"en_US.aff", "en_US.dic", "technical.txt"})
+        std::filesystem::create_symlink(kDict + "/" + name, dict + "/" + name);
+    for (const std::string& language : system)
+        for (const char* ext : {".aff", ".dic"})
+            std::filesystem::create_symlink(kSystemDict + "/" + language + ext,
+                                            dict + "/" + language + ext);
+    return dict;
+}
+
+// The checker after a spelling run over one file of ours with the given dictionary folder.
+std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
+                                           const std::string& fileName) {
+    settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
+    auto checker = std::make_unique<TProjectChecker>(settings);
+    checker->SetDictionaryFolder(dict);
+    TFileList files;
+    files.Add(fileName);
+    checker->Run(files, false, true);
+    return checker;
+}
+
+} // namespace
+
+TEST(LanguageRunTest, NoDictionaryForTheLanguage) {
+    struct TCase {
+        const char* file;
+        std::vector<std::string> want;
+        const char* details; // of the last finding
+    } cases[] = {
+        {"russian-cp1251.cpp",
+         {"Info|russian-cp1251.cpp|1|spelling|Text in Russian not checked: no dictionary (for "
+          "example hunspell-ru)"},
+         "9 texts were not checked, the first at line 1. Put the language's Hunspell pair in the "
+         "dictionary folder to check them.\nRead as cp1251."},
+        {"polish-cp1250.cpp",
+         {"Info|polish-cp1250.cpp|1|spelling|Text in Polish not checked: no dictionary (for "
+          "example hunspell-pl)"},
+         "9 texts were not checked, the first at line 1. Put the language's Hunspell pair in the "
+         "dictionary folder to check them.\nRead as cp1250."},
+        // The English comment with one misspelling stays English.
+        {"mixed-en-ru-cp1251.cpp",
+         {"Warning|mixed-en-ru-cp1251.cpp|11|comment|Unknown word \"Teh\"",
+          "Info|mixed-en-ru-cp1251.cpp|4|spelling|Text in Russian not checked: no dictionary "
+          "(for example hunspell-ru)"},
+         "3 texts were not checked, the first at line 4. Put the language's Hunspell pair in the "
+         "dictionary folder to check them.\nRead as cp1251."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        TTempDir dir;
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, MakeDictionary(dir, {}), kData + c.file);
+        const TFindingList& findings = checker->Findings;
+        EXPECT_EQ(test::FindingLines(findings, ORVANE_SOURCE_DIR "/tests/data/lang"), c.want);
+        ASSERT_GT(findings.Count(), 0);
+        EXPECT_EQ(findings[findings.Count() - 1].Details, c.details);
+        EXPECT_NE(findings[0].Details.find("\nRead as cp125"), std::string::npos);
+    }
+}
+
+TEST(LanguageRunTest, BothSwitchesOffGiveWordFindings) {
+    TTempDir dir;
+    TAppSettings settings;
+    settings.general.detectEncoding = false;
+    settings.spelling.detectLanguage = false;
+    const auto checker = CheckFile(settings, MakeDictionary(dir, {}), kData + "russian-cp1251.cpp");
+    const TFindingList& findings = checker->Findings;
+    // Read with the fallback cp1250, "Модуль" turns into a word of the wrong code page.
+    const std::vector<std::string> lines =
+        test::FindingLines(findings, ORVANE_SOURCE_DIR "/tests/data/lang");
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "Warning|russian-cp1251.cpp|1|comment|Unknown word \"Ěîäóëü\"");
+    for (int i = 0; i < findings.Count(); ++i) {
+        SCOPED_TRACE(lines[static_cast<size_t>(i)]);
+        EXPECT_EQ(findings[i].Rule, &RuleUnknownWord);
+        EXPECT_EQ(findings[i].Details.find("Read as"), std::string::npos);
+    }
+}
+
+TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
+    for (const char* language : {"ru_RU", "pl_PL"}) {
+        if (!std::filesystem::exists(kSystemDict + "/" + language + ".dic"))
+            GTEST_SKIP() << language << " not installed in " << kSystemDict
+                         << " (Debian hunspell-ru, hunspell-pl)";
+    }
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {"ru_RU", "pl_PL"});
+    const std::string misspelt = dir.Write("misspelt.cpp", "// Загружает парамтеры из файла.\n"
+                                                           "// Wczytuje ustawienia z plikku.\n"
+                                                           "// Zapisuje zmiany w bazie danych.\n");
+    struct TCase {
+        std::string file;
+        std::vector<std::string> want;
+    } cases[] = {
+        {kData + "russian-cp1251.cpp", {}},
+        {kData + "polish-cp1250.cpp", {}},
+        {kData + "mixed-en-ru-cp1251.cpp",
+         {"Warning|mixed-en-ru-cp1251.cpp|11|comment|Unknown word \"Teh\""}},
+        // Short Polish texts without its letters or function words: the dictionaries decide.
+        {misspelt,
+         {"Warning|misspelt.cpp|1|comment|Unknown word \"парамтеры\"",
+          "Warning|misspelt.cpp|2|comment|Unknown word \"plikku\""}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, dict, c.file);
+        const std::string root = std::filesystem::path(c.file).parent_path().string();
+        EXPECT_EQ(test::FindingLines(checker->Findings, root), c.want);
+    }
+}
