@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     options.SkipAllCaps = (data[0] & 8) != 0;
     options.CamelCase = (data[0] >> 4) & 1;
     options.CodeAware = (data[0] & 0x20) != 0;
+    options.SkipUnreadScripts = options.CodeAware;
     options.SkipNames = (data[0] & 0x40) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     Check(checkers.WithDictionary, text, options);

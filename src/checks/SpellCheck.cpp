@@ -215,7 +215,7 @@ bool TSpellChecker::InDictionaries(const std::string& Word) {
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     if (CodePointCount(Part) < Options.MinWordLength) return;
-    if (Options.CodeAware && !FDictionaries.empty()) {
+    if (Options.SkipUnreadScripts && !FDictionaries.empty()) {
         // A word in a script that no opened dictionary reads cannot be judged.
         size_t length = 0;
         const std::int32_t first = DecodeUtf8At(Part, 0, length);

@@ -29,6 +29,9 @@ struct TSpellOptions {
     // A capitalised word inside a sentence is taken for a name (for comments, where names of
     // people, products and places stand; form texts capitalise words for style).
     bool SkipNames = false;
+    // Words in a script that no opened dictionary reads (Cyrillic, Greek) are not judged. Off
+    // when the language choice reports such texts itself.
+    bool SkipUnreadScripts = false;
 };
 
 // Unknown words of one text: insertion order, look-up case-insensitive (Unicode).

@@ -31,6 +31,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FOptions->SkipAllCaps = spelling.skipAllCaps;
     FOptions->CamelCase = spelling.camelCase;
     FOptions->CodeAware = spelling.codeAware;
+    FOptions->SkipUnreadScripts = spelling.codeAware && !spelling.detectLanguage;
     FVocabulary->Clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 

@@ -334,8 +334,8 @@ TEST_F(SpellCheckTest, WordsOfScriptsNoDictionaryReads) {
     TSpellChecker checker;
     checker.LoadDictionaries(Folder, {"tiny_utf8"});
     ASSERT_EQ(checker.DictionaryCount(), 1);
-    TSpellOptions aware;
-    aware.CodeAware = true;
+    TSpellOptions aware; // as a code-aware run without the language choice
+    aware.SkipUnreadScripts = true;
     EXPECT_THAT(UnknownOf(checker, "понедельник ΟΔΟΣ wrold", aware), ElementsAre("wrold"));
     EXPECT_THAT(UnknownOf(checker, "понедельник wrold"), ElementsAre("понедельник", "wrold"));
 }

@@ -190,7 +190,7 @@ TEST_F(CliAppTest, ProjectConfiguration) {
         "Unit1.dfm:5: warning: Duplicate TabOrder 0: Button1, Button2 [Form1: TForm1]\n";
     const std::string speling = "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n";
     const std::string binary =
-        "Old.dfm: info: Binary DFM skipped (save as text to check it) [dfm]\n";
+        "Old.dfm: info: Ancestor form of TForm1 not found; checked without it [dfm]\n";
     struct Case {
         const char* name;
         const char* projectJson;
@@ -493,7 +493,6 @@ TEST_F(CliProgramTest, SmokeOnSample) {
     for (const char* line : {
              "SampleApp.cbproj: warning: File listed in project not found: "
              "Reports\\ReportForm.cpp [project]\n",
-             "AboutBox.dfm: warning: Unknown word \"Orvane\" [lblCopyright.Caption]\n",
              "warning: Duplicate TabOrder ",
              "warning: Unknown word \"Recieve\" [comment]\n",
          }) {
@@ -503,6 +502,8 @@ TEST_F(CliProgramTest, SmokeOnSample) {
     const auto [versionStatus, version] = Shell(Cli() + " --version");
     EXPECT_EQ(versionStatus, 0);
     EXPECT_TRUE(version.starts_with("orvane-cli ")) << version;
+    // The binary About box is read, not skipped.
+    EXPECT_EQ(out.find("Binary DFM skipped"), std::string::npos);
 }
 
 TEST_F(CliProgramTest, SpellingOnSampleFolder) {

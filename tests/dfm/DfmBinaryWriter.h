@@ -4,8 +4,8 @@
 // currency, date), "[..]" sets, "{binary}" binary data, other words identifiers.
 #pragma once
 
-#include "dfm/DfmParser.h"
 #include "base/TextUtils.h"
+#include "dfm/DfmParser.h"
 
 #include <algorithm>
 #include <charconv>

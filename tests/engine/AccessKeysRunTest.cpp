@@ -1,5 +1,7 @@
 // The access-key check inside a run: chosen on its own or with the others, its settings
 // switches, unreadable forms, and the whole corpus without errors.
+#include "base/FileIO.h"
+#include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -51,6 +53,8 @@ TEST(AccessKeysRunTest, SelectionAndSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TAppSettings settings;
+        // The fixture's binary form is a stub: it stands for a file the user keeps skipped.
+        settings.general.readBinaryForms = false;
         settings.accessKeys.checkDeadKeys = c.deadKeys;
         TProjectChecker checker(settings);
         TFileList files;
@@ -76,7 +80,8 @@ TEST(AccessKeysRunTest, CorpusRunsWithoutErrors) {
         EXPECT_NE(f.Severity, fsError);
         if (f.Category != fcAccessKeys) continue;
         ++keys;
-        EXPECT_GE(f.Line, 1);
+        // Binary forms have no lines.
+        if (!IsBinaryDfm(ReadFileBytes(f.FileName))) EXPECT_GE(f.Line, 1);
         EXPECT_FALSE(f.Context.empty());
     }
     EXPECT_GT(keys, 0);

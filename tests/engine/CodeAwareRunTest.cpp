@@ -30,6 +30,11 @@ TAppSettings PlainSettings() {
     settings.spelling.codeAware = false;
     settings.spelling.languages = "en_US";
     settings.general.ignoredPaths.clear();
+    // The results of the plain word rules alone: no binary form reading, no code-page
+    // detection, no language choice either.
+    settings.general.readBinaryForms = false;
+    settings.general.detectEncoding = false;
+    settings.spelling.detectLanguage = false;
     return settings;
 }
 

@@ -36,6 +36,7 @@ std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& 
 std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
                                            const std::string& fileName) {
     settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
+    settings.spelling.languages = "en_US";
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
     TFileList files;

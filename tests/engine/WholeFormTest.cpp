@@ -28,6 +28,8 @@ std::vector<std::string> Check(const TFiles& files, bool withDetails = false,
         dir.Write(name, text);
     TAppSettings settings;
     settings.tabOrder.keyboardModel = keyboardModel;
+    // The cases include gap findings, which are off by default.
+    settings.tabOrder.checkGaps = true;
     TProjectChecker checker(settings);
     TFileList list;
     checker.CollectFiles(dir.Path(), list);

@@ -232,7 +232,12 @@ void CheckPageTest::init() {
     settings.tabOrder.keyboardModel = false;
     settings.tabOrder.mode = 0;
     settings.tabOrder.checkGaps = true;
+    settings.general.ignoredPaths.clear();
+    // The pages are shown with the plain word rules the fixture's findings are written for.
     settings.spelling = TSpellSettings();
+    settings.spelling.languages = "en_US";
+    settings.spelling.codeAware = false;
+    settings.spelling.detectLanguage = false;
     settings.accessKeys = TAccessKeySettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
     QFile::remove(QDir(FTemp.path()).filePath("orvane.cfg"));

@@ -57,7 +57,9 @@ class FormPreviewTest : public QObject {
 
     TPreviewContent Content() {
         const auto root = ParseDfm(form);
-        return PreviewOfContainer(*root->Children.at(0), TTabOrderOptions{});
+        TTabOrderOptions rows;
+        rows.Mode = 0;
+        return PreviewOfContainer(*root->Children.at(0), rows);
     }
 
 private slots:

@@ -143,14 +143,22 @@ private slots:
         TfrmSettings dialog;
         dialog.show();
         QListWidget* list = dialog.lstDictionaries;
-        QCOMPARE(list->count(), 2); // en_US of the dictionary folder hides the system's
-        QCOMPARE(list->item(0)->text(), QString("en_US"));
-        QCOMPARE(list->item(0)->checkState(), Qt::Checked);
-        QCOMPARE(list->item(1)->text(), ToQ("de_DE  (" + systemFolder + ")"));
-        QVERIFY(!(list->item(1)->flags() & Qt::ItemIsUserCheckable));
-        list->item(0)->setCheckState(Qt::Unchecked);
+        // The bundled en_US and en_GB; en_US of the dictionary folder hides the system's.
+        QCOMPARE(list->count(), 3);
+        const auto item = [list](const QString& text) -> QListWidgetItem* {
+            const auto found = list->findItems(text, Qt::MatchExactly);
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        QListWidgetItem* english = item("en_US");
+        QVERIFY(english && item("en_GB"));
+        QCOMPARE(english->checkState(), Qt::Checked);
+        QCOMPARE(item("en_GB")->checkState(), Qt::Unchecked);
+        QListWidgetItem* german = item(ToQ("de_DE  (" + systemFolder + ")"));
+        QVERIFY(german);
+        QVERIFY(!(german->flags() & Qt::ItemIsUserCheckable));
+        english->setCheckState(Qt::Unchecked);
         QCOMPARE(dialog.edLanguages->text(), QString("missing_XX"));
-        list->item(0)->setCheckState(Qt::Checked);
+        english->setCheckState(Qt::Checked);
         QCOMPARE(dialog.edLanguages->text(), QString("missing_XX,en_US"));
         ClickOk(dialog);
         QCOMPARE(ToQ(AppSettings().spelling.languages), QString("missing_XX,en_US"));

@@ -433,7 +433,8 @@ private slots:
         QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
         QVERIFY(!app.Logged("TabOrder: checked"));
         QVERIFY(!app.Logged("Spelling: checked"));
-        QCOMPARE(app.main->pcChecks->currentIndex(), 0);
+        // The page whose check ran came to the front.
+        QCOMPARE(app.main->pcChecks->currentIndex(), 2);
     }
 
     void openDialogs() {
@@ -547,7 +548,7 @@ private slots:
         app.main->OpenPath(FromQ(FProject));
         QVERIFY(inFront);
         QVERIFY(otherLocked);
-        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsSpelling); // ran last
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsAccessKeys); // ran last
         QVERIFY(app.main->pcChecks->isTabEnabled(0));
         QVERIFY(app.main->pcChecks->isTabEnabled(1));
     }
