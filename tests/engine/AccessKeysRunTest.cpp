@@ -81,7 +81,9 @@ TEST(AccessKeysRunTest, CorpusRunsWithoutErrors) {
         if (f.Category != fcAccessKeys) continue;
         ++keys;
         // Binary forms have no lines.
-        if (!IsBinaryDfm(ReadFileBytes(f.FileName))) EXPECT_GE(f.Line, 1);
+        if (!IsBinaryDfm(ReadFileBytes(f.FileName))) {
+            EXPECT_GE(f.Line, 1);
+        }
         EXPECT_FALSE(f.Context.empty());
     }
     EXPECT_GT(keys, 0);
