@@ -4,6 +4,7 @@
 #include "dfm/DfmBinary.h"
 
 #include "base/Encoding.h"
+#include "base/FileIO.h"
 #include "base/TextUtils.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmBinaryWriter.h"
@@ -11,9 +12,7 @@
 #include "support/Corpus.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -224,8 +223,7 @@ TEST(DfmBinaryTest, CorpusForms) {
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
         if (!entry.is_regular_file() || !SameTextAscii(entry.path().extension().string(), ".dfm"))
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = ReadFileBytes(entry.path().string());
         if (!IsBinaryDfm(bytes)) continue;
         ++binary;
         try {

@@ -2,13 +2,12 @@
 // property look-ups, extreme nesting and the real forms of the corpus.
 #include "dfm/DfmParser.h"
 
+#include "base/FileIO.h"
 #include "base/TextUtils.h"
 #include "support/Corpus.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 
 using namespace orvane;
@@ -351,8 +350,7 @@ TEST(DfmParserTest, CorpusForms) {
     for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
         if (!entry.is_regular_file() || !SameTextAscii(entry.path().extension().string(), ".dfm"))
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = ReadFileBytes(entry.path().string());
         if (IsBinaryDfm(bytes)) {
             ++binary;
             continue;
