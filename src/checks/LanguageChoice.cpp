@@ -175,6 +175,10 @@ TScript DominantScript(std::string_view text) {
 }
 
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
+    return ScoreLatinLanguages(text).AtLeast(minScore);
+}
+
+TLatinGuess ScoreLatinLanguages(std::string_view text) {
     const std::string folded = FoldCase(text);
     std::vector<std::string_view> words;
     size_t start = std::string::npos;
@@ -195,17 +199,13 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     if (start != std::string::npos) words.push_back(std::string_view(folded).substr(start));
 
     // Each distinct function word counts two points, each distinct typical letter one.
-    const TLanguageInfo* best = nullptr;
-    int bestScore = minScore - 1;
+    TLatinGuess best;
     for (const TLatinEvidence& language : LatinLanguages) {
         int score = CountLetters(folded, language.Letters);
         for (std::string_view word : language.Words) {
             if (std::find(words.begin(), words.end(), word) != words.end()) score += 2;
         }
-        if (score > bestScore) {
-            best = &language.Info;
-            bestScore = score;
-        }
+        if (score > best.Score) best = {&language.Info, score};
     }
     return best;
 }
@@ -300,15 +300,16 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     const std::vector<std::string>& words = FWords->Items();
     const int total = static_cast<int>(words.size());
     const TScript script = DominantScript(text);
+    const TLatinGuess guess = script == scLatin ? ScoreLatinLanguages(text) : TLatinGuess{};
     const TLanguageInfo* latin =
-        script == scLatin ? LatinLanguage(text, unknown.Count(), total) : nullptr;
+        script == scLatin ? LatinLanguage(guess, unknown.Count(), total) : nullptr;
     // Three or more words, nearly all unknown, are worth asking every dictionary.
     const int unknownCount = unknown.Count();
     const bool askAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
     // A dictionary may clear a text with little evidence of its language; the finding about
     // a missing dictionary needs more.
     const TLanguageInfo* ask = latin;
-    if (!ask && script == scLatin) ask = GuessLatinLanguage(text, 2);
+    if (!ask && script == scLatin) ask = guess.AtLeast(2);
     if (!ask && script == scLatin) ask = RunLanguage();
     TCandidate* chosen = BestCandidate(script, ask, askAll, words, total - unknownCount);
     if (latin) ++FRunLanguages[latin];
@@ -344,7 +345,7 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     return !left.empty();
 }
 
-const TLanguageInfo* TLanguageChooser::LatinLanguage(std::string_view text, int unknownCount,
+const TLanguageInfo* TLanguageChooser::LatinLanguage(const TLatinGuess& guess, int unknownCount,
                                                      int total) const {
     // Function words or letters name the language: the more of the text is unknown, the less
     // evidence is needed. Mostly unknown text without evidence is taken to be in the language
@@ -353,9 +354,9 @@ const TLanguageInfo* TLanguageChooser::LatinLanguage(std::string_view text, int 
     if (unknownCount == 0) return nullptr;
     const bool mostly = 2 * unknownCount >= total;
     const bool nearlyAll = 4 * unknownCount >= 3 * total;
-    const TLanguageInfo* info = GuessLatinLanguage(text, mostly ? 2 : 4);
+    const TLanguageInfo* info = guess.AtLeast(mostly ? 2 : 4);
     if (!info && mostly) info = RunLanguage();
-    if (!info && nearlyAll) info = GuessLatinLanguage(text, 1);
+    if (!info && nearlyAll) info = guess.AtLeast(1);
     return info;
 }
 

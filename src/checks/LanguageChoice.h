@@ -47,6 +47,15 @@ struct TLanguageInfo {
 };
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
 
+// The best-scoring language of a Latin text (the first of the table on a tie) with its score,
+// so that several thresholds are answered from one scoring.
+struct TLatinGuess {
+    const TLanguageInfo* Info = nullptr;
+    int Score = -1;
+    const TLanguageInfo* AtLeast(int minScore) const { return Score >= minScore ? Info : nullptr; }
+};
+TLatinGuess ScoreLatinLanguages(std::string_view text);
+
 class TLanguageChooser {
 public:
     TLanguageChooser();
@@ -85,8 +94,9 @@ private:
     // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
     TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
                               const std::vector<std::string>& words, int configuredKnown);
-    // The language of a Latin text with unknownCount of its total words unknown, or null.
-    const TLanguageInfo* LatinLanguage(std::string_view text, int unknownCount, int total) const;
+    // The language of a Latin text scored guess with unknownCount of its total words unknown,
+    // or null.
+    const TLanguageInfo* LatinLanguage(const TLatinGuess& guess, int unknownCount, int total) const;
     // The Latin language of most texts of the run so far, or null.
     const TLanguageInfo* RunLanguage() const;
     void Note(const std::string& language, const std::string& package, std::int32_t line);

@@ -20,10 +20,23 @@ constexpr std::array<std::string_view, 16> CodeMarks = {
     "->", "::", "==", "!=", "<=", ">=", "&&",  "||",
     "+=", "-=", "++", "--", "<<", ">>", "();", "[]"};
 
+// The characters every rule of IsCodeToken needs one of: most prose tokens hold none and
+// are answered by one pass over their bytes.
+constexpr std::array<bool, 256> CodeCharTable() {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view("\"'#-:=!<>&|+();[]{}^~."))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> CodeChars = CodeCharTable();
+
 // One token (text between blanks) is code when it holds a code mark, one of the characters
 // prose does not use ( = ; { } < > [ ] | ^ ~ ), a directive, a call "name(" or a member
 // access "a.b" between identifier characters.
 bool IsCodeToken(std::string_view token) {
+    if (std::none_of(token.begin(), token.end(),
+                     [](char c) { return CodeChars[static_cast<unsigned char>(c)]; }))
+        return false;
     // A single quoted word is a literal quoted from the code ("afile", 'x').
     for (char quote : {'"', '\''}) {
         const size_t close = token.rfind(quote);

@@ -155,8 +155,7 @@ TSpellChecker::~TSpellChecker() = default;
 void TSpellChecker::LoadDictionaries(const std::string& Folder,
                                      const std::vector<std::string>& Languages) {
     FDictionaries.clear();
-    FKnownWords.clear();
-    FUnknownWords.clear();
+    FVerdicts.Clear();
     FMessages.clear();
     FReadsGreek = FReadsCyrillic = false;
     if (!HunspellAvailable()) {
@@ -186,22 +185,21 @@ void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
     FIgnoreWords.clear();
     for (const std::string& word : Words)
         FIgnoreWords.insert(FoldCase(word));
-    FKnownWords.clear();
-    FUnknownWords.clear();
+    FVerdicts.Clear();
 }
 
 void TSpellChecker::AddIgnoreWord(const std::string& Word) {
     FIgnoreWords.insert(FoldCase(Word));
-    FUnknownWords.clear();
+    FVerdicts.Clear();
 }
 
-bool TSpellChecker::IsWordKnown(const std::string& Word) {
-    if (FKnownWords.count(Word)) return true;
-    if (FUnknownWords.count(Word)) return false;
+bool TSpellChecker::IsWordKnown(std::string_view Word) {
+    if (const std::optional<bool> cached = FVerdicts.Find(Word)) return *cached;
     bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
+    const std::string word(Word);
     for (size_t i = 0; !known && i < FDictionaries.size(); ++i)
-        known = FDictionaries[i]->Spell(Word);
-    (known ? FKnownWords : FUnknownWords).insert(Word);
+        known = FDictionaries[i]->Spell(word);
+    FVerdicts.Add(Word, known);
     return known;
 }
 
@@ -222,7 +220,7 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
         if (first >= 0x370 && first <= 0x3FF && !FReadsGreek) return;
         if (first >= 0x400 && first <= 0x52F && !FReadsCyrillic) return;
     }
-    if (!IsWordKnown(std::string(Part))) Unknown.Add(Part);
+    if (!IsWordKnown(Part)) Unknown.Add(Part);
 }
 
 void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,

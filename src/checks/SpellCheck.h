@@ -3,6 +3,7 @@
 // dictionaries and an ignore list, with caches so each distinct word is looked up once.
 #pragma once
 
+#include "checks/WordVerdicts.h"
 #include "findings/Findings.h"
 
 #include <cstdint>
@@ -57,12 +58,12 @@ public:
     TSpellChecker& operator=(const TSpellChecker&) = delete;
 
     // Reopens the dictionaries: one pair <Folder>/<language>.aff/.dic per language; problems
-    // become lines of Messages. Clears both caches; the ignore list stays.
+    // become lines of Messages. Clears the cached answers; the ignore list stays.
     void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages);
     void SetIgnoreWords(const std::vector<std::string>& Words);
     void AddIgnoreWord(const std::string& Word);
     int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }
-    bool IsWordKnown(const std::string& Word);
+    bool IsWordKnown(std::string_view Word);
     // Asks the dictionaries alone, without the ignore list and without caching the answer:
     // for many one-off questions such as the edits of a word.
     bool InDictionaries(const std::string& Word);
@@ -78,8 +79,7 @@ private:
 
     std::vector<std::unique_ptr<THunspell>> FDictionaries;
     std::unordered_set<std::string> FIgnoreWords; // case-folded
-    std::unordered_set<std::string> FKnownWords;
-    std::unordered_set<std::string> FUnknownWords;
+    TWordVerdicts FVerdicts;                      // IsWordKnown's answers
     std::vector<std::string> FMessages;
     // Whether an opened dictionary is of a language written in that script.
     bool FReadsGreek = false;
