@@ -73,9 +73,9 @@ void TVocabulary::THashSet::Clear() {
 void TVocabulary::AddIdentifier(std::string_view Identifier) {
     if (Identifier.size() < MinPartLength) return;
     const std::uint64_t hash = HashOf(Identifier);
-    std::string& recent = FRecent[hash % FRecent.size()];
-    if (recent == Identifier) return;
-    recent.assign(Identifier);
+    std::uint64_t& recent = FRecent[hash % FRecent.size()];
+    if (recent == hash) return;
+    recent = hash;
     if (!FSeen.Insert(hash)) return;
     FWords.Insert(HashOf(FoldCase(Identifier)));
     // Parts: runs of letters, cut before an upper-case letter that follows a lower-case one
@@ -109,7 +109,7 @@ bool TVocabulary::Contains(std::string_view Word) const {
 void TVocabulary::Clear() {
     FWords.Clear();
     FSeen.Clear();
-    FRecent.fill(std::string());
+    FRecent.fill(0);
     FVerdicts.clear();
 }
 

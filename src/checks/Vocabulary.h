@@ -49,9 +49,9 @@ private:
 
     THashSet FWords; // case-folded words
     THashSet FSeen;  // identifiers as written
-    // The identifiers met last, by hash: most occurrences repeat one of them, and this
-    // answers them without probing the large set.
-    std::array<std::string, 4096> FRecent;
+    // The hashes of the identifiers met last, by hash: most occurrences repeat one of them,
+    // and this small table answers them without probing the large set.
+    std::array<std::uint64_t, 16384> FRecent{};
     std::unordered_map<std::string, bool> FVerdicts;
 };
 
