@@ -46,6 +46,7 @@ TEST(ProseMaskTest, CodeTokensMaskedProseKept) {
         {"quoted single word", " RemoveFileName \"afile\" -> \"adir\"", "RemoveFileName"},
         {"quoted words of a sentence kept", " \"the quick\" brwn fox", "\"the quick\" brwn fox"},
         {"sentence end kept", " the end; really.", "the end; really."},
+        {"every code character", " a|b x^y ~Foo v[i] {x} i++ a!=b n-=1 'c' ok", "ok"},
         {"plain prose untouched", " nothing to see here, moving on.",
          "nothing to see here, moving on."},
     };
