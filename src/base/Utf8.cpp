@@ -25,8 +25,14 @@ std::int32_t DecodeUtf8At(std::string_view text, size_t pos, size_t& length) {
 
 bool IsValidUtf8(std::string_view bytes) {
     size_t length = 0;
-    for (size_t pos = 0; pos < bytes.size(); pos += length)
+    for (size_t pos = 0; pos < bytes.size(); pos += length) {
+        // Runs of ASCII, most of a source file, are passed over without decoding.
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            length = 1;
+            continue;
+        }
         if (DecodeUtf8At(bytes, pos, length) == kInvalidUtf8) return false;
+    }
     return true;
 }
 

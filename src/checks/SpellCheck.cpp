@@ -25,11 +25,19 @@ namespace {
 constexpr std::int32_t RightSingleQuote = 0x2019;
 constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
 
-// Calls visit(code, offset, length) for each character of text.
+// Calls visit(code, offset, length) for each character of text. ASCII, nearly all of the
+// text, is decoded inline.
 template <class F> void ForEachChar(std::string_view text, F&& visit) {
     size_t length = 0;
-    for (size_t pos = 0; pos < text.size(); pos += length)
-        visit(DecodeUtf8At(text, pos, length), pos, length);
+    for (size_t pos = 0; pos < text.size(); pos += length) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            length = 1;
+            visit(static_cast<std::int32_t>(byte), pos, length);
+        } else {
+            visit(DecodeUtf8At(text, pos, length), pos, length);
+        }
+    }
 }
 
 bool IsSeparator(std::int32_t c) {
