@@ -17,9 +17,11 @@
 #include "settings/Settings.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace orvane {
 
@@ -98,8 +100,10 @@ private:
 
 class TCliRun {
 public:
-    TCliRun(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
-        : FOptions(options), FOut(out), FErr(err), FErrIsTerminal(errIsTerminal) {}
+    TCliRun(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal,
+            bool endsProcess)
+        : FOptions(options), FOut(out), FErr(err), FErrIsTerminal(errIsTerminal),
+          FEndsProcess(endsProcess) {}
 
     int Execute();
 
@@ -114,6 +118,7 @@ private:
     std::ostream& FOut;
     std::ostream& FErr;
     bool FErrIsTerminal;
+    bool FEndsProcess;
     TAppSettings FSettings;
     TProjectConfig FProjectConfig;
     std::string FPath;
@@ -145,6 +150,13 @@ void TCliRun::Emit(const std::string& text) {
         FOut << text << std::flush;
     else
         WriteWholeFile(FOptions.OutputFile, text);
+}
+
+// Freeing the opened dictionaries word by word takes longer than a small run's checks: a
+// checker given here stays reachable (leak checkers stay quiet) and is never destroyed.
+void KeepUntilExit(std::unique_ptr<TProjectChecker> checker) {
+    static auto* kept = new std::vector<std::unique_ptr<TProjectChecker>>();
+    kept->push_back(std::move(checker));
 }
 
 bool HasProblems(const std::vector<const TFinding*>& findings) {
@@ -195,7 +207,9 @@ int TCliRun::Execute() {
     const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
     const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
     const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
-    TProjectChecker checker(FSettings);
+    auto owned = std::make_unique<TProjectChecker>(FSettings);
+    TProjectChecker& checker = *owned;
+    if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
     int checkedFiles = 0;
     if (doTabOrder || doSpelling || doAccessKeys) {
@@ -246,7 +260,7 @@ int TCliRun::Execute() {
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           bool errIsTerminal) {
+           bool errIsTerminal, bool endsProcess) {
     try {
         const TCliOptions options = ParseCliOptions(args);
         if (options.ShowHelp) {
@@ -257,7 +271,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             out << ProgramName << ' ' << ORVANE_VERSION << '\n';
             return 0;
         }
-        return TCliRun(options, out, err, errIsTerminal).Execute();
+        return TCliRun(options, out, err, errIsTerminal, endsProcess).Execute();
     } catch (const std::exception& e) {
         err << ProgramName << ": " << e.what() << '\n';
         return 2;

@@ -9,5 +9,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return orvane::RunCli(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    return orvane::RunCli(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, true);
 }
