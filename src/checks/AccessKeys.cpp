@@ -293,9 +293,10 @@ struct TShortcutUse {
 class TFormCheck {
 public:
     TFormCheck(const TDfmObject& form, const std::string& fileName,
-               const TAccessKeyOptions& options, TFindingList& findings)
+               const TAccessKeyOptions& options, TFindingList& findings,
+               std::vector<const TDfmObject*>* reported)
         : FFileName(fileName), FContext(form.Name + ": " + form.ClassName), FOptions(options),
-          FFindings(findings) {
+          FFindings(findings), FReported(reported) {
         Walk(form);
         if (FOptions.CheckDuplicates) CheckWindow();
         if (FOptions.CheckShortcuts) CheckShortcuts();
@@ -309,15 +310,24 @@ private:
     std::vector<std::vector<size_t>> SetsOnScreen(const std::vector<size_t>& members) const;
     bool OnScreenTogether(const TKeyed& a, const TKeyed& b) const;
     void CheckShortcuts();
+    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
+                  std::string message);
 
     const std::string& FFileName;
     const std::string FContext;
     const TAccessKeyOptions& FOptions;
     TFindingList& FFindings;
+    std::vector<const TDfmObject*>* FReported;
     std::vector<TScope> FScopes{{-1, 0, nullptr}};
     std::vector<TKeyed> FControls; // in file order
     std::vector<TShortcutUse> FShortcuts;
 };
+
+TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
+                          std::string message) {
+    if (FReported != nullptr) FReported->push_back(&at);
+    return FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+}
 
 void TFormCheck::Walk(const TDfmObject& form) {
     struct TPending {
@@ -370,10 +380,11 @@ void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
     if (caption == nullptr) return;
     if (IsLabel(obj) && obj.FindProp("FocusControl") == nullptr) {
         // Alt+letter on a label moves the focus to its FocusControl; without one it is lost.
-        if (key != 0 && FOptions.CheckDeadKeys)
-            FFindings.Add(RuleAccessKeyDead, FFileName, obj.Line, FContext,
-                          "Access key Alt+" + KeyText(key) + " of " + obj.Name +
-                              " does nothing: FocusControl is not set");
+        // An inherited label whose ancestor is not at hand may get it from there.
+        if (key != 0 && FOptions.CheckDeadKeys && !obj.IsInherited)
+            Add(RuleAccessKeyDead, obj, FContext,
+                "Access key Alt+" + KeyText(key) + " of " + obj.Name +
+                    " does nothing: FocusControl is not set");
         return;
     }
     FControls.push_back({&obj, &caption->Value, key, scope});
@@ -393,11 +404,9 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
             scope.push_back(&item);
         for (size_t i : group)
             clashing.push_back(&items[i]);
-        FFindings
-            .Add(RuleMenuAccessKeyDuplicate, FFileName, clashing[1]->Obj->Line,
-                 parent.Name + ": " + parent.ClassName,
-                 "Duplicate access key " + KeyText(clashing[0]->Key) +
-                     " in menu: " + JoinNames(clashing))
+        Add(RuleMenuAccessKeyDuplicate, *clashing[1]->Obj, parent.Name + ": " + parent.ClassName,
+            "Duplicate access key " + KeyText(clashing[0]->Key) +
+                " in menu: " + JoinNames(clashing))
             .Details = KeyDetails("Items of this menu", scope, clashing, "");
     }
 }
@@ -481,10 +490,9 @@ void TFormCheck::CheckWindow() {
                         return OnScreenTogether(control, *member);
                     }))
                     scope.push_back(&control);
-            FFindings
-                .Add(RuleAccessKeyDuplicate, FFileName, clashing[1]->Obj->Line, FContext,
-                     "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
-                         JoinNames(clashing))
+            Add(RuleAccessKeyDuplicate, *clashing[1]->Obj, FContext,
+                "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
+                    JoinNames(clashing))
                 .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
         }
     }
@@ -537,9 +545,8 @@ void TFormCheck::CheckShortcuts() {
         std::string names;
         for (const TDfmObject* command : commands)
             names += (names.empty() ? "" : ", ") + command->Name;
-        FFindings
-            .Add(RuleShortcutDuplicate, FFileName, commands[1]->Line, FContext,
-                 "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
+        Add(RuleShortcutDuplicate, *commands[1], FContext,
+            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
             .Details = "Users of the shortcut:\n" + details;
     }
 }
@@ -584,9 +591,10 @@ std::string ShortcutText(std::int32_t shortcut) {
 }
 
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
-                     const TAccessKeyOptions& Options, TFindingList& Findings) {
+                     const TAccessKeyOptions& Options, TFindingList& Findings,
+                     std::vector<const TDfmObject*>* Reported) {
     for (const auto& form : Root.Children)
-        TFormCheck(*form, FileName, Options, Findings);
+        TFormCheck(*form, FileName, Options, Findings, Reported);
 }
 
 } // namespace orvane
