@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -113,6 +114,34 @@ std::string KeyText(char32_t key) {
 const TDfmProp* StringProp(const TDfmObject& obj, const std::string& name) {
     const TDfmProp* prop = obj.FindProp(name);
     return prop != nullptr && prop->ValueKind == vkString ? prop : nullptr;
+}
+
+// A menu line: it runs nothing, so its key and shortcut are nobody's.
+bool IsSeparator(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    return caption != nullptr && TrimBlanks(caption->Value) == "-";
+}
+
+// What a command's caption says, for telling one command offered in two places from two
+// commands: without its key marker and closing ellipsis, lower-cased; empty without caption.
+std::string CommandText(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    if (caption == nullptr) return {};
+    std::string_view text = TrimBlanks(caption->Value);
+    for (std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
+        if (text.ends_with(ellipsis))
+            text = TrimBlanks(text.substr(0, text.size() - ellipsis.size()));
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size()) break; // "&&" keeps one
+        plain += text[i];
+    }
+    auto* lowered =
+        utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(plain.c_str()));
+    if (lowered == nullptr) return plain;
+    std::string folded(reinterpret_cast<const char*>(lowered));
+    std::free(lowered);
+    return folded;
 }
 
 // An object that shows a caption, with the key the caption gives it.
@@ -369,6 +398,7 @@ void TFormCheck::Walk(const TDfmObject& form) {
 void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
     const bool menuItem = IsMenuItem(obj);
     if (menuItem || IsAction(obj)) {
+        if (menuItem && IsSeparator(obj)) return;
         const std::int32_t value = obj.GetIntProp("ShortCut", 0) & 0xFFFF;
         if ((value & 0xFF) != 0) FShortcuts.push_back({&obj, value, !menuItem});
         return;
@@ -395,7 +425,7 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
     for (const auto& child : parent.Children) {
         if (child->IsCollectionItem || !IsMenuItem(*child)) continue;
         const TDfmProp* caption = StringProp(*child, "Caption");
-        if (caption == nullptr || TrimBlanks(caption->Value) == "-") continue;
+        if (caption == nullptr || IsSeparator(*child)) continue;
         items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
     }
     for (const auto& group : SharedKeys(items)) {
@@ -509,6 +539,7 @@ void TFormCheck::CheckShortcuts() {
     for (const auto& group : groups) {
         // A menu item linked to an action of the group runs that action: one command.
         std::vector<const TDfmObject*> commands;
+        std::vector<std::string> texts; // of the commands
         std::string details;
         for (const TShortcutUse* use : group) {
             const TDfmObject* command = use->Obj;
@@ -524,8 +555,15 @@ void TFormCheck::CheckShortcuts() {
                 }
             }
             details += ", line " + std::to_string(use->Obj->Line) + ")\n";
-            if (std::find(commands.begin(), commands.end(), command) == commands.end())
-                commands.push_back(command);
+            // Commands of one caption are one command offered in several places (a popup
+            // beside the main menu, a list per panel): the key means the same everywhere.
+            std::string text = CommandText(*command);
+            bool known = std::find(commands.begin(), commands.end(), command) != commands.end();
+            known = known ||
+                    (!text.empty() && std::find(texts.begin(), texts.end(), text) != texts.end());
+            if (known) continue;
+            commands.push_back(command);
+            texts.push_back(std::move(text));
         }
         std::vector<const TDfmObject*> popups;
         for (const TDfmObject* command : commands)

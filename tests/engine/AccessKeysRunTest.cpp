@@ -148,11 +148,11 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
           {"child.dfm",
            child + Obj("inherited", "btnFind", "TButton", {"Caption = '&Name it'"}) +
                "  object pm: TMainMenu\n" +
-               Obj("object", "miOpen", "TMenuItem", {"Caption = 'Open'", "ShortCut = 16463"}) +
+               Obj("object", "miRecent", "TMenuItem", {"Caption = 'Recent'", "ShortCut = 16463"}) +
                "  end\nend\n"}},
          {"Warning|child.dfm|1|frmChild: TfrmChild|Duplicate access key Alt+N: btnFind, "
           "lblName / in base.dfm, line 5",
-          "Warning|child.dfm|6|frmChild: TfrmChild|Shortcut Ctrl+O is used by actOpen, miOpen / "
+          "Warning|child.dfm|6|frmChild: TfrmChild|Shortcut Ctrl+O is used by actOpen, miRecent / "
           "own"}},
         {"a duplicate inside the ancestor is reported once, on the ancestor",
          {{"base.dfm", "object frmBase: TfrmBase\n" +
