@@ -53,7 +53,8 @@ const TRule RuleShortcutDuplicate{
     "Two commands of a form share a shortcut.",
     "Give each command of the form its own ShortCut: a shared one runs only the first command "
     "that claims it. A menu item linked to the action that holds the shortcut is the same "
-    "command and may repeat it."};
+    "command and may repeat it, and so may commands of the same caption (one per panel, a "
+    "popup menu's item beside the main menu's)."};
 
 namespace {
 
