@@ -12,12 +12,12 @@
 #                                     CSPELL=/tmp/cspell/node_modules/.bin/cspell, STAT=median,
 #                                     CORPUS_SRC=../shared/corpus-src beside the repository)
 set -euo pipefail
+STAT=${STAT:-median}
 source "$(dirname "$0")/common.sh"
 need_cli
 
 CSPELL=${CSPELL:-/tmp/cspell/node_modules/.bin/cspell}
 CSPELL_RUNS=${CSPELL_RUNS:-1}
-STAT=${STAT:-median}
 CORPUS_SRC=${CORPUS_SRC:-$(dirname "$REPO_DIR")/shared/corpus-src}
 ENGLISH_TREES="TurboPack__AsyncPro fmtlib__fmt google__googletest"
 COPIES=${COPIES:-1}
@@ -34,12 +34,15 @@ echo "{\"general\": {\"sourceExtensions\": \"${EXTS// /,}\"}}" > "$config"
 english_only=$WORK/spelling-nodetect.cfg
 echo "{\"general\": {\"sourceExtensions\": \"${EXTS// /,}\"}, \"spelling\": {\"detectLanguage\": false}}" > "$english_only"
 
+# The files a --list-files command lists, without those it marks as ignored (vendored folders).
+collected() { "$@" | grep -v ' (ignored)$' || true; }
+
 # The C/C++ files of /usr/include that a folder scan collects (it passes over folders such as
 # debug), copied so that all three tools see exactly these files.
 usr=$WORK/usr-include-x$COPIES
 if [ ! -e "$usr/.complete" ]; then
     rm -rf "$usr"
-    "$ORVANE_CLI" --config "$config" --list-files /usr/include | sed 's|^/usr/include/||' |
+    collected "$ORVANE_CLI" --config "$config" --list-files /usr/include | sed 's|^/usr/include/||' |
         tr '\n' '\0' > "$WORK/usr.lst"
     for ((c = 1; c <= COPIES; c++)); do
         mkdir -p "$usr/copy$c"
@@ -55,7 +58,7 @@ if [ "$GEN_FILES" -gt 0 ] && [ ! -e "$gen/.complete" ]; then
     make_tree_once "$WORK/tree$GEN_FILES" "$GEN_FILES" --seed 7
     rm -rf "$gen"
     mkdir -p "$gen"
-    "$ORVANE_CLI" --list-files "$WORK/tree$GEN_FILES" | grep -iv '\.dfm$' > "$WORK/gen.lst"
+    collected "$ORVANE_CLI" --list-files "$WORK/tree$GEN_FILES" | grep -iv '\.dfm$' > "$WORK/gen.lst"
     (cd "$WORK/tree$GEN_FILES" && sed "s|^$WORK/tree$GEN_FILES/||" "$WORK/gen.lst" | tr '\n' '\0' |
         xargs -0 cp --parents -t "$gen")
     touch "$gen/.complete"
@@ -82,7 +85,7 @@ machine_line
 echo "cspell $("$CSPELL" --version), $(codespell --version | sed 's/^/codespell /'), orvane-cli $("$ORVANE_CLI" --version | head -1)"
 echo "CPU time: the $STAT of $RUNS runs (cspell: of $CSPELL_RUNS)"
 for dir in "${sets[@]}"; do
-    "$ORVANE_CLI" --config "$config" --list-files "$dir" > "$WORK/set.lst"
+    collected "$ORVANE_CLI" --config "$config" --list-files "$dir" > "$WORK/set.lst"
     files=$(wc -l < "$WORK/set.lst")
     bytes=$(list_bytes "$WORK/set.lst")
     echo
