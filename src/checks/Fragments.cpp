@@ -51,8 +51,10 @@ bool HasBlank(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsBlank);
 }
 
-// A command-line flag: "-W..." or "--..." followed by a letter.
+// A command-line flag: "-W..." or "--..." followed by a letter, also in quotes or brackets.
 bool IsFlag(std::string_view token) {
+    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+        token.remove_prefix(1);
     size_t dashes = 0;
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
         ++dashes;
@@ -102,7 +104,38 @@ void BlankCalls(std::string& text, size_t from, size_t to) {
     }
 }
 
+// Blanks the character references of HTML and XML in text[from, to): "&apos;", "&#39;",
+// "&#x27;".
+void BlankEntities(std::string& text, size_t from, size_t to) {
+    for (size_t amp = text.find('&', from); amp < to; amp = text.find('&', amp + 1)) {
+        size_t end = amp + 1;
+        if (end < to && text[end] == '#') ++end;
+        const size_t name = end;
+        while (end < to && IsIdentifierChar(text[end]))
+            ++end;
+        if (end > name && end < to && text[end] == ';') Blank(text, amp, end + 1);
+    }
+}
+
 } // namespace
+
+bool IsKeyLiteral(std::string_view Text) {
+    bool letter = false;
+    for (char c : TrimBlanks(Text)) {
+        if (c >= 'A' && c <= 'Z') return false;
+        if (!IsIdentifierChar(c) && c != '-' && c != '.') return false;
+        letter = letter || IsAsciiLetter(c);
+    }
+    return letter;
+}
+
+bool IsAssemblyTemplate(std::string_view Literal) {
+    for (size_t at = Literal.find("%%"); at != std::string_view::npos;
+         at = Literal.find("%%", at + 2)) {
+        if (at + 2 < Literal.size() && IsAsciiLetter(Literal[at + 2])) return true;
+    }
+    return false;
+}
 
 bool IsDateTimePicture(std::string_view Word) {
     // Runs of one picture letter, each at least two long; a single T may join date and time.
@@ -173,6 +206,7 @@ void BlankFragments(std::string& Text) {
             Blank(Text, pos, end);
         } else {
             BlankCalls(Text, pos, end);
+            BlankEntities(Text, pos, end);
         }
         blankNext = directive;
         pos = end;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -75,11 +76,14 @@ public:
 
 private:
     void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // An unknown word that is a form of a known one (see WordForms.h); cached per word.
+    bool IsKnownForm(const std::string& Word);
 
     std::vector<std::unique_ptr<THunspell>> FDictionaries;
     std::unordered_set<std::string> FIgnoreWords; // case-folded
     std::unordered_set<std::string> FKnownWords;
     std::unordered_set<std::string> FUnknownWords;
+    std::unordered_map<std::string, bool> FFormVerdicts;
     std::vector<std::string> FMessages;
     // Whether an opened dictionary is of a language written in that script.
     bool FReadsGreek = false;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t MinPartLength = 3;
 constexpr size_t MinTypoLength = 6;
+// A plural of four letters ("thes") is more often a slip than a project word.
+constexpr size_t MinPluralLength = 4;
 
 bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -116,7 +118,11 @@ void TVocabulary::Clear() {
 bool TVocabulary::Excuses(const std::string& Word,
                           const std::function<bool(const std::string&)>& IsKnown) {
     if (const auto it = FVerdicts.find(Word); it != FVerdicts.end()) return it->second;
-    const bool excused = Contains(Word) && !LooksLikeTypo(Word, IsKnown);
+    // A plural or third person of a project word ("bigints", "codecvts") is excused with it.
+    const bool projectWord =
+        Contains(Word) || (Word.size() > MinPluralLength && Word.back() == 's' &&
+                           Contains(std::string_view(Word).substr(0, Word.size() - 1)));
+    const bool excused = projectWord && !LooksLikeTypo(Word, IsKnown);
     FVerdicts.emplace(Word, excused);
     return excused;
 }

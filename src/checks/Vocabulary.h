@@ -26,9 +26,9 @@ public:
     void Clear();
     size_t Count() const { return FWords.Count(); }
 
-    // True when the project's identifiers excuse an unknown word: the vocabulary holds it and
-    // it is no typo of a dictionary word (see LooksLikeTypo). IsKnown answers for the
-    // dictionaries; verdicts are cached per word.
+    // True when the project's identifiers excuse an unknown word: the vocabulary holds it (or
+    // it without a final "s") and it is no typo of a dictionary word (see LooksLikeTypo). IsKnown
+    // answers for the dictionaries; verdicts are cached per word.
     bool Excuses(const std::string& Word, const std::function<bool(const std::string&)>& IsKnown);
 
 private:

@@ -5,6 +5,7 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "checks/FormTextLines.h"
+#include "checks/Fragments.h"
 #include "checks/IgnoreDirectives.h"
 #include "checks/LanguageChoice.h"
 #include "checks/SourceText.h"
@@ -97,6 +98,7 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
     ExtractTextsWithDirectives(
         text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            if (options.CodeAware && kind == stStringLiteral && IsKeyLiteral(piece)) return;
             FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
                       findings, nullptr, {}, &directives);

@@ -233,6 +233,16 @@ TEST_F(SpellCheckTest, CachesKeepTheExactCase) {
     }
 }
 
+TEST_F(SpellCheckTest, NamesInLowerCaseAreKnownFormsInCode) {
+    TSpellChecker checker;
+    checker.LoadDictionaries(Folder, {"tiny_other"});
+    TSpellOptions aware;
+    aware.CodeAware = true;
+    EXPECT_THAT(UnknownOf(checker, "paris pariss", aware), ElementsAre("pariss"));
+    EXPECT_THAT(UnknownOf(checker, "paris pariss"), ElementsAre("paris", "pariss"));
+    EXPECT_FALSE(checker.IsWordKnown("paris")); // the dictionary answer itself is unchanged
+}
+
 TEST_F(SpellCheckTest, RealEnglishDictionary) {
     TSpellChecker checker;
     checker.LoadDictionaries(BinDict, {"en_US"});
@@ -315,7 +325,10 @@ TEST(SpellCheckRules, CodeAwareWords) {
          {"the", "parser", "state"}},
         {"contraction kept whole", "it doesn't", aware, {"doesn't"}},
         {"plain rules keep the possessive", "executable's", TSpellOptions(), {"executable's"}},
-        {"type-prefixed names", "IDispatch TButton CString Teh", aware, {"Teh"}},
+        {"names that start with capitals",
+         "IDispatch TButton CString GLWidget MIPSpro NULLs IDs Teh TeH",
+         aware,
+         {"Teh"}},
         {"pictures and placeholders", "yyyy-mm-dd xxxx ufffd abcd wrod", aware, {"wrod"}},
         {"fragments blanked", "run -Wall on /usr/lib nwo", aware, {"run", "nwo"}},
         {"names inside sentences",
@@ -323,7 +336,21 @@ TEST(SpellCheckRules, CodeAwareWords) {
          names,
          {"Ask", "and", "Teh", "end"}},
         {"names judged without the comment rule", "ask Fulkerson", aware, {"ask", "Fulkerson"}},
+        {"prefix written apart", "mis-spelled seg-fault mis-tpyed", aware, {"mis", "tpyed"}},
+        {"apostrophe suffixes judged by the stem",
+         "regfree'ing unparen'd wrod'll",
+         aware,
+         {"regfree", "unparen", "wrod"}},
+        {"file and host names before punctuation",
+         "(see main.cpp), at bbs.example.com) or end.) wrod.)",
+         aware,
+         {"see", "end", "wrod"}},
+        {"plain rules keep pieces, suffixes and plurals",
+         "mis-spelled regfree'ing NULLs",
+         TSpellOptions(),
+         {"mis", "spelled", "regfree'ing", "NULLs"}},
     };
+    checker.SetIgnoreWords({"misspelled", "segfault"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UnknownOf(checker, c.text, c.options), c.want);

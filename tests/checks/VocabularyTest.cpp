@@ -80,3 +80,24 @@ TEST(VocabularyTest, HarvestFromCodeAndForms) {
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     EXPECT_FALSE(vocabulary.Contains("zzcaption"));
 }
+
+TEST(VocabularyTest, PluralsOfProjectWords) {
+    TVocabulary vocabulary;
+    for (std::string_view id : {"bigint", "codecvt", "recieveMode", "TheName"})
+        vocabulary.AddIdentifier(id);
+    const auto known = [](const std::string& word) { return Known(word) || word == "receives"; };
+    struct Case {
+        const char* word;
+        bool excused;
+    };
+    // The plural of a misspelt identifier is still a typo; a plural of four letters is too
+    // short to tell from a slip.
+    const Case cases[] = {
+        {"bigints", true},   {"codecvts", true},  {"bigint", true}, {"bigintss", false},
+        {"bigintes", false}, {"recieves", false}, {"thes", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(vocabulary.Excuses(c.word, known), c.excused);
+    }
+}
