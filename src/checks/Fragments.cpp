@@ -25,11 +25,24 @@ void Blank(std::string& text, size_t from, size_t to) {
               text.begin() + static_cast<std::ptrdiff_t>(std::min(to, text.size())), ' ');
 }
 
-// Markers after which the rest of the text is names and dates: licence and author lines.
-// Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 10> NameLineMarkers = {
-    "spdx-",    "\xC2\xA9",    "(c) ",          "@author",       "author:",
-    "authors:", "written by ", "maintained by", "contributors:", "contributor(s)"};
+// Markers after which the rest of the text is names, dates or settings: licence and author
+// lines, editor mode lines. Compared without regard to ASCII case.
+constexpr std::array<std::string_view, 11> NameLineMarkers = {
+    "spdx-",       "\xC2\xA9",      "(c) ",          "@author",        "author:", "authors:",
+    "written by ", "maintained by", "contributors:", "contributor(s)", "vim:"};
+
+// Documentation commands (after "@" or "\\") whose next token is a name from the code: a
+// parameter, a group, a referenced entity, an exception type.
+constexpr std::array<std::string_view, 13> NameCommands = {
+    "param",      "tparam",  "c",      "p",     "a",         "ref",   "defgroup",
+    "addtogroup", "ingroup", "throws", "throw", "exception", "retval"};
+
+bool IsNameCommand(std::string_view token) {
+    if (token.size() < 2 || (token[0] != '@' && token[0] != '\\')) return false;
+    std::string_view name = token.substr(1);
+    name = name.substr(0, name.find('[')); // @param[in]
+    return std::find(NameCommands.begin(), NameCommands.end(), name) != NameCommands.end();
+}
 
 // Tokens that switch a tool on or off together with the token after them.
 constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:", "fmt:"};
@@ -191,6 +204,7 @@ void BlankFragments(std::string& Text) {
             ++end;
         const std::string_view token = std::string_view(Text).substr(pos, end - pos);
         const bool directive =
+            IsNameCommand(token) ||
             std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
                         [&](std::string_view d) { return SameTextAscii(token, d); });
         if (StartsWithTextAscii(token, "NOLINT")) {

@@ -4,6 +4,7 @@
 
 #include "base/TextUtils.h"
 #include "checks/SpellCheck.h"
+#include "checks/WordForms.h"
 #include "dfm/DfmParser.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ constexpr size_t MinPartLength = 3;
 constexpr size_t MinTypoLength = 6;
 // A plural of four letters ("thes") is more often a slip than a project word.
 constexpr size_t MinPluralLength = 4;
+constexpr int MinTermFiles = 3;
 
 bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -151,6 +153,35 @@ void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChe
     };
     Findings.RemoveIf([&](const TFinding& finding) {
         return finding.Rule == &RuleUnknownWord && Vocabulary.Excuses(finding.Word, isKnown);
+    });
+}
+
+void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker) {
+    struct TSeen {
+        const std::string* LastFile = nullptr;
+        int Files = 0;
+    };
+    std::unordered_map<std::string, TSeen> seen; // by case-folded word
+    for (int i = 0; i < Findings.Count(); ++i) {
+        const TFinding& finding = Findings[i];
+        if (finding.Rule != &RuleUnknownWord) continue;
+        TSeen& word = seen[FoldCase(finding.Word)];
+        if (word.LastFile && *word.LastFile == finding.FileName) continue;
+        word.LastFile = &finding.FileName;
+        ++word.Files;
+    }
+    std::unordered_map<std::string, bool> terms;
+    for (const auto& [word, item] : seen) {
+        if (item.Files < MinTermFiles) continue;
+        terms[word] = !IsOneEditFromKnown(word, [&Checker](const std::string& candidate) {
+            return Checker.InDictionaries(candidate);
+        });
+    }
+    if (terms.empty()) return;
+    Findings.RemoveIf([&](const TFinding& finding) {
+        if (finding.Rule != &RuleUnknownWord) return false;
+        const auto it = terms.find(FoldCase(finding.Word));
+        return it != terms.end() && it->second;
     });
 }
 

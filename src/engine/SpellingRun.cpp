@@ -112,7 +112,9 @@ void TSpellingRun::HarvestForm(const TDfmObject& root) {
 }
 
 void TSpellingRun::Finish(TFindingList& findings) {
-    if (FOptions->CodeAware) DropProjectWords(findings, *FVocabulary, *FChecker);
+    if (!FOptions->CodeAware) return;
+    DropProjectWords(findings, *FVocabulary, *FChecker);
+    DropProjectTerms(findings, *FChecker);
 }
 
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
