@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 11> NameLineMarkers = {
     "spdx-",       "\xC2\xA9",      "(c) ",          "@author",        "author:", "authors:",
     "written by ", "maintained by", "contributors:", "contributor(s)", "vim:"};
 
-// Documentation commands (after "@" or "\\") whose next token is a name from the code: a
-// parameter, a group, a referenced entity, an exception type.
+// Documentation commands (after "@", or "\" for those of two letters or more) whose next
+// token is a name from the code: a parameter, a group, a referenced entity, an exception type.
 constexpr std::array<std::string_view, 13> NameCommands = {
     "param",      "tparam",  "c",      "p",     "a",         "ref",   "defgroup",
     "addtogroup", "ingroup", "throws", "throw", "exception", "retval"};
@@ -41,6 +41,8 @@ bool IsNameCommand(std::string_view token) {
     if (token.size() < 2 || (token[0] != '@' && token[0] != '\\')) return false;
     std::string_view name = token.substr(1);
     name = name.substr(0, name.find('[')); // @param[in]
+    // "\c" or "\a" in a comment is more often an escape than a command.
+    if (name.size() == 1 && token[0] == '\\') return false;
     return std::find(NameCommands.begin(), NameCommands.end(), name) != NameCommands.end();
 }
 

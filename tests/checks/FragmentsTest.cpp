@@ -53,6 +53,7 @@ TEST(FragmentsTest, BlankedFragments) {
         {"names after documentation commands",
          "@param[in] nelem count, \\tparam Tx type, @c rlen or @defgroup mathsf nwo",
          "count, type, or nwo"},
+        {"one-letter command after a backslash", "or \\c otherwise", "or \\c otherwise"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
