@@ -358,8 +358,11 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             }
         });
         if (wordStart != std::string_view::npos) emitPiece(token.substr(wordStart));
+        // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
+        const bool initial =
+            token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
         const size_t last = token.find_last_not_of("\"')");
-        sentenceStart = last != std::string_view::npos &&
+        sentenceStart = !initial && last != std::string_view::npos &&
                         std::string_view(".!?:").find(token[last]) != std::string_view::npos;
     };
     size_t tokenStart = std::string_view::npos;

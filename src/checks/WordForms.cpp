@@ -41,23 +41,26 @@ bool IsLowerAscii(char c) {
 
 // A known word of four letters or more after a prefix or before a suffix, or two of them
 // (neither a function word).
-bool IsBuiltOfKnownWords(const std::string& word, const TIsKnownWord& IsKnown) {
+// Returns the known word built on, or an empty text.
+std::string BuiltOfKnownWords(const std::string& word, const TIsKnownWord& IsKnown) {
     for (std::string_view prefix : Prefixes) {
         if (word.size() >= prefix.size() + MinStemLength && word.starts_with(prefix) &&
             IsKnown(word.substr(prefix.size())))
-            return true;
+            return word.substr(prefix.size());
     }
     for (std::string_view suffix : Suffixes) {
-        if (word.size() >= suffix.size() + MinStemLength && word.ends_with(suffix) &&
-            IsKnown(word.substr(0, word.size() - suffix.size())))
-            return true;
+        if (word.size() < suffix.size() + MinStemLength || !word.ends_with(suffix)) continue;
+        const std::string stem = word.substr(0, word.size() - suffix.size());
+        // A final "e" goes before a suffix of a vowel: stride -> strided, emplace -> emplacing.
+        if (IsKnown(stem)) return stem;
+        if (suffix[0] != 's' && IsKnown(stem + "e")) return stem + "e";
     }
     for (size_t cut = MinStemLength; cut + MinStemLength <= word.size(); ++cut) {
         const std::string first = word.substr(0, cut), second = word.substr(cut);
         if (!IsFunctionWord(first) && !IsFunctionWord(second) && IsKnown(first) && IsKnown(second))
-            return true;
+            return first;
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -104,9 +107,13 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
     }
     if (!ascii) return false;
     // A slip of one letter in a known word can read as such a build ("repored": re + pored;
-    // "untill": un + till), so a word one edit from a known one is no build.
+    // "untill": un + till), so a word one edit from a known one (other than the one built on:
+    // strided, stride) is no build.
     const std::string word = AsciiLowerCase(Word);
-    return IsBuiltOfKnownWords(word, IsKnown) && !IsOneEditFromKnown(word, IsKnown);
+    const std::string base = BuiltOfKnownWords(word, IsKnown);
+    return !base.empty() && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
+        return candidate != base && IsKnown(candidate);
+    });
 }
 
 size_t ApostropheStemLength(std::string_view Word) {

@@ -335,6 +335,7 @@ TEST(SpellCheckRules, CodeAwareWords) {
          "Ask Fulkerson and Wellons. Teh end",
          names,
          {"Ask", "and", "Teh", "end"}},
+        {"names after initials", "by C. E. Leiserson. Teh end", names, {"Teh", "end"}},
         {"names judged without the comment rule", "ask Fulkerson", aware, {"ask", "Fulkerson"}},
         {"prefix written apart", "mis-spelled seg-fault mis-tpyed", aware, {"mis", "tpyed"}},
         {"apostrophe suffixes judged by the stem",

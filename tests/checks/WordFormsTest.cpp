@@ -10,7 +10,7 @@ TEST(WordFormsTest, FormsOfKnownWords) {
     const std::set<std::string> dictionary = {
         "Jupiter", "Joe",      "square",  "problematic", "till",   "until",
         "pored",   "reported", "haps",    "perhaps",     "thread", "dispatch",
-        "heap",    "checker",  "convert", "convertible", "word"};
+        "heap",    "checker",  "convert", "convertible", "word",   "stride"};
     const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
     struct Case {
         const char* word;
@@ -25,6 +25,8 @@ TEST(WordFormsTest, FormsOfKnownWords) {
         {"Nonproblematic", true}, // prefix at a sentence start
         {"multithread", true},    //
         {"dispatchable", true},   // suffix
+        {"strided", true},        // suffix after a final "e"
+        {"probeing", false},      // probe + ing, but one edit from "probing"
         {"heapchecker", true},    // two words joined
         {"nonsquar", false},      // the stem must be known
         {"heapcheckr", false},    //
