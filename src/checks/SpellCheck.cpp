@@ -225,6 +225,10 @@ bool TSpellChecker::InDictionaries(const std::string& Word) {
     return false;
 }
 
+bool TSpellChecker::InMainDictionary(const std::string& Word) {
+    return !FDictionaries.empty() && FDictionaries.front()->Spell(Word);
+}
+
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     if (CodePointCount(Part) < Options.MinWordLength) return;
@@ -235,16 +239,14 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
         if (first >= 0x370 && first <= 0x3FF && !FReadsGreek) return;
         if (first >= 0x400 && first <= 0x52F && !FReadsCyrillic) return;
     }
-    const std::string part(Part);
-    if (!IsWordKnown(part) && !(Options.CodeAware && IsKnownForm(part))) Unknown.Add(Part);
+    if (!IsWordKnown(std::string(Part))) Unknown.Add(Part);
 }
 
 bool TSpellChecker::IsKnownForm(const std::string& Word) {
     if (const auto it = FFormVerdicts.find(Word); it != FFormVerdicts.end()) return it->second;
-    // Many one-off questions: asked without filling the caches.
-    const bool known = IsFormOfKnownWord(Word, [this](const std::string& word) {
-        return FIgnoreWords.count(FoldCase(word)) > 0 || InDictionaries(word);
-    });
+    // Many one-off questions: asked of the main dictionary alone, without filling the caches.
+    const bool known =
+        IsFormOfKnownWord(Word, [this](const std::string& word) { return InMainDictionary(word); });
     FFormVerdicts.emplace(Word, known);
     return known;
 }

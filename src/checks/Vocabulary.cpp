@@ -174,7 +174,7 @@ void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker) {
     for (const auto& [word, item] : seen) {
         if (item.Files < MinTermFiles) continue;
         terms[word] = !IsOneEditFromKnown(word, [&Checker](const std::string& candidate) {
-            return Checker.InDictionaries(candidate);
+            return Checker.InMainDictionary(candidate);
         });
     }
     if (terms.empty()) return;

@@ -114,6 +114,9 @@ void TSpellingRun::HarvestForm(const TDfmObject& root) {
 void TSpellingRun::Finish(TFindingList& findings) {
     if (!FOptions->CodeAware) return;
     DropProjectWords(findings, *FVocabulary, *FChecker);
+    findings.RemoveIf([this](const TFinding& finding) {
+        return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
+    });
     DropProjectTerms(findings, *FChecker);
 }
 

@@ -233,13 +233,11 @@ TEST_F(SpellCheckTest, CachesKeepTheExactCase) {
     }
 }
 
-TEST_F(SpellCheckTest, NamesInLowerCaseAreKnownFormsInCode) {
+TEST_F(SpellCheckTest, NamesInLowerCaseAreKnownForms) {
     TSpellChecker checker;
     checker.LoadDictionaries(Folder, {"tiny_other"});
-    TSpellOptions aware;
-    aware.CodeAware = true;
-    EXPECT_THAT(UnknownOf(checker, "paris pariss", aware), ElementsAre("pariss"));
-    EXPECT_THAT(UnknownOf(checker, "paris pariss"), ElementsAre("paris", "pariss"));
+    EXPECT_TRUE(checker.IsKnownForm("paris"));
+    EXPECT_FALSE(checker.IsKnownForm("pariss"));
     EXPECT_FALSE(checker.IsWordKnown("paris")); // the dictionary answer itself is unchanged
 }
 
