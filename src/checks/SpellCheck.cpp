@@ -244,9 +244,11 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
 
 bool TSpellChecker::IsKnownForm(const std::string& Word) {
     if (const auto it = FFormVerdicts.find(Word); it != FFormVerdicts.end()) return it->second;
-    // Many one-off questions: asked of the main dictionary alone, without filling the caches.
-    const bool known =
-        IsFormOfKnownWord(Word, [this](const std::string& word) { return InMainDictionary(word); });
+    // Many one-off questions: asked of the ignore list and the main dictionary alone, without
+    // filling the caches. The edits tried are lower case, as the ignore list's keys are.
+    const bool known = IsFormOfKnownWord(Word, [this](const std::string& word) {
+        return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+    });
     FFormVerdicts.emplace(Word, known);
     return known;
 }
