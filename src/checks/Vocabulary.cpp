@@ -120,10 +120,12 @@ void TVocabulary::Clear() {
 bool TVocabulary::Excuses(const std::string& Word,
                           const std::function<bool(const std::string&)>& IsKnown) {
     if (const auto it = FVerdicts.find(Word); it != FVerdicts.end()) return it->second;
-    // A plural or third person of a project word ("bigints", "codecvts") is excused with it.
+    // A plural or third person of a project word ("bigints", "codecvts") is excused with it,
+    // unless that word is a dictionary word: the dictionary knows its right forms ("datas").
+    const std::string stem = Word.substr(0, Word.size() - 1);
     const bool projectWord =
-        Contains(Word) || (Word.size() > MinPluralLength && Word.back() == 's' &&
-                           Contains(std::string_view(Word).substr(0, Word.size() - 1)));
+        Contains(Word) ||
+        (Word.size() > MinPluralLength && Word.back() == 's' && Contains(stem) && !IsKnown(stem));
     const bool excused = projectWord && !LooksLikeTypo(Word, IsKnown);
     FVerdicts.emplace(Word, excused);
     return excused;

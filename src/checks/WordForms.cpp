@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace orvane {
 
@@ -15,8 +16,9 @@ constexpr size_t MinNameLength = 5;
 constexpr std::array<std::string_view, 13> Prefixes = {"anti", "auto", "de",  "inter",  "multi",
                                                        "non",  "over", "pre", "pseudo", "re",
                                                        "semi", "sub",  "un"};
-constexpr std::array<std::string_view, 8> Suffixes = {"ability", "able", "ably", "ed",
-                                                      "ers",     "er",   "ing",  "s"};
+// No "s": a word and its "s" are one edit apart, so the guard below would refuse it anyway.
+constexpr std::array<std::string_view, 7> Suffixes = {"ability", "able", "ably", "ed",
+                                                      "ers",     "er",   "ing"};
 constexpr std::array<std::string_view, 7> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
                                                                 "'ll", "'re", "'ve"};
 
@@ -40,27 +42,27 @@ bool IsLowerAscii(char c) {
 }
 
 // A known word of four letters or more after a prefix or before a suffix, or two of them
-// (neither a function word).
-// Returns the known word built on, or an empty text.
-std::string BuiltOfKnownWords(const std::string& word, const TIsKnownWord& IsKnown) {
+// (neither a function word). Gives the word one edit away that the build itself makes (the
+// stem before a dropped "e": strided, stride), or an empty text; nothing when not built.
+std::optional<std::string> BuiltOfKnownWords(const std::string& word, const TIsKnownWord& IsKnown) {
     for (std::string_view prefix : Prefixes) {
         if (word.size() >= prefix.size() + MinStemLength && word.starts_with(prefix) &&
             IsKnown(word.substr(prefix.size())))
-            return word.substr(prefix.size());
+            return std::string();
     }
     for (std::string_view suffix : Suffixes) {
         if (word.size() < suffix.size() + MinStemLength || !word.ends_with(suffix)) continue;
         const std::string stem = word.substr(0, word.size() - suffix.size());
+        if (IsKnown(stem)) return std::string();
         // A final "e" goes before a suffix of a vowel: stride -> strided, emplace -> emplacing.
-        if (IsKnown(stem)) return stem;
-        if (suffix[0] != 's' && IsKnown(stem + "e")) return stem + "e";
+        if (IsKnown(stem + "e")) return stem + "e";
     }
     for (size_t cut = MinStemLength; cut + MinStemLength <= word.size(); ++cut) {
         const std::string first = word.substr(0, cut), second = word.substr(cut);
         if (!IsFunctionWord(first) && !IsFunctionWord(second) && IsKnown(first) && IsKnown(second))
-            return first;
+            return std::string();
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -100,20 +102,21 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
         lower = lower && IsLowerAscii(c);
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     }
+    if (!ascii) return false;
+    // A slip of one letter in a known word can read as a name or a build ("fromm": Fromm;
+    // "repored": re + pored; "untill": un + till), so a word one edit from a known one (other
+    // than the one the build makes) is neither.
+    const std::string word = AsciiLowerCase(Word);
+    std::optional<std::string> except;
     if (lower && Word.size() >= MinNameLength) {
         std::string name(Word);
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
-        if (IsKnown(name)) return true;
+        if (IsKnown(name)) except = name;
     }
-    if (!ascii) return false;
-    // A slip of one letter in a known word can read as such a build ("repored": re + pored;
-    // "untill": un + till), so a word one edit from a known one (other than the one built on:
-    // strided, stride) is no build.
-    const std::string word = AsciiLowerCase(Word);
-    const std::string base = BuiltOfKnownWords(word, IsKnown);
-    return !base.empty() && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
-        return candidate != base && IsKnown(candidate);
-    });
+    if (!except) except = BuiltOfKnownWords(word, IsKnown);
+    return except && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
+               return candidate != *except && IsKnown(candidate);
+           });
 }
 
 size_t ApostropheStemLength(std::string_view Word) {

@@ -8,9 +8,9 @@ using namespace orvane;
 
 TEST(WordFormsTest, FormsOfKnownWords) {
     const std::set<std::string> dictionary = {
-        "Jupiter", "Joe",      "square",  "problematic", "till",   "until",
-        "pored",   "reported", "haps",    "perhaps",     "thread", "dispatch",
-        "heap",    "checker",  "convert", "convertible", "word",   "stride"};
+        "Jupiter", "Joe",     "Fromm",    "from",        "square",  "problematic", "till",
+        "until",   "pored",   "reported", "haps",        "perhaps", "thread",      "dispatch",
+        "heap",    "checker", "convert",  "convertible", "word",    "stride"};
     const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
     struct Case {
         const char* word;
@@ -21,6 +21,7 @@ TEST(WordFormsTest, FormsOfKnownWords) {
         {"jupitre", false},       // a misspelt name stays unknown
         {"JUPITER", false},       // only all lower case stands for the name
         {"joe", false},           // too short: typos of short words read as names
+        {"fromm", false},         // a name, but one edit from "from"
         {"nonsquare", true},      //
         {"Nonproblematic", true}, // prefix at a sentence start
         {"multithread", true},    //
