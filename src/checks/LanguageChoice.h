@@ -56,9 +56,10 @@ public:
 
     // Lists the candidates: one pair per language found in folders whose language is not
     // among the configured ones. They open when a text first needs them. Forgets the notes.
+    // configuredChecker holds the configured dictionaries; it must outlive the chooser's use.
     void Prepare(const std::vector<std::string>& folders,
                  const std::vector<std::string>& configured,
-                 const std::vector<std::string>& ignoreWords);
+                 const std::vector<std::string>& ignoreWords, TSpellChecker* configuredChecker);
     void AddIgnoreWord(const std::string& word);
     const std::vector<TDictionaryEntry>& Candidates() const { return FCandidateEntries; }
 
@@ -90,11 +91,21 @@ private:
     // The Latin language of most texts of the run so far, or null.
     const TLanguageInfo* RunLanguage() const;
     void Note(const std::string& language, const std::string& package, std::int32_t line);
+    // Whether a configured or candidate dictionary is of the language with that code.
+    bool HasDictionary(std::string_view code) const;
+    // Whether checker knows word once its accents are put right: up to two letters replaced
+    // by another of the same base letter among letters (the language's accented letters).
+    // Old code pages and keyboards made writers drop accents ("deja" for "déjà").
+    bool KnownWithAccents(TSpellChecker& checker, const std::string& language,
+                          const std::string& word, std::string_view letters);
 
     std::vector<TDictionaryEntry> FCandidateEntries;
     std::vector<std::unique_ptr<TCandidate>> FCandidates;
     std::vector<std::string> FIgnoreWords;
     std::vector<TScript> FConfiguredScripts;
+    std::vector<std::string> FConfiguredCodes;
+    TSpellChecker* FConfigured = nullptr;
+    std::map<std::string, bool> FAccentAnswers;        // by language and word
     std::unique_ptr<TSpellChecker> FWordLister;        // no dictionary: lists every checked word
     std::unique_ptr<TUnknownWords> FWords;             // scratch
     std::map<std::string, TNote> FNotes;               // by language or script name

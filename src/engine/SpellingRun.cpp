@@ -51,7 +51,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FDetectLanguage = spelling.detectLanguage;
     if (FDetectLanguage)
         FLanguages->Prepare({dictionaryFolder, spelling.systemDictionaryFolder}, languages,
-                            ignoreWords);
+                            ignoreWords, FChecker.get());
     return FChecker->DictionaryCount() > 0;
 }
 
