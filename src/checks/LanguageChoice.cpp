@@ -54,7 +54,7 @@ const TLatinEvidence LatinLanguages[] = {
     {{"pl", "Polish", "hunspell-pl"},
      {"nie", "jest", "się", "że", "dla", "oraz", "lub", "jak", "przez", "od", "ze", "są", "być",
       "już"},
-     "ąćęłńśźż"},
+     "ąćęłńóśźż"},
     {{"de", "German", "hunspell-de-de"},
      {"und", "der", "das", "nicht", "mit", "ist", "ein", "eine", "den", "dem", "für", "auf", "wird",
       "werden"},
@@ -271,6 +271,11 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     return best;
 }
 
+std::string_view TypicalLetters(const TLanguageInfo& language) {
+    const TLatinEvidence* evidence = EvidenceOf(language.Code);
+    return evidence ? evidence->Letters : std::string_view();
+}
+
 TLanguageChooser::TLanguageChooser()
     : FWordLister(std::make_unique<TSpellChecker>()), FWords(std::make_unique<TUnknownWords>()) {}
 
@@ -327,6 +332,32 @@ void TLanguageChooser::AddIgnoreWord(const std::string& word) {
     }
 }
 
+TSpellChecker* TLanguageChooser::Open(TCandidate& candidate) {
+    if (!candidate.Opened) {
+        candidate.Opened = true;
+        auto checker = std::make_unique<TSpellChecker>();
+        checker->LoadDictionaries(candidate.Entry.Folder, {candidate.Entry.Language});
+        checker->SetIgnoreWords(FIgnoreWords);
+        if (checker->DictionaryCount() > 0) candidate.Checker = std::move(checker);
+    }
+    return candidate.Checker.get();
+}
+
+bool TLanguageChooser::KnowsWord(const std::string& word, const TLanguageInfo* latin) {
+    // The dictionaries alone: many words of this question come from wrong decodings, which
+    // must not fill the caches.
+    if (FConfigured && FConfigured->InDictionaries(word)) return true;
+    const TScript script = DominantScript(word);
+    for (const auto& candidate : FCandidates) {
+        if (candidate->Script != script) continue;
+        if (script == scLatin && (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
+            continue;
+        TSpellChecker* checker = Open(*candidate);
+        if (checker && checker->InDictionaries(word)) return true;
+    }
+    return false;
+}
+
 TLanguageChooser::TCandidate*
 TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
                                 const std::vector<std::string>& words, int configuredKnown) {
@@ -338,14 +369,7 @@ TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool
         if (script == scLatin && !askAllLatin &&
             (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
             continue;
-        if (!candidate->Opened) {
-            candidate->Opened = true;
-            auto checker = std::make_unique<TSpellChecker>();
-            checker->LoadDictionaries(candidate->Entry.Folder, {candidate->Entry.Language});
-            checker->SetIgnoreWords(FIgnoreWords);
-            if (checker->DictionaryCount() > 0) candidate->Checker = std::move(checker);
-        }
-        if (!candidate->Checker) continue;
+        if (!Open(*candidate)) continue;
         const int known = static_cast<int>(
             std::count_if(words.begin(), words.end(), [&](const std::string& word) {
                 return candidate->Checker->IsWordKnown(word);

@@ -47,6 +47,9 @@ struct TLanguageInfo {
 };
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
 
+// The letters typical of a language GuessLatinLanguage answers (UTF-8, lower case).
+std::string_view TypicalLetters(const TLanguageInfo& language);
+
 class TLanguageChooser {
 public:
     TLanguageChooser();
@@ -70,6 +73,10 @@ public:
     bool Judge(std::string_view text, std::int32_t line, const TSpellOptions& options,
                TUnknownWords& unknown);
 
+    // Whether the configured dictionaries, or a candidate of the word's script (in Latin
+    // script only that of latin, which may be null), know word as it stands.
+    bool KnowsWord(const std::string& word, const TLanguageInfo* latin);
+
     // One Info finding per language noted since the last call, then forgets the notes.
     void AddFileFindings(const std::string& fileName, TFindingList& findings);
 
@@ -86,6 +93,8 @@ private:
     // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
     TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
                               const std::vector<std::string>& words, int configuredKnown);
+    // The candidate's checker, opened on first use; null when it does not open.
+    TSpellChecker* Open(TCandidate& candidate);
     // The language of a Latin text with unknownCount of its total words unknown, or null.
     const TLanguageInfo* LatinLanguage(std::string_view text, int unknownCount, int total) const;
     // The Latin language of most texts of the run so far, or null.

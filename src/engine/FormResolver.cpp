@@ -244,8 +244,8 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     auto form = std::make_unique<TFormFile>();
     form->Path = path;
     bool isBinary = false;
-    const std::string text =
-        ReadTextFile(path, isBinary, FOptions.Codepage, FOptions.DetectEncoding, &form->Codepage);
+    const std::string text = ReadTextFile(path, isBinary, FOptions.Codepage,
+                                          FOptions.DetectEncoding, &form->Codepage, FOptions.Score);
     if (!isBinary) {
         try {
             form->Root = ParseDfm(text);

@@ -3,6 +3,7 @@
 // them into one tree that remembers which file and line every object comes from.
 #pragma once
 
+#include "base/EncodingDetect.h"
 #include "dfm/DfmParser.h"
 #include "findings/Findings.h"
 
@@ -57,6 +58,7 @@ struct TFormReadOptions {
     bool ReadBinary = true;
     bool Resolve = true;         // look for ancestors and frames
     bool DetectEncoding = false; // text forms that are not UTF-8: detect their code page
+    TDecodingScore Score;        // judges the decodings of detected code pages, when given
 };
 
 class TFormResolver {
