@@ -211,7 +211,7 @@ TScript DominantScript(std::string_view text) {
 
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     const std::string folded = FoldCase(text);
-    std::vector<std::string_view> words;
+    std::vector<std::string_view> runs; // of letters
     size_t start = std::string::npos;
     size_t pos = 0;
     ForEachCodePoint(folded, [&](std::int32_t c) {
@@ -222,14 +222,14 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
         const bool letter = ScriptOf(c) == scLatin;
         if (letter && start == std::string::npos) start = pos;
         if (!letter && start != std::string::npos) {
-            words.push_back(std::string_view(folded).substr(start, pos - start));
+            runs.push_back(std::string_view(folded).substr(start, pos - start));
             start = std::string::npos;
         }
         pos += length;
     });
-    if (start != std::string::npos) words.push_back(std::string_view(folded).substr(start));
+    if (start != std::string::npos) runs.push_back(std::string_view(folded).substr(start));
     std::vector<std::string_view> elided;
-    for (std::string_view word : words) {
+    for (std::string_view word : runs) {
         const size_t begin = static_cast<size_t>(word.data() - folded.data());
         const size_t end = begin + word.size();
         if (begin > 0 && (IsAsciiLetterOrApostrophe(folded[begin - 1]) ||
@@ -246,6 +246,20 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
             (IsAsciiLetterOrApostrophe(folded[next]) ||
              static_cast<unsigned char>(folded[next]) >= 0x80))
             elided.push_back(word);
+    }
+
+    // Function words count only as words of prose: a whole token between blanks but for the
+    // punctuation around it. Joined to others ("guidelines-pro-type") it is code.
+    std::vector<std::string_view> words;
+    constexpr std::string_view blanks = " \t\r\n";
+    constexpr std::string_view punctuation = "\"'()[]{}<>,.;:!?";
+    for (size_t at = folded.find_first_not_of(blanks); at != std::string::npos;) {
+        const size_t end = std::min(folded.find_first_of(blanks, at), folded.size());
+        std::string_view token = std::string_view(folded).substr(at, end - at);
+        const size_t first = token.find_first_not_of(punctuation);
+        if (first != std::string_view::npos)
+            words.push_back(token.substr(first, token.find_last_not_of(punctuation) - first + 1));
+        at = folded.find_first_not_of(blanks, end);
     }
 
     // Each distinct function word or elided word counts two points, each distinct typical
