@@ -46,7 +46,8 @@ int ScoreDecoding(std::string_view text, const TKnownWord& known) {
     int score = 0;
     for (std::string_view word : words) {
         // Symbols at either end are punctuation ("n°"); between letters they cut the word.
-        bool letterSeen = false, symbolAfterLetter = false, broken = false, allTypical = true;
+        bool letterSeen = false, symbolAfterLetter = false, broken = false;
+        bool foreignLetter = false, allTypical = true;
         size_t n = 0;
         for (size_t pos = 0; pos < word.size(); pos += n) {
             const std::int32_t c = DecodeUtf8At(word, pos, n);
@@ -54,8 +55,11 @@ int ScoreDecoding(std::string_view text, const TKnownWord& known) {
             if (letter) {
                 broken = broken || symbolAfterLetter;
                 letterSeen = true;
-                if (c >= 0x80 && typical.find(FoldCase(word.substr(pos, n))) == std::string::npos)
-                    allTypical = false;
+                if (c >= 0x80) {
+                    foreignLetter = true;
+                    allTypical = allTypical &&
+                                 typical.find(FoldCase(word.substr(pos, n))) != std::string::npos;
+                }
             } else if (letterSeen) {
                 symbolAfterLetter = true;
             }
@@ -64,7 +68,7 @@ int ScoreDecoding(std::string_view text, const TKnownWord& known) {
             score -= 2;
         else if (letterSeen && known(std::string(word), language))
             score += 2;
-        else if (letterSeen && !typical.empty() && allTypical)
+        else if (foreignLetter && !typical.empty() && allTypical)
             score += 1;
     }
     return score;

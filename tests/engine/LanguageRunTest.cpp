@@ -34,9 +34,10 @@ std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& 
 
 // The checker after a spelling run over one file of ours with the given dictionary folder.
 std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
-                                           const std::string& fileName) {
+                                           const std::string& fileName,
+                                           const std::string& languages = "en_US") {
     settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
-    settings.spelling.languages = "en_US";
+    settings.spelling.languages = languages;
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
     TFileList files;
@@ -133,5 +134,28 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
         const auto checker = CheckFile(settings, dict, c.file);
         const std::string root = std::filesystem::path(c.file).parent_path().string();
         EXPECT_EQ(test::FindingLines(checker->Findings, root), c.want);
+    }
+}
+
+TEST(LanguageRunTest, FrenchWithoutItsAccents) {
+    if (!std::filesystem::exists(kSystemDict + "/fr_FR.dic"))
+        GTEST_SKIP() << "fr_FR not installed in " << kSystemDict << " (Debian hunspell-fr)";
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {"fr_FR"});
+    // Accents dropped by old keyboards and code pages are no misspellings; a wrong letter is.
+    const std::string file =
+        dir.Write("vehicule.cpp", "// Déja fait : le numero de l'arret est mis à jour.\n"
+                                  "// Le véhicule doit etre garé au dépot avant la fin.\n"
+                                  "// La fenêtre est fermée, le fichier n'est pas enregistrré.\n"
+                                  "void Gare(); // Le bus est déja parti\n");
+    const std::vector<std::string> want = {
+        "Warning|vehicule.cpp|3|comment|Unknown word \"enregistrré\""};
+    // French as a candidate of the language choice, and as a configured language: no note
+    // about a missing dictionary either way.
+    for (const char* languages : {"en_US", "en_US,fr_FR"}) {
+        SCOPED_TRACE(languages);
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, dict, file, languages);
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), want);
     }
 }
