@@ -159,3 +159,43 @@ TEST(LanguageRunTest, FrenchWithoutItsAccents) {
         EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), want);
     }
 }
+
+TEST(LanguageRunTest, BinaryFormStringsInTheirCodePage) {
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {});
+    // One form whose caption is a short string in cp1251: "Список пользователей".
+    const std::string caption = "\xD1\xEF\xE8\xF1\xEE\xEA \xEF\xEE\xEB\xFC\xE7\xEE\xE2"
+                                "\xE0\xF2\xE5\xEB\xE5\xE9";
+    const std::string form = std::string("TPF0\x06TForm1\x05"
+                                         "Form1\x07"
+                                         "Caption\x06") +
+                             static_cast<char>(caption.size()) + caption +
+                             std::string("\x00\x00", 2);
+    const std::string file = dir.Write("Users.dfm", form);
+    struct TCase {
+        const char* name;
+        bool detect;
+        std::string want; // the first finding
+        std::string details;
+    } cases[] = {
+        {"detected", true,
+         "Info|Users.dfm|0|spelling|Text in Russian not checked: no dictionary (for example "
+         "hunspell-ru)",
+         "\nRead as cp1251."},
+        // Switched off: the fallback code page, as before.
+        {"fallback", false, "Warning|Users.dfm|0|Form1.Caption|Unknown word \"Ńďčńîę\"", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppSettings settings;
+        settings.general.detectEncoding = c.detect;
+        settings.spelling.detectLanguage = c.detect;
+        const auto checker = CheckFile(settings, dict, file);
+        const std::vector<std::string> lines = test::FindingLines(checker->Findings, dir.Path());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], c.want);
+        const std::string& details = checker->Findings[0].Details;
+        EXPECT_EQ(details.substr(details.size() - std::min(details.size(), c.details.size())),
+                  c.details);
+    }
+}
