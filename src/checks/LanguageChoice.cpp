@@ -261,6 +261,14 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
             words.push_back(token.substr(first, token.find_last_not_of(punctuation) - first + 1));
         at = folded.find_first_not_of(blanks, end);
     }
+    // Latin and French phrases of English prose ("et al.", "de facto") are no evidence.
+    static constexpr std::pair<std::string_view, std::string_view> borrowed[] = {
+        {"et", "al"}, {"et", "cetera"}, {"de", "facto"}, {"de", "jure"}, {"de", "novo"}};
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        for (const auto& [first, second] : borrowed) {
+            if (words[i] == first && words[i + 1] == second) words[i] = words[i + 1] = {};
+        }
+    }
 
     // Each distinct function word or elided word counts two points, each distinct typical
     // letter one.

@@ -35,6 +35,7 @@ TEST(LanguageChoiceTest, GuessLatinLanguage) {
         {"a word joined into code", "NOLINT(cppcoreguidelines-pro-type-vararg) xxxx", 2, nullptr},
         {"a word of two languages: the first listed", "Chargement en cours", 2, "fr"},
         {"Polish ó", "Wczytano rekordów", 1, "pl"},
+        {"Latin of English prose", "Cormen et al. describe it, de facto the method", 2, nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
