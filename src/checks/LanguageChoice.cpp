@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <utf8proc.h>
 #include <vector>
 
@@ -271,19 +272,18 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     }
 
     // Each distinct function word or elided word counts two points, each distinct typical
-    // letter one.
-    const auto has = [](const std::vector<std::string_view>& list, std::string_view word) {
-        return std::find(list.begin(), list.end(), word) != list.end();
-    };
+    // letter one. Sets, as a whole file judged for its code page has many words.
+    const std::unordered_set<std::string_view> wordSet(words.begin(), words.end());
+    const std::unordered_set<std::string_view> elidedSet(elided.begin(), elided.end());
     const TLanguageInfo* best = nullptr;
     int bestScore = minScore - 1;
     for (const TLatinEvidence& language : LatinLanguages) {
         int score = CountLetters(folded, language.Letters);
         for (std::string_view word : language.Words) {
-            if (has(words, word)) score += 2;
+            if (wordSet.count(word)) score += 2;
         }
         for (std::string_view word : language.Elided) {
-            if (has(elided, word)) score += 2;
+            if (elidedSet.count(word)) score += 2;
         }
         if (score > bestScore) {
             best = &language.Info;
