@@ -4,7 +4,9 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/DecodingScore.h"
 #include "checks/FormTextLines.h"
+#include "checks/Fragments.h"
 #include "checks/IgnoreDirectives.h"
 #include "checks/LanguageChoice.h"
 #include "checks/SourceText.h"
@@ -51,7 +53,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FDetectLanguage = spelling.detectLanguage;
     if (FDetectLanguage)
         FLanguages->Prepare({dictionaryFolder, spelling.systemDictionaryFolder}, languages,
-                            ignoreWords);
+                            ignoreWords, FChecker.get());
     return FChecker->DictionaryCount() > 0;
 }
 
@@ -97,6 +99,7 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
     ExtractTextsWithDirectives(
         text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            if (options.CodeAware && kind == stStringLiteral && IsKeyLiteral(piece)) return;
             FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
                       findings, nullptr, {}, &directives);
@@ -110,7 +113,12 @@ void TSpellingRun::HarvestForm(const TDfmObject& root) {
 }
 
 void TSpellingRun::Finish(TFindingList& findings) {
-    if (FOptions->CodeAware) DropProjectWords(findings, *FVocabulary, *FChecker);
+    if (!FOptions->CodeAware) return;
+    DropProjectWords(findings, *FVocabulary, *FChecker);
+    findings.RemoveIf([this](const TFinding& finding) {
+        return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
+    });
+    DropProjectTerms(findings, *FChecker);
 }
 
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
@@ -135,6 +143,15 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
 
 void TSpellingRun::FinishFile(const std::string& fileName, TFindingList& findings) {
     FLanguages->AddFileFindings(fileName, findings);
+}
+
+TDecodingScore TSpellingRun::DecodingScore() {
+    if (!FDetectLanguage) return {};
+    return [this](std::string_view text) {
+        return ScoreDecoding(text, [this](const std::string& word, const TLanguageInfo* language) {
+            return FLanguages->KnowsWord(word, language);
+        });
+    };
 }
 
 void TSpellingRun::AddIgnoreWord(const std::string& word) {
