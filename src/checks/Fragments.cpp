@@ -103,7 +103,9 @@ size_t CopyrightStart(std::string_view text, std::string_view lower) {
 }
 
 // Blanks names directly followed by "(" or "[" in one token: the name always, the bracketed
-// run with it when that run holds no blank (f(x), NOLINT(rule-name), lgtm[cpp/rule]).
+// run with it when that run holds no blank (f(x), NOLINT(rule-name), lgtm[cpp/rule]). A word
+// with letters beyond ASCII is no identifier, and "(s)" or "(es)" marks a plural in prose
+// ("file(s)", "arrêt(s)"): both stay words.
 void BlankCalls(std::string& text, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const char c = text[i];
@@ -111,9 +113,16 @@ void BlankCalls(std::string& text, size_t from, size_t to) {
         size_t start = i;
         while (start > from && IsIdentifierChar(text[start - 1]))
             --start;
+        if (start > from && static_cast<unsigned char>(text[start - 1]) >= 0x80) continue;
         const size_t end = BracketEnd(text, i);
-        const bool wholeRun =
-            end != std::string_view::npos && !HasBlank(std::string_view(text).substr(i, end - i));
+        const std::string_view run = end == std::string_view::npos
+                                         ? std::string_view()
+                                         : std::string_view(text).substr(i, end - i);
+        if (SameTextAscii(run, "(s)") || SameTextAscii(run, "(es)")) {
+            i = end - 1;
+            continue;
+        }
+        const bool wholeRun = !run.empty() && !HasBlank(run);
         Blank(text, start, wholeRun ? end : i + 1);
         if (wholeRun) i = end - 1;
     }

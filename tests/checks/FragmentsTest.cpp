@@ -46,6 +46,8 @@ TEST(FragmentsTest, BlankedFragments) {
         {"licence identifier", "SPDX-License-Identifier: MIT", ""},
         {"author line", "Author: Jan Kowalski", ""},
         {"call", "use getcwd() or f(x) hre", "use or hre"},
+        {"plural marks and words beyond ASCII are prose", "fiel(s) or box(es), arr\xC3\xAAt(s) nwo",
+         "fiel(s) or box(es), arr\xC3\xAAt(s) nwo"},
         {"absolute and deep paths", "see /usr/include and usr/local/lib nwo", "see and nwo"},
         {"one inner slash is prose", "defined/decalred", "defined/decalred"},
         {"time picture with its marker", "at h:nam/pm sharp", "at sharp"},
