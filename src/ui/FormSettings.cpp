@@ -102,6 +102,9 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     chbGeneralDetectEncoding =
         NewCheckBox(tsGeneral, general, "chbGeneralDetectEncoding",
                     "Detect the code page of each file that is not valid UTF-8");
+    chbGeneralReadBinaryForms =
+        NewCheckBox(tsGeneral, general, "chbGeneralReadBinaryForms",
+                    "Read binary form files (else they are skipped with a notice)");
     edCodepage = NewLabeled<QLineEdit>(tsGeneral, general, "lblCodepage",
                                        "Code page used for files that are not valid UTF-8 when "
                                        "detection is off or unsure (e.g. cp1250, cp1252):",
@@ -271,6 +274,7 @@ void TfrmSettings::FormShow() {
     chbGeneralCheckOnOpen->setChecked(s.general.checkOnOpen);
     edExtensions->setText(ToQ(s.general.sourceExtensions));
     chbGeneralDetectEncoding->setChecked(s.general.detectEncoding);
+    chbGeneralReadBinaryForms->setChecked(s.general.readBinaryForms);
     edCodepage->setText(ToQ(s.general.fallbackCodepage));
     memoIgnoredPaths->setPlainText(JoinLines(s.general.ignoredPaths));
     edEditorCommand->setText(ToQ(s.general.editorCommand));
@@ -344,6 +348,7 @@ void TfrmSettings::btnOkClick() {
     s.general.sourceExtensions = TrimmedText(edExtensions);
     s.general.fallbackCodepage = TrimmedText(edCodepage);
     s.general.detectEncoding = chbGeneralDetectEncoding->isChecked();
+    s.general.readBinaryForms = chbGeneralReadBinaryForms->isChecked();
     s.general.ignoredPaths = SplitLines(memoIgnoredPaths);
     s.general.editorCommand = TrimmedText(edEditorCommand);
 

@@ -96,6 +96,8 @@ private slots:
         const Case cases[] = {
             {"chbGeneralCheckOnOpen", [](TAppSettings& s) { return &s.general.checkOnOpen; }},
             {"chbGeneralDetectEncoding", [](TAppSettings& s) { return &s.general.detectEncoding; }},
+            {"chbGeneralReadBinaryForms",
+             [](TAppSettings& s) { return &s.general.readBinaryForms; }},
             {"chbTabEnabled", [](TAppSettings& s) { return &s.tabOrder.enabled; }},
             {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
             {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
