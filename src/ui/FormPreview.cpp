@@ -261,8 +261,25 @@ QFont TFormPreview::LabelFont() const {
     return small;
 }
 
-QString TFormPreview::LabelText(const TPreviewControl& control) const {
-    return control.Caption.isEmpty() ? control.Name : control.Name + " \"" + control.Caption + "\"";
+QString TFormPreview::LabelText(const TPreviewControl& control, int width,
+                                const QFontMetrics& metrics, int& keyAt) const {
+    // The name with the caption; where they do not fit, the caption alone, as the form shows
+    // it; elided at the right.
+    QString text = control.Name;
+    keyAt = -1;
+    if (!control.Caption.isEmpty()) {
+        text = control.Name + " \"" + control.Caption + "\"";
+        keyAt = control.KeyIndex < 0 ? -1
+                                     : static_cast<int>(control.Name.size()) + 2 + control.KeyIndex;
+        if (metrics.horizontalAdvance(text) > width) {
+            text = control.Caption;
+            keyAt = control.KeyIndex;
+        }
+    }
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    // The key shows only when the ellipsis comes after it.
+    if (elided != text && elided.size() - 1 <= keyAt) keyAt = -1;
+    return elided;
 }
 
 QRect TFormPreview::TextRect(int control, const QRect& area) const {
@@ -271,20 +288,28 @@ QRect TFormPreview::TextRect(int control, const QRect& area) const {
     return ControlRect(control, area).adjusted(left, 1, -2, -1);
 }
 
-QLineF TFormPreview::KeyLine(int control, const QRect& area) const {
-    const TPreviewControl& shown = FContent.Controls[static_cast<size_t>(control)];
-    if (shown.KeyIndex < 0) return {};
-    const QFontMetrics metrics(LabelFont());
+QString TFormPreview::Label(int control, const QRect& area, const QFontMetrics& metrics,
+                            QPoint& origin, QLineF& key) const {
     const QRect rect = TextRect(control, area);
-    const QString text = LabelText(shown);
-    const int at = static_cast<int>(shown.Name.size()) + 2 + shown.KeyIndex;
-    // An elided caption shows its key only when the ellipsis comes after it.
-    const QString elided = metrics.elidedText(text, Qt::ElideRight, rect.width());
-    if (elided != text && elided.size() - 1 <= at) return {};
-    const int left = rect.left() + metrics.horizontalAdvance(text.left(at));
-    const int right = left + metrics.horizontalAdvance(text.mid(at, 1));
-    const int y = Baseline(rect, metrics) + std::max(1, metrics.underlinePos());
-    return QLineF(left, y, right, y);
+    int at = -1;
+    const QString text =
+        LabelText(FContent.Controls[static_cast<size_t>(control)], rect.width(), metrics, at);
+    origin = QPoint(rect.left(), Baseline(rect, metrics));
+    key = QLineF();
+    if (at >= 0) {
+        const int left = rect.left() + metrics.horizontalAdvance(text.left(at));
+        const int right = left + metrics.horizontalAdvance(text.mid(at, 1));
+        const int y = origin.y() + std::max(1, metrics.underlinePos());
+        key = QLineF(left, y, right, y);
+    }
+    return text;
+}
+
+QLineF TFormPreview::KeyLine(int control, const QRect& area) const {
+    QPoint origin;
+    QLineF key;
+    Label(control, area, QFontMetrics(LabelFont()), origin, key);
+    return key;
 }
 
 void TFormPreview::Paint(QPainter& painter, const QRect& area) const {
@@ -299,12 +324,12 @@ void TFormPreview::Paint(QPainter& painter, const QRect& area) const {
         painter.setPen(QPen(control.Focusable ? frameColor : unfocusableColor.darker(130), 1));
         painter.setBrush(control.Focusable ? controlColor : unfocusableColor);
         painter.drawRect(rect);
-        const QRect text = TextRect(i, area);
+        QPoint origin;
+        QLineF key;
+        const QString label = Label(i, area, metrics, origin, key);
         const QColor ink = control.Focusable ? Qt::black : Qt::darkGray;
         painter.setPen(ink);
-        painter.drawText(QPoint(text.left(), Baseline(text, metrics)),
-                         metrics.elidedText(LabelText(control), Qt::ElideRight, text.width()));
-        const QLineF key = KeyLine(i, area);
+        painter.drawText(origin, label);
         if (!key.isNull()) {
             painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(key);

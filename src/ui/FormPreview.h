@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFontMetrics;
 class QPainter;
 
 namespace orvane {
@@ -83,8 +84,14 @@ private:
     const std::vector<int>& ShownOrder() const;
     QRect PictureArea() const;
     QFont LabelFont() const;
-    QString LabelText(const TPreviewControl& control) const;
+    // The text drawn on control within width, and where its access key is in it (-1: not
+    // shown).
+    QString LabelText(const TPreviewControl& control, int width, const QFontMetrics& metrics,
+                      int& keyAt) const;
     QRect TextRect(int control, const QRect& area) const;
+    // The text drawn on control, where it starts (its baseline) and its key's underline.
+    QString Label(int control, const QRect& area, const QFontMetrics& metrics, QPoint& origin,
+                  QLineF& key) const;
 
     TPreviewContent FContent;
     bool FShowSuggested = false;

@@ -213,6 +213,11 @@ private slots:
         QVERIFY(!Near(image.pixelColor(after), Qt::black));
         QVERIFY(preview.KeyLine(1, area).isNull()); // the group box has no key
         QVERIFY(DrawnAt(image, preview.KeyLine(2, area).center(), Qt::black));
+        // Where the name does not fit beside the caption, the caption alone keeps the key.
+        const QRect narrow(0, 0, 130, 100);
+        const QLineF narrowKey = preview.KeyLine(0, narrow);
+        QVERIFY(!narrowKey.isNull());
+        QVERIFY(DrawnAt(Render(preview, narrow), narrowKey.center(), Qt::black));
     }
 
     // A label whose key leads nowhere is shown among its neighbours, in the form itself.
