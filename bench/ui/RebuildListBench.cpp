@@ -154,6 +154,17 @@ void BM_SpellingRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellingRebuild)->Unit(benchmark::kMillisecond);
 
+// One rebuild of the grouped list: 5,000 rows for 100,000 findings.
+void BM_GroupedRebuild(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(true);
+    for (auto _ : state)
+        page.RebuildList();
+    state.counters["rows"] = page.VisibleCount();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(false);
+}
+BENCHMARK(BM_GroupedRebuild)->Unit(benchmark::kMillisecond);
+
 // Switching "Group by word" on or off, until the list has been painted again.
 void BM_GroupToggle(benchmark::State& state) {
     TfrmSpellCheck& page = SpellPage();

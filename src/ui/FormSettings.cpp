@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -79,6 +80,17 @@ std::int32_t IntegerOr(const QLineEdit* edit, std::int32_t current) {
     return ok ? value : current;
 }
 
+// Adds page as a tab that scrolls where the screen is too small for it (150 % on a screen
+// 900 pixels tall) instead of cutting off its last rows.
+void AddPage(QTabWidget* pages, QWidget* page, const QString& caption) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(page->objectName() + "Scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    pages->addTab(scroll, caption);
+}
+
 } // namespace
 
 TfrmSettings::TfrmSettings(QWidget* parent)
@@ -122,7 +134,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
         "bds.exe -ns {file} - notepad++ -n{line} {file}",
         "edEditorCommand");
     edEditorCommand->setPlaceholderText("code -g {file}:{line}");
-    pageControl->addTab(tsGeneral, "General");
+    AddPage(pageControl, tsGeneral, "General");
 
     tsTabOrder = new QWidget(pageControl);
     tsTabOrder->setObjectName("tsTabOrder");
@@ -151,7 +163,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     edTolerance->setSuffix(" px");
     edTolerance->setMaximumWidth(100);
     tabOrder->addStretch();
-    pageControl->addTab(tsTabOrder, "TabOrder");
+    AddPage(pageControl, tsTabOrder, "TabOrder");
 
     tsSpelling = new QWidget(pageControl);
     tsSpelling->setObjectName("tsSpelling");
@@ -221,7 +233,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     // The list grows with the dialog; everything else keeps its height.
     spelling->setStretchFactor(memoIgnore, 1);
     memoIgnore->setMinimumHeight(memoIgnore->fontMetrics().lineSpacing() * 6);
-    pageControl->addTab(tsSpelling, "Spelling");
+    AddPage(pageControl, tsSpelling, "Spelling");
 
     tsAccessKeys = new QWidget(pageControl);
     tsAccessKeys->setObjectName("tsAccessKeys");
@@ -238,7 +250,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     chbKeysShortcuts = NewCheckBox(tsAccessKeys, keys, "chbKeysShortcuts",
                                    "Report shortcuts shared by menu items and actions");
     keys->addStretch();
-    pageControl->addTab(tsAccessKeys, "Access keys");
+    AddPage(pageControl, tsAccessKeys, "Access keys");
 
     auto* pnlBottom = new QWidget(this);
     pnlBottom->setObjectName("pnlBottom");

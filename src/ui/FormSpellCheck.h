@@ -45,7 +45,7 @@ private:
 
     // Grouped by word: the shown places of each case-folded word, in list order, and the
     // row (its first place) that stands for them.
-    std::unordered_map<std::string, std::vector<const TFinding*>> FPlaces;
+    std::vector<std::vector<const TFinding*>> FGroups;
     std::unordered_map<const TFinding*, const std::vector<const TFinding*>*> FGroupOfRow;
 };
 

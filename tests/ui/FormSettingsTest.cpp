@@ -218,7 +218,8 @@ private slots:
     // The ignored words get the room; the editor command goes to the general settings.
     void ignoredWordsAreTallAndTheEditorCommandIsStored() {
         TfrmSettings dialog;
-        dialog.pageControl->setCurrentWidget(dialog.tsSpelling);
+        dialog.pageControl->setCurrentIndex(2);
+        QVERIFY(dialog.pageControl->currentWidget()->isAncestorOf(dialog.tsSpelling));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.memoIgnore->height() >= 6 * dialog.memoIgnore->fontMetrics().lineSpacing());
