@@ -69,6 +69,7 @@ void TfrmSpellCheck::UpdateInfo() {
 void TfrmSpellCheck::GroupRows(std::vector<const TFinding*>& visible) {
     FGroups.clear();
     FGroupOfRow.clear();
+    FFileCounts.clear();
     if (!chbGroupByWord->isChecked()) return;
     // Words are folded once per spelling, not once per place: most places share one.
     std::unordered_map<std::string_view, size_t> groupOfSpelling;
@@ -114,11 +115,16 @@ std::optional<QString> TfrmSpellCheck::GroupCellText(const TFinding& finding, in
     if (!places || places->size() == 1) return std::nullopt;
     switch (column) {
     case TFindingsModel::colFile: {
-        std::unordered_set<std::string_view> files;
-        for (const TFinding* place : *places)
-            files.insert(place->FileName);
-        if (files.size() == 1) return std::nullopt;
-        return QString("%1 files").arg(files.size());
+        // Counted once per rebuild: the cell is asked again at every paint.
+        auto [count, added] = FFileCounts.try_emplace(places, 0);
+        if (added) {
+            std::unordered_set<std::string_view> files;
+            for (const TFinding* place : *places)
+                files.insert(place->FileName);
+            count->second = static_cast<int>(files.size());
+        }
+        if (count->second == 1) return std::nullopt;
+        return QString("%1 files").arg(count->second);
     }
     case TFindingsModel::colLine:
         return QString();

@@ -47,6 +47,8 @@ private:
     // row (its first place) that stands for them.
     std::vector<std::vector<const TFinding*>> FGroups;
     std::unordered_map<const TFinding*, const std::vector<const TFinding*>*> FGroupOfRow;
+    // The number of files of each group whose row was painted.
+    mutable std::unordered_map<const std::vector<const TFinding*>*, int> FFileCounts;
 };
 
 } // namespace orvane
