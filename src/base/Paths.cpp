@@ -3,11 +3,15 @@
 
 #include "base/TextUtils.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -48,6 +52,27 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(ToPath(path), ec) && !ec;
+}
+
+bool IsWritableDirectory(const std::string& path) {
+    if (!DirectoryExists(path)) return false;
+#ifdef _WIN32
+    return _waccess(ToPath(path).c_str(), 2) == 0;
+#else
+    return access(path.c_str(), W_OK) == 0;
+#endif
+}
+
+std::string UserConfigDir() {
+#ifdef _WIN32
+    const char* base = std::getenv("APPDATA");
+    return base && *base ? IncludeTrailingPathDelimiter(base) : std::string();
+#else
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        return IncludeTrailingPathDelimiter(xdg);
+    const char* home = std::getenv("HOME");
+    return home && *home ? IncludeTrailingPathDelimiter(home) + ".config/" : std::string();
+#endif
 }
 
 std::string ExtractFileName(std::string_view path) {

@@ -29,6 +29,12 @@ std::string ProgramDir();
 // Existence tests that never throw; a path that cannot be examined does not exist.
 bool FileExists(const std::string& path);      // an existing file that is not a folder
 bool DirectoryExists(const std::string& path); // an existing folder
+// An existing folder in which this process may create files.
+bool IsWritableDirectory(const std::string& path);
+
+// The user's folder for per-user settings, with a trailing delimiter: %APPDATA% on Windows,
+// $XDG_CONFIG_HOME or ~/.config elsewhere; empty when none is known.
+std::string UserConfigDir();
 
 // The part after the last delimiter; the part up to and including it (empty when there is
 // none); the extension from the last dot of the name, dot included (empty when none).

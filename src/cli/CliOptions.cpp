@@ -120,9 +120,9 @@ Options:
                         keys and shortcuts); an explicit choice runs a check even when it
                         is disabled in the configuration (default: every check enabled
                         in the configuration)
-  --config FILE         configuration file to read (default: orvane.cfg beside the
-                        program, the desktop application's file); never written; a
-                        missing file means defaults
+  --config FILE         configuration file to read (default: the desktop application's
+                        orvane.cfg, beside the program or in the user's configuration
+                        folder); never written; a missing file means defaults
   --no-project-config   read no orvane.json project configuration (by default the
                         orvane.json files from PATH's folder up to the repository
                         root are merged over it, the nearest last)

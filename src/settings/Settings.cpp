@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -250,7 +251,14 @@ TJson TAccessKeySettings::ToJson() const {
     return o;
 }
 
-TAppSettings::TAppSettings() : FileName(ProgramDir() + "orvane.cfg") {}
+std::string SettingsFileFor(const std::string& programDir, const std::string& userConfigDir) {
+    const std::string beside = programDir + "orvane.cfg";
+    if (FileExists(beside) || IsWritableDirectory(programDir) || userConfigDir.empty())
+        return beside;
+    return userConfigDir + "orvane" + PathDelim + "orvane.cfg";
+}
+
+TAppSettings::TAppSettings() : FileName(SettingsFileFor(ProgramDir(), UserConfigDir())) {}
 
 TJson TAppSettings::ToJson() const {
     TJson root = TJson::object();
@@ -290,6 +298,8 @@ void TAppSettings::Load(const TDesktopInfo* desktop) {
 void TAppSettings::Save() const {
     // Strings that are not valid UTF-8 are written with U+FFFD rather than aborting the save.
     const std::string text = ToJson().dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+    std::error_code ignored; // a folder that cannot be made shows as the write's own error
+    std::filesystem::create_directories(ToPath(ExtractFilePath(FileName)), ignored);
     const std::error_code ec = ReplaceFileAtomically(FileName, text);
     if (ec) ThrowWriteError(FileName, ec);
 }

@@ -124,9 +124,14 @@ public:
     TJson ToJson() const;
 };
 
+// Where the settings file lives: "orvane.cfg" in the program's folder when it is there or the
+// folder can be written (a copy run from its own folder), else "orvane/orvane.cfg" in the
+// user's configuration folder (an installed program, whose folder only an administrator writes).
+std::string SettingsFileFor(const std::string& programDir, const std::string& userConfigDir);
+
 class TAppSettings {
 public:
-    // Defaults everywhere; FileName is "orvane.cfg" in the program's folder.
+    // Defaults everywhere; FileName is SettingsFileFor(ProgramDir(), UserConfigDir()).
     TAppSettings();
 
     TfrmMainSettings frmMain;
@@ -140,8 +145,9 @@ public:
 
     // Reads FileName; a missing, unreadable or malformed file silently keeps the defaults.
     void Load(const TDesktopInfo* desktop = nullptr);
-    // Writes all sections to FileName through a temporary file that replaces it, so a failed
-    // write never destroys the previous file. Throws std::runtime_error on failure.
+    // Writes all sections to FileName (creating its folder) through a temporary file that
+    // replaces it, so a failed write never destroys the previous file. Throws
+    // std::runtime_error on failure.
     void Save() const;
 
     TJson ToJson() const;

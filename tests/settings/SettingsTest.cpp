@@ -120,8 +120,38 @@ std::string Dump(const TAppSettings& s) {
 
 TEST(SettingsTest, DefaultsAndFileName) {
     const TAppSettings s;
-    EXPECT_EQ(s.FileName, ProgramDir() + "orvane.cfg");
+    EXPECT_EQ(s.FileName, SettingsFileFor(ProgramDir(), UserConfigDir()));
     EXPECT_EQ(&AppSettings(), &AppSettings());
+}
+
+TEST(SettingsTest, SettingsFileForTable) {
+    test::TTempDir dir;
+    const std::string withFile = ExtractFilePath(dir.Write("portable/orvane.cfg", "{}"));
+    const std::string writable = ExtractFilePath(dir.Write("writable/orvane", "program"));
+    const std::string gone = dir / "no such folder/";
+    const std::string user = dir / "home/.config/";
+    struct Case {
+        const char* name;
+        std::string programDir, userDir, want;
+    };
+    const Case cases[] = {
+        {"file beside the program", withFile, user, withFile + "orvane.cfg"},
+        {"program folder writable", writable, user, writable + "orvane.cfg"},
+        {"program folder not writable", gone, user, user + "orvane/orvane.cfg"},
+        {"no user folder known", gone, "", gone + "orvane.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SettingsFileFor(c.programDir, c.userDir), c.want);
+    }
+}
+
+TEST(SettingsTest, SaveMakesTheFolderOfTheFile) {
+    test::TTempDir dir;
+    TAppSettings s;
+    s.FileName = dir / "home/.config/orvane/orvane.cfg";
+    s.Save();
+    EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFileText);
 }
 
 TEST(SettingsTest, LoadTable) {
@@ -361,14 +391,15 @@ TEST(SettingsTest, FailedSaveThrowsAndKeepsTheOldFile) {
     // The replacement cannot be renamed over a folder.
     const std::string folder = dir / "folder.cfg";
     std::filesystem::create_directory(folder);
-    const std::string missing = dir / "no such folder" + "/orvane.cfg";
+    // The folder cannot be made: a file is in its place.
+    const std::string underFile = blocked + "/orvane.cfg";
     const Case cases[] = {
         {"temporary file blocked", blocked,
          "Cannot write the configuration file \"" + blocked + "\": Is a directory"},
         {"target is a folder", folder,
          "Cannot write the configuration file \"" + folder + "\": Is a directory"},
-        {"folder missing", missing,
-         "Cannot write the configuration file \"" + missing + "\": No such file or directory"},
+        {"folder cannot be made", underFile,
+         "Cannot write the configuration file \"" + underFile + "\": Not a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
