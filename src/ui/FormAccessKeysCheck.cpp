@@ -21,19 +21,6 @@ char32_t KeyOf(const TDfmObject& object) {
     return caption && object.GetBoolProp("ShowAccelChar", true) ? AccessKeyOf(caption->Value) : 0;
 }
 
-// The object of form's tree that starts on line, or null.
-const TDfmObject* ObjectAtLine(const TDfmObject& form, std::int32_t line) {
-    std::vector<const TDfmObject*> pending{&form};
-    while (!pending.empty()) {
-        const TDfmObject* object = pending.back();
-        pending.pop_back();
-        if (object->Line == line) return object;
-        for (const auto& child : object->Children)
-            pending.push_back(child.get());
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
@@ -62,24 +49,22 @@ bool TfrmAccessKeysCheck::BuildPreview(const TFinding& finding, const TDfmObject
     const bool dead = finding.Rule == &RuleAccessKeyDead;
     if (!dead && finding.Rule != &RuleAccessKeyDuplicate) return false;
     const TDfmObject* form = FindByContext(root, finding.Context);
-    const TDfmObject* marked = form ? ObjectAtLine(*form, finding.Line) : nullptr;
+    if (!form) return false;
+    const TDfmObject* marked = FindObject(
+        *form, [&finding](const TDfmObject& object) { return object.Line == finding.Line; });
     if (!marked) return false;
     std::vector<const TDfmObject*> controls{marked};
     if (!dead) {
         // The finding names the controls that share the marked one's key and are seen with it.
         const char32_t key = KeyOf(*marked);
         const QString message = ToQ(finding.Message);
-        std::vector<const TDfmObject*> pending{form};
-        while (!pending.empty()) {
-            const TDfmObject* object = pending.back();
-            pending.pop_back();
-            for (const auto& child : object->Children)
-                pending.push_back(child.get());
-            if (object == marked || object == form || KeyOf(*object) != key) continue;
-            const QRegularExpression name("\\b" + QRegularExpression::escape(ToQ(object->Name)) +
+        FindObject(*form, [&](const TDfmObject& object) {
+            if (&object == marked || &object == form || KeyOf(object) != key) return false;
+            const QRegularExpression name("\\b" + QRegularExpression::escape(ToQ(object.Name)) +
                                           "\\b");
-            if (name.match(message).hasMatch()) controls.push_back(object);
-        }
+            if (name.match(message).hasMatch()) controls.push_back(&object);
+            return false; // every one of them
+        });
     }
     content = PreviewOfAccessKeys(root, controls);
     return true;

@@ -153,10 +153,10 @@ void AddNested(const TDfmObject& parent, QPoint offset, QSize parentSize,
 
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
                                     const std::vector<const TDfmObject*>& controls) {
-    // The container: the innermost object that holds all the controls without being one.
-    std::unordered_set<const TDfmObject*> wanted(controls.begin(), controls.end());
-    std::vector<const TDfmObject*> chain; // from the first control's parent up to the root
     if (controls.empty()) return {};
+    // The container: the innermost object that holds all the controls without being one.
+    const std::unordered_set<const TDfmObject*> wanted(controls.begin(), controls.end());
+    std::vector<const TDfmObject*> chain; // from the first control's parent up to the root
     for (const TDfmObject* up = controls.front()->Parent; up; up = up->Parent)
         chain.push_back(up);
     size_t level = 0;
@@ -188,16 +188,24 @@ TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
     return content;
 }
 
-const TDfmObject* FindByContext(const TDfmObject& root, const std::string& context) {
+const TDfmObject* FindObject(const TDfmObject& root,
+                             const std::function<bool(const TDfmObject&)>& match) {
+    // An explicit stack: form trees may nest deeply.
     std::vector<const TDfmObject*> pending{&root};
     while (!pending.empty()) {
         const TDfmObject* object = pending.back();
         pending.pop_back();
-        if (object->Name + ": " + object->ClassName == context) return object;
-        for (const auto& child : object->Children)
-            pending.push_back(child.get());
+        if (match(*object)) return object;
+        for (auto child = object->Children.rbegin(); child != object->Children.rend(); ++child)
+            pending.push_back(child->get());
     }
     return nullptr;
+}
+
+const TDfmObject* FindByContext(const TDfmObject& root, const std::string& context) {
+    return FindObject(root, [&context](const TDfmObject& object) {
+        return object.Name + ": " + object.ClassName == context;
+    });
 }
 
 TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent) {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderO
 // place. Empty when none of them has a caption with a key.
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
                                     const std::vector<const TDfmObject*>& controls);
+
+// The first object of the tree, in file order, that match accepts; null when none does.
+const TDfmObject* FindObject(const TDfmObject& root,
+                             const std::function<bool(const TDfmObject&)>& match);
 
 // The object of the tree whose findings carry context ("Name: Class"), or null.
 const TDfmObject* FindByContext(const TDfmObject& root, const std::string& context);

@@ -25,6 +25,10 @@ void TfrmPreviewCheck::SetupPage() {
     beside->setStretchFactor(1, 1);
     memoDetails->show();
     preview->hide();
+    // A rebuild that hides the selected row empties the details: the picture goes with them.
+    connect(this, &TfrmCheckBase::OnChanged, this, [this] {
+        if (!SelectedFinding()) preview->hide();
+    });
 }
 
 void TfrmPreviewCheck::ShowDetails(const TFinding& finding) {

@@ -900,6 +900,9 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     QCOMPARE(framed(), QStringList({"btnFind", "cbFilter"}));
     QVERIFY(SelectRow(t.page, "does nothing"));
     QCOMPARE(framed(), QStringList({"lblName"}));
+    // A filter that hides the row takes the picture away with the details.
+    t.page.findChild<QLineEdit*>("edFilter")->setText("no such finding");
+    QVERIFY(!t.page.preview->isVisible());
     QVERIFY2(QRegularExpression("^Access keys: checked 1 files in \\d+ ms, 2 findings$")
                  .match(logLines.value(0))
                  .hasMatch(),
