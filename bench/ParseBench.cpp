@@ -1,6 +1,7 @@
-// Throughput of parsing the corpus's text form files and running the TabOrder analysis on
-// them, in bytes of form text per second.
+// Throughput of parsing the corpus's text form files and running the TabOrder and access-key
+// analyses on them, in bytes of form text per second.
 #include "base/TextUtils.h"
+#include "checks/AccessKeys.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
 
@@ -34,8 +35,8 @@ const std::vector<std::string>& CorpusForms() {
 }
 
 // WithTabOrder: run the analysis after parsing; KeyboardModel: with the keyboard model (the
-// default) or the plain rows rules.
-template <bool WithTabOrder, bool KeyboardModel = true>
+// default) or the plain rows rules; WithAccessKeys: the access-key check after it.
+template <bool WithTabOrder, bool KeyboardModel = true, bool WithAccessKeys = false>
 void BM_CorpusForms(benchmark::State& state) {
     const auto& forms = CorpusForms();
     if (forms.empty()) {
@@ -54,6 +55,7 @@ void BM_CorpusForms(benchmark::State& state) {
             try {
                 const auto root = orvane::ParseDfm(form);
                 if (WithTabOrder) orvane::CheckTabOrder(*root, "form.dfm", options, findings);
+                if (WithAccessKeys) orvane::CheckAccessKeys(*root, "form.dfm", {}, findings);
                 benchmark::DoNotOptimize(root.get());
             } catch (const orvane::EDfmParseError&) {
             }
@@ -70,6 +72,12 @@ BENCHMARK_TEMPLATE(BM_CorpusForms, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CorpusForms, true, false)
     ->Name("ParseDfm+CheckTabOrder/plain")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, false, true, true)
+    ->Name("ParseDfm+CheckAccessKeys")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, true, true, true)
+    ->Name("ParseDfm+CheckTabOrder+CheckAccessKeys")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

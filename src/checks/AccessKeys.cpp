@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -52,7 +53,8 @@ const TRule RuleShortcutDuplicate{
     "Two commands of a form share a shortcut.",
     "Give each command of the form its own ShortCut: a shared one runs only the first command "
     "that claims it. A menu item linked to the action that holds the shortcut is the same "
-    "command and may repeat it."};
+    "command and may repeat it, and so may commands of the same caption (one per panel, a "
+    "popup menu's item beside the main menu's)."};
 
 namespace {
 
@@ -113,6 +115,34 @@ std::string KeyText(char32_t key) {
 const TDfmProp* StringProp(const TDfmObject& obj, const std::string& name) {
     const TDfmProp* prop = obj.FindProp(name);
     return prop != nullptr && prop->ValueKind == vkString ? prop : nullptr;
+}
+
+// A menu line: it runs nothing, so its key and shortcut are nobody's.
+bool IsSeparator(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    return caption != nullptr && TrimBlanks(caption->Value) == "-";
+}
+
+// What a command's caption says, for telling one command offered in two places from two
+// commands: without its key marker and closing ellipsis, lower-cased; empty without caption.
+std::string CommandText(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    if (caption == nullptr) return {};
+    std::string_view text = TrimBlanks(caption->Value);
+    for (std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
+        if (text.ends_with(ellipsis))
+            text = TrimBlanks(text.substr(0, text.size() - ellipsis.size()));
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size()) break; // "&&" keeps one
+        plain += text[i];
+    }
+    auto* lowered =
+        utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(plain.c_str()));
+    if (lowered == nullptr) return plain;
+    std::string folded(reinterpret_cast<const char*>(lowered));
+    std::free(lowered);
+    return folded;
 }
 
 // An object that shows a caption, with the key the caption gives it.
@@ -293,9 +323,10 @@ struct TShortcutUse {
 class TFormCheck {
 public:
     TFormCheck(const TDfmObject& form, const std::string& fileName,
-               const TAccessKeyOptions& options, TFindingList& findings)
+               const TAccessKeyOptions& options, TFindingList& findings,
+               std::vector<const TDfmObject*>* reported)
         : FFileName(fileName), FContext(form.Name + ": " + form.ClassName), FOptions(options),
-          FFindings(findings) {
+          FFindings(findings), FReported(reported) {
         Walk(form);
         if (FOptions.CheckDuplicates) CheckWindow();
         if (FOptions.CheckShortcuts) CheckShortcuts();
@@ -309,15 +340,24 @@ private:
     std::vector<std::vector<size_t>> SetsOnScreen(const std::vector<size_t>& members) const;
     bool OnScreenTogether(const TKeyed& a, const TKeyed& b) const;
     void CheckShortcuts();
+    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
+                  std::string message);
 
     const std::string& FFileName;
     const std::string FContext;
     const TAccessKeyOptions& FOptions;
     TFindingList& FFindings;
+    std::vector<const TDfmObject*>* FReported;
     std::vector<TScope> FScopes{{-1, 0, nullptr}};
     std::vector<TKeyed> FControls; // in file order
     std::vector<TShortcutUse> FShortcuts;
 };
+
+TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
+                          std::string message) {
+    if (FReported != nullptr) FReported->push_back(&at);
+    return FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+}
 
 void TFormCheck::Walk(const TDfmObject& form) {
     struct TPending {
@@ -359,6 +399,7 @@ void TFormCheck::Walk(const TDfmObject& form) {
 void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
     const bool menuItem = IsMenuItem(obj);
     if (menuItem || IsAction(obj)) {
+        if (menuItem && IsSeparator(obj)) return;
         const std::int32_t value = obj.GetIntProp("ShortCut", 0) & 0xFFFF;
         if ((value & 0xFF) != 0) FShortcuts.push_back({&obj, value, !menuItem});
         return;
@@ -370,10 +411,11 @@ void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
     if (caption == nullptr) return;
     if (IsLabel(obj) && obj.FindProp("FocusControl") == nullptr) {
         // Alt+letter on a label moves the focus to its FocusControl; without one it is lost.
-        if (key != 0 && FOptions.CheckDeadKeys)
-            FFindings.Add(RuleAccessKeyDead, FFileName, obj.Line, FContext,
-                          "Access key Alt+" + KeyText(key) + " of " + obj.Name +
-                              " does nothing: FocusControl is not set");
+        // An inherited label whose ancestor is not at hand may get it from there.
+        if (key != 0 && FOptions.CheckDeadKeys && !obj.IsInherited)
+            Add(RuleAccessKeyDead, obj, FContext,
+                "Access key Alt+" + KeyText(key) + " of " + obj.Name +
+                    " does nothing: FocusControl is not set");
         return;
     }
     FControls.push_back({&obj, &caption->Value, key, scope});
@@ -384,7 +426,7 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
     for (const auto& child : parent.Children) {
         if (child->IsCollectionItem || !IsMenuItem(*child)) continue;
         const TDfmProp* caption = StringProp(*child, "Caption");
-        if (caption == nullptr || TrimBlanks(caption->Value) == "-") continue;
+        if (caption == nullptr || IsSeparator(*child)) continue;
         items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
     }
     for (const auto& group : SharedKeys(items)) {
@@ -393,11 +435,9 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
             scope.push_back(&item);
         for (size_t i : group)
             clashing.push_back(&items[i]);
-        FFindings
-            .Add(RuleMenuAccessKeyDuplicate, FFileName, clashing[1]->Obj->Line,
-                 parent.Name + ": " + parent.ClassName,
-                 "Duplicate access key " + KeyText(clashing[0]->Key) +
-                     " in menu: " + JoinNames(clashing))
+        Add(RuleMenuAccessKeyDuplicate, *clashing[1]->Obj, parent.Name + ": " + parent.ClassName,
+            "Duplicate access key " + KeyText(clashing[0]->Key) +
+                " in menu: " + JoinNames(clashing))
             .Details = KeyDetails("Items of this menu", scope, clashing, "");
     }
 }
@@ -481,10 +521,9 @@ void TFormCheck::CheckWindow() {
                         return OnScreenTogether(control, *member);
                     }))
                     scope.push_back(&control);
-            FFindings
-                .Add(RuleAccessKeyDuplicate, FFileName, clashing[1]->Obj->Line, FContext,
-                     "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
-                         JoinNames(clashing))
+            Add(RuleAccessKeyDuplicate, *clashing[1]->Obj, FContext,
+                "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
+                    JoinNames(clashing))
                 .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
         }
     }
@@ -501,6 +540,7 @@ void TFormCheck::CheckShortcuts() {
     for (const auto& group : groups) {
         // A menu item linked to an action of the group runs that action: one command.
         std::vector<const TDfmObject*> commands;
+        std::vector<std::string> texts; // of the commands
         std::string details;
         for (const TShortcutUse* use : group) {
             const TDfmObject* command = use->Obj;
@@ -516,8 +556,15 @@ void TFormCheck::CheckShortcuts() {
                 }
             }
             details += ", line " + std::to_string(use->Obj->Line) + ")\n";
-            if (std::find(commands.begin(), commands.end(), command) == commands.end())
-                commands.push_back(command);
+            // Commands of one caption are one command offered in several places (a popup
+            // beside the main menu, a list per panel): the key means the same everywhere.
+            std::string text = CommandText(*command);
+            bool known = std::find(commands.begin(), commands.end(), command) != commands.end();
+            known = known ||
+                    (!text.empty() && std::find(texts.begin(), texts.end(), text) != texts.end());
+            if (known) continue;
+            commands.push_back(command);
+            texts.push_back(std::move(text));
         }
         std::vector<const TDfmObject*> popups;
         for (const TDfmObject* command : commands)
@@ -537,9 +584,8 @@ void TFormCheck::CheckShortcuts() {
         std::string names;
         for (const TDfmObject* command : commands)
             names += (names.empty() ? "" : ", ") + command->Name;
-        FFindings
-            .Add(RuleShortcutDuplicate, FFileName, commands[1]->Line, FContext,
-                 "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
+        Add(RuleShortcutDuplicate, *commands[1], FContext,
+            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
             .Details = "Users of the shortcut:\n" + details;
     }
 }
@@ -584,9 +630,10 @@ std::string ShortcutText(std::int32_t shortcut) {
 }
 
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
-                     const TAccessKeyOptions& Options, TFindingList& Findings) {
+                     const TAccessKeyOptions& Options, TFindingList& Findings,
+                     std::vector<const TDfmObject*>* Reported) {
     for (const auto& form : Root.Children)
-        TFormCheck(*form, FileName, Options, Findings);
+        TFormCheck(*form, FileName, Options, Findings, Reported);
 }
 
 } // namespace orvane

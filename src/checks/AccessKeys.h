@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -31,8 +32,11 @@ char32_t AccessKeyOf(std::string_view caption);
 // A ShortCut value as its keys, e.g. "Ctrl+Shift+O"; empty when the value names no key.
 std::string ShortcutText(std::int32_t shortcut);
 
-// Checks every form of the tree (the root's top-level objects) on its own.
+// Checks every form of the tree (the root's top-level objects) on its own. Reported, when
+// given, receives for each finding added the object whose line it carries, so that a merged
+// form can tell the findings its ancestor raises itself.
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
-                     const TAccessKeyOptions& Options, TFindingList& Findings);
+                     const TAccessKeyOptions& Options, TFindingList& Findings,
+                     std::vector<const TDfmObject*>* Reported = nullptr);
 
 } // namespace orvane

@@ -190,10 +190,10 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         FSpelling->CheckDfmTexts(root, fileName, Findings);
     if (checks.AccessKeys) {
         const TAccessKeySettings& keys = FSettings.accessKeys;
-        CheckAccessKeys(
-            root, fileName,
+        CheckWholeFormAccessKeys(
+            *FForms, fileName,
             {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
-            Findings);
+            !checks.TabOrder, Findings);
     }
     FForms->Forget(fileName);
 }

@@ -1,9 +1,11 @@
-// TabOrder over merged forms: container by container, leaving out what the ancestor or frame
-// reports itself, and turning lines of other files into the form's root line.
+// The checks over merged forms: leaving out what the ancestor or frame reports itself, and
+// turning lines of other files into the form's root line.
 #include "engine/WholeFormCheck.h"
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace orvane {
 
@@ -11,6 +13,27 @@ namespace {
 
 bool SameFinding(const TFinding& a, const TFinding& b) {
     return std::tie(a.Rule, a.Message, a.Details) == std::tie(b.Rule, b.Message, b.Details);
+}
+
+void NoteMissing(const TMergedForm& merged, const std::string& path, TFindingList& findings) {
+    findings.Add(RuleAncestorNotFound, path, 0, "dfm",
+                 "Ancestor form of " + merged.Missing + " not found; checked without it");
+}
+
+// Adds a finding of the merged form to the form's file: one about an object of another file
+// takes the form's root line and names that file and line in its details.
+void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& path,
+               TFindingList& findings) {
+    const std::int32_t rootLine =
+        merged.Root->Children.empty() ? 0 : std::max(merged.Root->Children.front()->Line, 0);
+    const TObjectOrigin* origin = merged.OriginOf(f.Line);
+    TFinding& added = findings.Add(*f.Rule, path, origin ? rootLine : f.Line, f.Context, f.Message);
+    added.Word = f.Word;
+    added.Details = f.Details;
+    if (origin != nullptr)
+        added.Details += (added.Details.empty() ? "" : "\n") + std::string("The object is in ") +
+                         origin->FileName +
+                         (origin->Line > 0 ? ", line " + std::to_string(origin->Line) : "");
 }
 
 } // namespace
@@ -26,11 +49,8 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
     TTabOrderOptions wholeOptions = options;
     if (!merged.Missing.empty()) {
         wholeOptions.AncestorMissing = true;
-        findings.Add(RuleAncestorNotFound, path, 0, "dfm",
-                     "Ancestor form of " + merged.Missing + " not found; checked without it");
+        NoteMissing(merged, path, findings);
     }
-    const std::int32_t rootLine =
-        merged.Root->Children.empty() ? 0 : std::max(merged.Root->Children.front()->Line, 0);
     ForEachObject(*merged.Root, [&](const TDfmObject& container) {
         TFindingList found;
         CheckContainer(container, path, wholeOptions, found);
@@ -38,22 +58,50 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
         if (const auto source = merged.Sources.find(&container); source != merged.Sources.end())
             CheckContainer(*source->second, path, wholeOptions, inSource);
         for (int i = 0; i < found.Count(); ++i) {
-            const TFinding& f = found[i];
             bool known = false;
             for (int j = 0; j < inSource.Count() && !known; ++j)
-                known = SameFinding(f, inSource[j]);
-            if (known) continue;
-            const TObjectOrigin* origin = merged.OriginOf(f.Line);
-            TFinding& added =
-                findings.Add(*f.Rule, path, origin ? rootLine : f.Line, f.Context, f.Message);
-            added.Word = f.Word;
-            added.Details = f.Details;
-            if (origin != nullptr)
-                added.Details += (added.Details.empty() ? "" : "\n") +
-                                 std::string("The object is in ") + origin->FileName +
-                                 (origin->Line > 0 ? ", line " + std::to_string(origin->Line) : "");
+                known = SameFinding(found[i], inSource[j]);
+            if (!known) AddMerged(found[i], merged, path, findings);
         }
     });
+}
+
+void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,
+                              const TAccessKeyOptions& options, bool noteMissing,
+                              TFindingList& findings) {
+    const TFormFile& form = resolver.Form(path);
+    if (!resolver.Resolving() || !TFormResolver::NeedsOtherForms(*form.Root)) {
+        CheckAccessKeys(*form.Root, path, options, findings);
+        return;
+    }
+    const TMergedForm& merged = resolver.Merged(path);
+    if (!merged.Missing.empty() && noteMissing) NoteMissing(merged, path, findings);
+    TFindingList found;
+    std::vector<const TDfmObject*> at;
+    CheckAccessKeys(*merged.Root, path, options, found, &at);
+    // What each ancestor or frame form raises itself, checked once per form.
+    struct TSourceFindings {
+        TFindingList Findings;
+        std::vector<const TDfmObject*> At;
+    };
+    std::unordered_map<const TDfmObject*, TSourceFindings> sources;
+    for (int i = 0; i < found.Count(); ++i) {
+        bool known = false;
+        if (const auto source = merged.Sources.find(at[static_cast<size_t>(i)]);
+            source != merged.Sources.end()) {
+            // The same finding at the same object: a problem of that form alone.
+            const TDfmObject* root = source->second;
+            while (root->Parent != nullptr)
+                root = root->Parent;
+            auto [it, added] = sources.try_emplace(root);
+            if (added) CheckAccessKeys(*root, path, options, it->second.Findings, &it->second.At);
+            for (int j = 0; j < it->second.Findings.Count() && !known; ++j)
+                known = it->second.At[static_cast<size_t>(j)] == source->second &&
+                        it->second.Findings[j].Rule == found[i].Rule &&
+                        it->second.Findings[j].Message == found[i].Message;
+        }
+        if (!known) AddMerged(found[i], merged, path, findings);
+    }
 }
 
 } // namespace orvane

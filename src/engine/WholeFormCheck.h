@@ -1,8 +1,9 @@
-// The TabOrder check of a whole form: a form with an ancestor or frames is checked as the
-// merged form, each finding pointing into the form's own file and naming the ancestor or
-// frame file of an object that lives there.
+// The form checks of a whole form: a form with an ancestor or frames is checked as the merged
+// form, each finding pointing into the form's own file and naming the ancestor or frame file
+// of an object that lives there.
 #pragma once
 
+#include "checks/AccessKeys.h"
 #include "checks/TabOrder.h"
 #include "engine/FormResolver.h"
 #include "findings/Findings.h"
@@ -16,5 +17,11 @@ namespace orvane {
 // RuleAncestorNotFound Info.
 void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                             const TTabOrderOptions& options, TFindingList& findings);
+
+// The access keys and shortcuts of the form at path, judged the same way; the Info about a
+// missing ancestor only when noteMissing (the TabOrder check of the run gives it otherwise).
+void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,
+                              const TAccessKeyOptions& options, bool noteMissing,
+                              TFindingList& findings);
 
 } // namespace orvane

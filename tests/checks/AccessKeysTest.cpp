@@ -244,7 +244,7 @@ TEST(AccessKeysTest, Findings) {
          " end\n"
          " object pm: TPopupMenu\n"
          "  object pmOpen: TMenuItem Action = actOpen ShortCut = 16463 end\n"
-         "  object pmQuit: TMenuItem Caption = '&Quit' ShortCut = 32883 end\n"
+         "  object pmQuit: TMenuItem Caption = 'E&xit' ShortCut = 32883 end\n"
          " end\n"
          "end",
          {"9: ORV4004: Shortcut Ctrl+O is used by actOpen, miOpenUrl [F: TF]",
@@ -267,6 +267,25 @@ TEST(AccessKeysTest, Findings) {
          "end",
          {"5: ORV4004: Shortcut Ctrl+Del is used by pmDelItem, pmDelAll [F: TF]",
           "12: ORV4004: Shortcut F5 is used by pmGo, miRun [F: TF]"}},
+        {"shortcuts: one caption is one command wherever it is; separators run nothing",
+         "object F: TF\n"
+         " object al: TActionList\n"
+         "  object actLocalBack: TAction Caption = '&Back' ShortCut = 32805 end\n"
+         "  object actRemoteBack: TAction Caption = 'Back' ShortCut = 32805 end\n"
+         "  object actCopy: TAction Caption = '&Copy...' ShortCut = 16451 end\n"
+         " end\n"
+         " object pm: TPopupMenu\n"
+         "  object pmCopy: TMenuItem Caption = 'copy' ShortCut = 16451 end\n"
+         "  object pmCopyAll: TMenuItem Caption = 'Copy &all' ShortCut = 16451 end\n"
+         "  object N1: TMenuItem Caption = '-' ShortCut = 16419 Visible = False end\n"
+         "  object N2: TMenuItem Caption = '-' ShortCut = 16419 end\n"
+         "  object miFish: TMenuItem Caption = '&Fish && Chips' ShortCut = 16454 end\n"
+         " end\n"
+         " object mm: TMainMenu\n"
+         "  object miFish2: TMenuItem Caption = 'Fish && &Chips' ShortCut = 16454 end\n"
+         " end\n"
+         "end",
+         {"9: ORV4004: Shortcut Ctrl+C is used by actCopy, pmCopyAll [F: TF]"}},
         {"each top-level object is its own window",
          "object F: TF\n"
          " object A: TButton Caption = '&Go' end\n"
@@ -342,7 +361,7 @@ TEST(AccessKeysTest, OptionsSwitchEachRuleOff) {
                                  " object L: TLabel Caption = '&Label' end\n"
                                  " object mm: TMainMenu\n"
                                  "  object m1: TMenuItem Caption = '&Go' ShortCut = 112 end\n"
-                                 "  object m2: TMenuItem Caption = '&Go' ShortCut = 112 end\n"
+                                 "  object m2: TMenuItem Caption = '&Get' ShortCut = 112 end\n"
                                  " end\n"
                                  "end";
     const std::pair<const char*, bool TAccessKeyOptions::*> switches[] = {

@@ -1,5 +1,6 @@
 // The access-key check inside a run: chosen on its own or with the others, its settings
-// switches, unreadable forms, and the whole corpus without errors.
+// switches, unreadable forms, inherited forms and frames judged merged, and the whole corpus
+// without errors.
 #include "base/FileIO.h"
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace orvane {
 namespace {
@@ -64,6 +66,135 @@ TEST(AccessKeysRunTest, SelectionAndSettings) {
         std::sort(lines.begin(), lines.end());
         EXPECT_EQ(lines, c.want);
     }
+}
+
+using TFiles = std::map<std::string, std::string>;
+
+// Writes the files, runs the checks over the folder and returns the findings, sorted, as
+// "Severity|file|line|context|message", with " / " and the details' last line when withOrigin.
+std::vector<std::string> CheckFolder(const TFiles& files, TCheckSelection checks,
+                                     bool keyboardModel = true, bool withOrigin = false) {
+    test::TTempDir dir;
+    for (const auto& [name, text] : files)
+        dir.Write(name, text);
+    TAppSettings settings;
+    settings.tabOrder.keyboardModel = keyboardModel;
+    TProjectChecker checker(settings);
+    TFileList list;
+    checker.CollectFiles(dir.Path(), list);
+    checker.Run(list, checks);
+    std::vector<std::string> lines;
+    for (int i = 0; i < checker.Findings.Count(); ++i) {
+        const TFinding& f = checker.Findings[i];
+        std::string line = test::FindingLine(f, dir.Path());
+        if (withOrigin) {
+            const std::string last = f.Details.substr(f.Details.find_last_of('\n') + 1);
+            line += " / " + (last.starts_with("The object is in " + dir.Path() + "/")
+                                 ? "in " + last.substr(18 + dir.Path().size())
+                                 : std::string("own"));
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// "  <keyword> name: cls" with the properties, one a line, then "  end".
+std::string Obj(const std::string& keyword, const std::string& name, const std::string& cls,
+                const std::vector<std::string>& props) {
+    std::string text = "  " + keyword + " " + name + ": " + cls + "\n";
+    for (const std::string& prop : props)
+        text += "    " + prop + "\n";
+    return text + "  end\n";
+}
+
+// The ancestor: a button, a labelled edit and an action list (lines 2, 5, 9, 12 and 13).
+const std::string KeysBase =
+    "object frmBase: TfrmBase\n" + Obj("object", "btnFind", "TButton", {"Caption = '&Find'"}) +
+    Obj("object", "lblName", "TLabel", {"Caption = '&Name'", "FocusControl = edtName"}) +
+    Obj("object", "edtName", "TEdit", {"Text = ''"}) + "  object al: TActionList\n" +
+    Obj("object", "actOpen", "TAction", {"Caption = '&Open'", "ShortCut = 16463"}) + "  end\nend\n";
+const std::string KeysChildHeader = "class TfrmChild : public TfrmBase {};\n";
+
+TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
+    const std::string child = "inherited frmChild: TfrmChild\n";
+    const std::string frame = "object fraSearch: TfraSearch\n" +
+                              Obj("object", "chkFast", "TCheckBox", {"Caption = '&Fast'"}) +
+                              Obj("object", "chkFull", "TCheckBox", {"Caption = '&Full'"}) +
+                              Obj("object", "chkWhole", "TCheckBox", {"Caption = '&Whole words'"}) +
+                              "end\n";
+    const auto host = [](const std::string& own, const std::string& inner) {
+        return "object frmHost: TfrmHost\n" + own +
+               "  inline fra: TfraSearch\n    Left = 0\n    Top = 0\n" + inner + "  end\nend\n";
+    };
+    struct TCase {
+        const char* name;
+        TFiles files;
+        std::vector<std::string> expected;
+        TCheckSelection checks{false, false, true};
+        bool keyboardModel = true;
+    };
+    const TCase cases[] = {
+        {"a control added in the descendant takes the key of an ancestor's",
+         {{"base.dfm", KeysBase},
+          {"child.h", KeysChildHeader},
+          {"child.dfm",
+           child + Obj("object", "cbFilter", "TCheckBox", {"Caption = '&Filter'"}) + "end\n"}},
+         {"Warning|child.dfm|2|frmChild: TfrmChild|Duplicate access key Alt+F: btnFind, "
+          "cbFilter / own"}},
+        {"a caption changed in the descendant, and a shortcut of an ancestor's action",
+         {{"base.dfm", KeysBase},
+          {"child.h", KeysChildHeader},
+          {"child.dfm",
+           child + Obj("inherited", "btnFind", "TButton", {"Caption = '&Name it'"}) +
+               "  object pm: TMainMenu\n" +
+               Obj("object", "miRecent", "TMenuItem", {"Caption = 'Recent'", "ShortCut = 16463"}) +
+               "  end\nend\n"}},
+         {"Warning|child.dfm|1|frmChild: TfrmChild|Duplicate access key Alt+N: btnFind, "
+          "lblName / in base.dfm, line 5",
+          "Warning|child.dfm|6|frmChild: TfrmChild|Shortcut Ctrl+O is used by actOpen, miRecent / "
+          "own"}},
+        {"a duplicate inside the ancestor is reported once, on the ancestor",
+         {{"base.dfm", "object frmBase: TfrmBase\n" +
+                           Obj("object", "btnOpen", "TButton", {"Caption = '&Open'"}) +
+                           Obj("object", "btnOptions", "TButton", {"Caption = '&Options'"}) +
+                           Obj("object", "lblAbout", "TLabel", {"Caption = '&About'"}) + "end\n"},
+          {"child.h", KeysChildHeader},
+          {"child.dfm", child + Obj("object", "btnSave", "TButton", {"Caption = '&Save'"}) +
+                            Obj("inherited", "btnOpen", "TButton", {"Width = 80"}) + "end\n"}},
+         {"Warning|base.dfm|5|frmBase: TfrmBase|Duplicate access key Alt+O: btnOpen, btnOptions "
+          "/ own",
+          "Warning|base.dfm|8|frmBase: TfrmBase|Access key Alt+A of lblAbout does nothing: "
+          "FocusControl is not set / own"}},
+        {"a frame's keys clash with the host's; the frame's own clash stays in the frame",
+         {{"frame.dfm", frame},
+          {"host.dfm", host(Obj("object", "btnWhere", "TButton", {"Caption = '&Where'"}), "")}},
+         {"Warning|frame.dfm|5|fraSearch: TfraSearch|Duplicate access key Alt+F: chkFast, chkFull "
+          "/ own",
+          "Warning|host.dfm|1|frmHost: TfrmHost|Duplicate access key Alt+W: btnWhere, chkWhole / "
+          "in frame.dfm, line 8"}},
+        {"a missing ancestor: its labels are not judged, one notice with TabOrder or without",
+         {{"child.dfm",
+           child + Obj("inherited", "lblName", "TLabel", {"Caption = '&Name'"}) + "end\n"}},
+         {"Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it / own"},
+         {true, false, true}},
+        {"without the keyboard model the file is checked alone",
+         {{"base.dfm", KeysBase},
+          {"child.h", KeysChildHeader},
+          {"child.dfm",
+           child + Obj("object", "cbFilter", "TCheckBox", {"Caption = '&Filter'"}) + "end\n"}},
+         {},
+         {false, false, true},
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckFolder(c.files, c.checks, c.keyboardModel, true), c.expected);
+    }
+    // The notice of a missing ancestor comes with the access keys alone too.
+    EXPECT_EQ(CheckFolder({{"child.dfm", child + "end\n"}}, {false, false, true}),
+              std::vector<std::string>{
+                  "Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it"});
 }
 
 TEST(AccessKeysRunTest, CorpusRunsWithoutErrors) {
