@@ -52,7 +52,9 @@ bool TfrmAccessKeysCheck::BuildPreview(const TFinding& finding, const TDfmObject
     if (!form) return false;
     const TDfmObject* marked = FindObject(
         *form, [&finding](const TDfmObject& object) { return object.Line == finding.Line; });
-    if (!marked) return false;
+    // A finding about an object the form inherits carries the form's own line: the object is
+    // not in this file.
+    if (!marked || marked == form) return false;
     std::vector<const TDfmObject*> controls{marked};
     if (!dead) {
         // The finding names the controls that share the marked one's key and are seen with it.
