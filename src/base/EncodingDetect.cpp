@@ -1,8 +1,10 @@
 // Code page detection with uchardet, limited to code pages that legacy sources use.
 #include "base/EncodingDetect.h"
 
+#include "base/Encoding.h"
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <iconv.h>
 #include <memory>
@@ -47,12 +49,39 @@ std::string DetectCodepage(std::string_view bytes) {
     return name;
 }
 
-std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, bool detect) {
-    if (detect) {
-        std::string detected = DetectCodepage(bytes);
-        if (!detected.empty()) return detected;
+std::vector<std::string> RelatedCodepages(const std::string& codepage) {
+    // Short texts give the detector little to tell these apart: a few accented letters read
+    // as Central European, or DOS letters read as Windows punctuation.
+    static const std::vector<std::vector<std::string>> families = {
+        {"cp1252", "cp1250", "cp850", "iso-8859-1", "iso-8859-2", "iso-8859-15"},
+        {"cp1251", "koi8-r", "cp866", "iso-8859-5"},
+    };
+    std::vector<std::string> related;
+    for (const auto& family : families) {
+        if (std::find(family.begin(), family.end(), codepage) == family.end()) continue;
+        // The ISO pages are the Windows pages less their letters in 0x80-0x9F.
+        for (const std::string& member : family) {
+            if (member != codepage && !member.starts_with("iso-")) related.push_back(member);
+        }
     }
-    return fallback;
+    return related;
+}
+
+std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, bool detect,
+                           const TDecodingScore& score) {
+    if (!detect) return fallback;
+    std::string chosen = DetectCodepage(bytes);
+    if (chosen.empty()) return fallback;
+    if (!score) return chosen;
+    int best = score(ConvertToUtf8(bytes, chosen));
+    for (const std::string& other : RelatedCodepages(chosen)) {
+        const int points = score(ConvertToUtf8(bytes, other));
+        if (points > best) {
+            best = points;
+            chosen = other;
+        }
+    }
+    return chosen;
 }
 
 } // namespace orvane

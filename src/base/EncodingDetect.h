@@ -2,8 +2,10 @@
 // in the bytes when it is sure and the code page is one we can convert, else the fallback.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -12,8 +14,17 @@ namespace orvane {
 // that is not a single-byte Windows or ISO code page or a CJK code page iconv converts.
 std::string DetectCodepage(std::string_view bytes);
 
+// How plausible a decoding of a file is, given as UTF-8: the higher, the more plausible.
+using TDecodingScore = std::function<int(std::string_view text)>;
+
+// The code pages a detector confuses with codepage for the same script (the Windows, ISO
+// and DOS pages of Western and Central European or of Cyrillic text), without codepage.
+std::vector<std::string> RelatedCodepages(const std::string& codepage);
+
 // The code page to read bytes (not valid UTF-8) with: the detected one when detect is set
-// and detection succeeds, else fallback.
-std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, bool detect);
+// and detection succeeds, else fallback. With score, a related code page whose decoding
+// scores higher than the detected one's is taken instead.
+std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, bool detect,
+                           const TDecodingScore& score = {});
 
 } // namespace orvane

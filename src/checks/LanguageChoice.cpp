@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <utf8proc.h>
 #include <vector>
 
@@ -36,20 +37,25 @@ struct TLatinEvidence {
     TLanguageInfo Info;
     std::vector<std::string_view> Words; // function words no English text uses
     std::string_view Letters;            // UTF-8 letters typical of the language
+    // Words elided before an apostrophe at the start of a word ("d'un"), counted as
+    // function words; English contractions elide the end of a word instead.
+    std::vector<std::string_view> Elided = {};
 };
 
 // English homographs ("die", "per", "do", "no", "to", "os", "com", ...) are left out of the
-// word lists.
+// word lists. A word of several languages ("en", "que") is listed for each; a tie goes to the
+// earlier entry.
 const TLatinEvidence LatinLanguages[] = {
     {{"fr", "French", "hunspell-fr"},
-     {"le",   "la",   "de",    "les", "des",  "du",   "une",  "et",  "est",
-      "dans", "pour", "avec",  "sur", "pas",  "qui",  "vous", "par", "au",
-      "aux",  "ce",   "cette", "ces", "sont", "nous", "mais", "ou",  "où"},
-     "éàâçèêëîïôùûœ"},
+     {"le",   "la",  "de",  "les",  "des", "du",  "une", "et", "est",   "dans", "pour", "avec",
+      "sur",  "pas", "qui", "vous", "par", "au",  "aux", "ce", "cette", "ces",  "sont", "nous",
+      "mais", "ou",  "où",  "en",   "un",  "que", "se",  "il", "ne",    "ici",  "lui",  "leur"},
+     "éàâçèêëîïôùûœ",
+     {"d", "l", "qu", "j", "n", "s", "c", "jusqu", "lorsqu", "puisqu"}},
     {{"pl", "Polish", "hunspell-pl"},
      {"nie", "jest", "się", "że", "dla", "oraz", "lub", "jak", "przez", "od", "ze", "są", "być",
       "już"},
-     "ąćęłńśźż"},
+     "ąćęłńóśźż"},
     {{"de", "German", "hunspell-de-de"},
      {"und", "der", "das", "nicht", "mit", "ist", "ein", "eine", "den", "dem", "für", "auf", "wird",
       "werden"},
@@ -61,7 +67,8 @@ const TLatinEvidence LatinLanguages[] = {
     {{"it", "Italian", "hunspell-it"},
      {"il", "di", "che", "gli", "della", "del", "una", "sono", "è", "questo", "nel", "alla",
       "anche"},
-     "àèìòù"},
+     "àèìòù",
+     {"l", "dell", "nell", "all", "dall", "sull", "un"}},
     {{"pt", "Portuguese", "hunspell-pt-pt"},
      {"não", "para", "uma", "da", "em", "que", "são", "dos", "das", "ao", "pelo", "foi"},
      "ãõçâêô"},
@@ -87,6 +94,10 @@ const TLanguageInfo Russian{"ru", "Russian", "hunspell-ru"};
 const TLanguageInfo Ukrainian{"uk", "Ukrainian", "hunspell-uk"};
 const TLanguageInfo Belarusian{"be", "Belarusian", "hunspell-be"};
 const TLanguageInfo Greek{"el", "Greek", "hunspell-el"};
+
+bool IsAsciiLetterOrApostrophe(char c) {
+    return c == '\'' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
 
 TScript ScriptOf(std::int32_t c) {
     if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? scLatin : scNone;
@@ -119,6 +130,31 @@ int CountLetters(std::string_view text, std::string_view letters) {
         if (n > 0 && text.find(encoded) != std::string_view::npos) ++found;
     });
     return found;
+}
+
+// The letter without its accents: the first code point of its canonical decomposition.
+std::int32_t BaseLetter(std::int32_t c) {
+    utf8proc_int32_t parts[4];
+    int last = 0;
+    const utf8proc_ssize_t n = utf8proc_decompose_char(c, parts, 4, UTF8PROC_DECOMPOSE, &last);
+    return n > 0 ? parts[0] : c;
+}
+
+std::string EncodeUtf8(const std::vector<std::int32_t>& chars) {
+    std::string text;
+    for (std::int32_t c : chars) {
+        utf8proc_uint8_t buffer[4];
+        const utf8proc_ssize_t n = utf8proc_encode_char(c, buffer);
+        text.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+    }
+    return text;
+}
+
+const TLatinEvidence* EvidenceOf(std::string_view code) {
+    for (const TLatinEvidence& language : LatinLanguages) {
+        if (code == language.Info.Code) return &language;
+    }
+    return nullptr;
 }
 
 TScript LanguageScript(std::string_view language) {
@@ -176,7 +212,7 @@ TScript DominantScript(std::string_view text) {
 
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     const std::string folded = FoldCase(text);
-    std::vector<std::string_view> words;
+    std::vector<std::string_view> runs; // of letters
     size_t start = std::string::npos;
     size_t pos = 0;
     ForEachCodePoint(folded, [&](std::int32_t c) {
@@ -187,20 +223,67 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
         const bool letter = ScriptOf(c) == scLatin;
         if (letter && start == std::string::npos) start = pos;
         if (!letter && start != std::string::npos) {
-            words.push_back(std::string_view(folded).substr(start, pos - start));
+            runs.push_back(std::string_view(folded).substr(start, pos - start));
             start = std::string::npos;
         }
         pos += length;
     });
-    if (start != std::string::npos) words.push_back(std::string_view(folded).substr(start));
+    if (start != std::string::npos) runs.push_back(std::string_view(folded).substr(start));
+    std::vector<std::string_view> elided;
+    for (std::string_view word : runs) {
+        const size_t begin = static_cast<size_t>(word.data() - folded.data());
+        const size_t end = begin + word.size();
+        if (begin > 0 && (IsAsciiLetterOrApostrophe(folded[begin - 1]) ||
+                          static_cast<unsigned char>(folded[begin - 1]) >= 0x80))
+            continue;
+        size_t next = end;
+        if (folded.compare(next, 1, "'") == 0)
+            next += 1;
+        else if (folded.compare(next, 3, "\xE2\x80\x99") == 0)
+            next += 3;
+        else
+            continue;
+        if (next < folded.size() && folded[next] != '\'' &&
+            (IsAsciiLetterOrApostrophe(folded[next]) ||
+             static_cast<unsigned char>(folded[next]) >= 0x80))
+            elided.push_back(word);
+    }
 
-    // Each distinct function word counts two points, each distinct typical letter one.
+    // Function words count only as words of prose: a whole token between blanks but for the
+    // punctuation around it. Joined to others ("guidelines-pro-type") it is code.
+    std::vector<std::string_view> words;
+    constexpr std::string_view blanks = " \t\r\n";
+    constexpr std::string_view punctuation = "\"'()[]{}<>,.;:!?";
+    for (size_t at = folded.find_first_not_of(blanks); at != std::string::npos;) {
+        const size_t end = std::min(folded.find_first_of(blanks, at), folded.size());
+        std::string_view token = std::string_view(folded).substr(at, end - at);
+        const size_t first = token.find_first_not_of(punctuation);
+        if (first != std::string_view::npos)
+            words.push_back(token.substr(first, token.find_last_not_of(punctuation) - first + 1));
+        at = folded.find_first_not_of(blanks, end);
+    }
+    // Latin and French phrases of English prose ("et al.", "de facto") are no evidence.
+    static constexpr std::pair<std::string_view, std::string_view> borrowed[] = {
+        {"et", "al"}, {"et", "cetera"}, {"de", "facto"}, {"de", "jure"}, {"de", "novo"}};
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        for (const auto& [first, second] : borrowed) {
+            if (words[i] == first && words[i + 1] == second) words[i] = words[i + 1] = {};
+        }
+    }
+
+    // Each distinct function word or elided word counts two points, each distinct typical
+    // letter one. Sets, as a whole file judged for its code page has many words.
+    const std::unordered_set<std::string_view> wordSet(words.begin(), words.end());
+    const std::unordered_set<std::string_view> elidedSet(elided.begin(), elided.end());
     const TLanguageInfo* best = nullptr;
     int bestScore = minScore - 1;
     for (const TLatinEvidence& language : LatinLanguages) {
         int score = CountLetters(folded, language.Letters);
         for (std::string_view word : language.Words) {
-            if (std::find(words.begin(), words.end(), word) != words.end()) score += 2;
+            if (wordSet.count(word)) score += 2;
+        }
+        for (std::string_view word : language.Elided) {
+            if (elidedSet.count(word)) score += 2;
         }
         if (score > bestScore) {
             best = &language.Info;
@@ -210,6 +293,11 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore) {
     return best;
 }
 
+std::string_view TypicalLetters(const TLanguageInfo& language) {
+    const TLatinEvidence* evidence = EvidenceOf(language.Code);
+    return evidence ? evidence->Letters : std::string_view();
+}
+
 TLanguageChooser::TLanguageChooser()
     : FWordLister(std::make_unique<TSpellChecker>()), FWords(std::make_unique<TUnknownWords>()) {}
 
@@ -217,7 +305,10 @@ TLanguageChooser::~TLanguageChooser() = default;
 
 void TLanguageChooser::Prepare(const std::vector<std::string>& folders,
                                const std::vector<std::string>& configured,
-                               const std::vector<std::string>& ignoreWords) {
+                               const std::vector<std::string>& ignoreWords,
+                               TSpellChecker* configuredChecker) {
+    FConfigured = configuredChecker;
+    FAccentAnswers.clear();
     FCandidateEntries.clear();
     FCandidates.clear();
     FNotes.clear();
@@ -225,7 +316,8 @@ void TLanguageChooser::Prepare(const std::vector<std::string>& folders,
     FLatinTexts = 0;
     FIgnoreWords = ignoreWords;
     FConfiguredScripts.clear();
-    std::vector<std::string> codes;
+    FConfiguredCodes.clear();
+    std::vector<std::string>& codes = FConfiguredCodes;
     for (const std::string& language : configured) {
         codes.push_back(LanguageCode(language));
         FConfiguredScripts.push_back(LanguageScript(language));
@@ -262,6 +354,32 @@ void TLanguageChooser::AddIgnoreWord(const std::string& word) {
     }
 }
 
+TSpellChecker* TLanguageChooser::Open(TCandidate& candidate) {
+    if (!candidate.Opened) {
+        candidate.Opened = true;
+        auto checker = std::make_unique<TSpellChecker>();
+        checker->LoadDictionaries(candidate.Entry.Folder, {candidate.Entry.Language});
+        checker->SetIgnoreWords(FIgnoreWords);
+        if (checker->DictionaryCount() > 0) candidate.Checker = std::move(checker);
+    }
+    return candidate.Checker.get();
+}
+
+bool TLanguageChooser::KnowsWord(const std::string& word, const TLanguageInfo* latin) {
+    // The dictionaries alone: many words of this question come from wrong decodings, which
+    // must not fill the caches.
+    if (FConfigured && FConfigured->InDictionaries(word)) return true;
+    const TScript script = DominantScript(word);
+    for (const auto& candidate : FCandidates) {
+        if (candidate->Script != script) continue;
+        if (script == scLatin && (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
+            continue;
+        TSpellChecker* checker = Open(*candidate);
+        if (checker && checker->InDictionaries(word)) return true;
+    }
+    return false;
+}
+
 TLanguageChooser::TCandidate*
 TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
                                 const std::vector<std::string>& words, int configuredKnown) {
@@ -273,14 +391,7 @@ TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool
         if (script == scLatin && !askAllLatin &&
             (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
             continue;
-        if (!candidate->Opened) {
-            candidate->Opened = true;
-            auto checker = std::make_unique<TSpellChecker>();
-            checker->LoadDictionaries(candidate->Entry.Folder, {candidate->Entry.Language});
-            checker->SetIgnoreWords(FIgnoreWords);
-            if (checker->DictionaryCount() > 0) candidate->Checker = std::move(checker);
-        }
-        if (!candidate->Checker) continue;
+        if (!Open(*candidate)) continue;
         const int known = static_cast<int>(
             std::count_if(words.begin(), words.end(), [&](const std::string& word) {
                 return candidate->Checker->IsWordKnown(word);
@@ -319,10 +430,27 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     const auto covered = [&](TScript s) {
         return std::find(scripts.begin(), scripts.end(), s) != scripts.end();
     };
+    // The dictionary of the text's own Latin language, for words written without accents.
+    const TLatinEvidence* accented = nullptr;
+    TSpellChecker* accentChecker = nullptr;
+    if (chosen && chosen->Script == scLatin) {
+        accented = EvidenceOf(LanguageCode(chosen->Entry.Language));
+        accentChecker = chosen->Checker.get();
+    } else if (!chosen) {
+        // A configured language: the one the text shows, else the first with accents.
+        for (const std::string& code : FConfiguredCodes) {
+            const TLatinEvidence* evidence = EvidenceOf(code);
+            if (evidence && (latin ? code == latin->Code : !accented)) accented = evidence;
+        }
+        accentChecker = FConfigured;
+    }
     std::vector<std::string> left;
     TScript foreignScript = scNone;
     for (const std::string& word : unknown.Items()) {
         if (chosen && chosen->Checker->IsWordKnown(word)) continue;
+        if (accented && accentChecker &&
+            KnownWithAccents(*accentChecker, accented->Info.Code, word, accented->Letters))
+            continue;
         const TScript wordScript = DominantScript(word);
         if (wordScript != scLatin && !covered(wordScript)) {
             foreignScript = wordScript;
@@ -334,7 +462,7 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         const TLanguageInfo& info = foreignScript == scGreek ? Greek : CyrillicLanguage(text);
         Note(info.Name, info.Package, line);
     }
-    if (!chosen && latin && !left.empty()) {
+    if (!chosen && latin && !left.empty() && !HasDictionary(latin->Code)) {
         Note(latin->Name, latin->Package, line);
         left.clear();
     }
@@ -355,6 +483,11 @@ const TLanguageInfo* TLanguageChooser::LatinLanguage(std::string_view text, int 
     const bool nearlyAll = 4 * unknownCount >= 3 * total;
     const TLanguageInfo* info = GuessLatinLanguage(text, mostly ? 2 : 4);
     if (!info && mostly) info = RunLanguage();
+    // In a run mostly in one language, any sign of it will do.
+    if (!info) {
+        const TLanguageInfo* run = RunLanguage();
+        if (run && GuessLatinLanguage(text, 1) == run) info = run;
+    }
     if (!info && nearlyAll) info = GuessLatinLanguage(text, 1);
     return info;
 }
@@ -368,6 +501,61 @@ const TLanguageInfo* TLanguageChooser::RunLanguage() const {
     if (most == FRunLanguages.end() || most->second < 2 || 2 * most->second < FLatinTexts)
         return nullptr;
     return most->first;
+}
+
+bool TLanguageChooser::HasDictionary(std::string_view code) const {
+    return std::find(FConfiguredCodes.begin(), FConfiguredCodes.end(), code) !=
+               FConfiguredCodes.end() ||
+           std::any_of(FCandidateEntries.begin(), FCandidateEntries.end(),
+                       [&](const TDictionaryEntry& e) { return LanguageCode(e.Language) == code; });
+}
+
+bool TLanguageChooser::KnownWithAccents(TSpellChecker& checker, const std::string& language,
+                                        const std::string& word, std::string_view letters) {
+    const auto [answer, added] = FAccentAnswers.try_emplace(language + "\n" + word, false);
+    if (!added) return answer->second;
+    // The accented letters of each base letter.
+    std::map<std::int32_t, std::vector<std::int32_t>> variants;
+    ForEachCodePoint(letters, [&](std::int32_t letter) {
+        const std::int32_t base = BaseLetter(letter);
+        if (base != letter) variants[base].push_back(letter);
+    });
+    std::vector<std::int32_t> chars;
+    ForEachCodePoint(word, [&](std::int32_t c) { chars.push_back(c); });
+    // Each place where another letter of the same base may stand, with those letters.
+    std::vector<std::pair<size_t, std::vector<std::int32_t>>> places;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool upper = utf8proc_tolower(chars[i]) != chars[i];
+        const std::int32_t base = BaseLetter(utf8proc_tolower(chars[i]));
+        const auto found = variants.find(base);
+        if (found == variants.end()) continue;
+        std::vector<std::int32_t> others;
+        for (std::int32_t v : found->second)
+            others.push_back(upper ? utf8proc_toupper(v) : v);
+        others.push_back(upper ? utf8proc_toupper(base) : base);
+        others.erase(std::remove(others.begin(), others.end(), chars[i]), others.end());
+        places.emplace_back(i, std::move(others));
+    }
+    std::vector<std::int32_t> trial = chars;
+    const auto known = [&] { return checker.InDictionaries(EncodeUtf8(trial)); };
+    bool found = false;
+    for (size_t a = 0; a < places.size() && !found; ++a) {
+        for (std::int32_t va : places[a].second) {
+            trial[places[a].first] = va;
+            found = known();
+            for (size_t b = a + 1; b < places.size() && !found; ++b) {
+                for (std::int32_t vb : places[b].second) {
+                    trial[places[b].first] = vb;
+                    if ((found = known())) break;
+                }
+                trial[places[b].first] = chars[places[b].first];
+            }
+            if (found) break;
+        }
+        trial[places[a].first] = chars[places[a].first];
+    }
+    answer->second = found;
+    return found;
 }
 
 void TLanguageChooser::Note(const std::string& language, const std::string& package,

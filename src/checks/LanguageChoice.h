@@ -47,6 +47,9 @@ struct TLanguageInfo {
 };
 const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
 
+// The letters typical of a language GuessLatinLanguage answers (UTF-8, lower case).
+std::string_view TypicalLetters(const TLanguageInfo& language);
+
 class TLanguageChooser {
 public:
     TLanguageChooser();
@@ -56,9 +59,10 @@ public:
 
     // Lists the candidates: one pair per language found in folders whose language is not
     // among the configured ones. They open when a text first needs them. Forgets the notes.
+    // configuredChecker holds the configured dictionaries; it must outlive the chooser's use.
     void Prepare(const std::vector<std::string>& folders,
                  const std::vector<std::string>& configured,
-                 const std::vector<std::string>& ignoreWords);
+                 const std::vector<std::string>& ignoreWords, TSpellChecker* configuredChecker);
     void AddIgnoreWord(const std::string& word);
     const std::vector<TDictionaryEntry>& Candidates() const { return FCandidateEntries; }
 
@@ -68,6 +72,10 @@ public:
     // is left to report.
     bool Judge(std::string_view text, std::int32_t line, const TSpellOptions& options,
                TUnknownWords& unknown);
+
+    // Whether the configured dictionaries, or a candidate of the word's script (in Latin
+    // script only that of latin, which may be null), know word as it stands.
+    bool KnowsWord(const std::string& word, const TLanguageInfo* latin);
 
     // One Info finding per language noted since the last call, then forgets the notes.
     void AddFileFindings(const std::string& fileName, TFindingList& findings);
@@ -85,16 +93,28 @@ private:
     // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
     TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
                               const std::vector<std::string>& words, int configuredKnown);
+    // The candidate's checker, opened on first use; null when it does not open.
+    TSpellChecker* Open(TCandidate& candidate);
     // The language of a Latin text with unknownCount of its total words unknown, or null.
     const TLanguageInfo* LatinLanguage(std::string_view text, int unknownCount, int total) const;
     // The Latin language of most texts of the run so far, or null.
     const TLanguageInfo* RunLanguage() const;
     void Note(const std::string& language, const std::string& package, std::int32_t line);
+    // Whether a configured or candidate dictionary is of the language with that code.
+    bool HasDictionary(std::string_view code) const;
+    // Whether checker knows word once its accents are put right: up to two letters replaced
+    // by another of the same base letter among letters (the language's accented letters).
+    // Old code pages and keyboards made writers drop accents ("deja" for "déjà").
+    bool KnownWithAccents(TSpellChecker& checker, const std::string& language,
+                          const std::string& word, std::string_view letters);
 
     std::vector<TDictionaryEntry> FCandidateEntries;
     std::vector<std::unique_ptr<TCandidate>> FCandidates;
     std::vector<std::string> FIgnoreWords;
     std::vector<TScript> FConfiguredScripts;
+    std::vector<std::string> FConfiguredCodes;
+    TSpellChecker* FConfigured = nullptr;
+    std::map<std::string, bool> FAccentAnswers;        // by language and word
     std::unique_ptr<TSpellChecker> FWordLister;        // no dictionary: lists every checked word
     std::unique_ptr<TUnknownWords> FWords;             // scratch
     std::map<std::string, TNote> FNotes;               // by language or script name

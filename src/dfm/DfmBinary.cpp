@@ -409,6 +409,21 @@ std::unique_ptr<TDfmObject> ReadBinaryDfm(std::string_view bytes, const std::str
     return TBinaryReader(bytes, codepage, decode).Read();
 }
 
+std::string ReadBinaryDfmAnsiBytes(std::string_view bytes) {
+    // The reader names the ANSI code page for short and long strings alone; an empty name
+    // tells them from UTF-8 strings here.
+    const std::string ansi;
+    std::string collected;
+    ReadBinaryDfm(bytes, ansi, [&](std::string_view piece, const std::string& codepage) {
+        if (codepage.empty()) {
+            collected.append(piece);
+            collected += '\n';
+        }
+        return std::string(piece);
+    });
+    return collected;
+}
+
 std::string ReadBinaryDfmRootClass(std::string_view bytes) {
     static const std::string noCodepage;
     return TBinaryReader(bytes, noCodepage, nullptr).RootClass();

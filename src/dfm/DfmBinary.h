@@ -5,6 +5,7 @@
 #include "dfm/DfmParser.h"
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
 };
 
 // Converts bytes in the named code page ("UTF-8" for UTF-8 strings) to valid UTF-8.
-using TDfmTextDecoder = std::string (*)(std::string_view bytes, const std::string& codepage);
+using TDfmTextDecoder =
+    std::function<std::string(std::string_view bytes, const std::string& codepage)>;
 
 // Reads a whole binary form file. Short and long strings are in the form's ANSI code page
 // (codepage); decode turns them, and UTF-8 strings, into valid UTF-8. Values appear as the
@@ -29,6 +31,11 @@ using TDfmTextDecoder = std::string (*)(std::string_view bytes, const std::strin
 // "{binary}"; lists keep their strings, collections become items. Throws EDfmBinaryError.
 std::unique_ptr<TDfmObject> ReadBinaryDfm(std::string_view bytes, const std::string& codepage,
                                           TDfmTextDecoder decode);
+
+// The bytes of the short and long strings of a binary form stream that are not ASCII, one
+// string per line: the text in the form's ANSI code page, to tell that code page by. Throws
+// EDfmBinaryError.
+std::string ReadBinaryDfmAnsiBytes(std::string_view bytes);
 
 // The class name of the first top-level object of a binary form stream, read from its
 // header alone. Throws EDfmBinaryError.

@@ -244,8 +244,8 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     auto form = std::make_unique<TFormFile>();
     form->Path = path;
     bool isBinary = false;
-    const std::string text =
-        ReadTextFile(path, isBinary, FOptions.Codepage, FOptions.DetectEncoding, &form->Codepage);
+    const std::string text = ReadTextFile(path, isBinary, FOptions.Codepage,
+                                          FOptions.DetectEncoding, &form->Codepage, FOptions.Score);
     if (!isBinary) {
         try {
             form->Root = ParseDfm(text);
@@ -258,7 +258,16 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
         form->Skipped = true;
     } else {
         try {
-            form->Root = ReadBinaryDfm(ReadFileBytes(path), FOptions.Codepage, &ConvertToUtf8);
+            const std::string bytes = ReadFileBytes(path);
+            std::string codepage = FOptions.Codepage;
+            if (FOptions.DetectEncoding) {
+                // The form's strings tell its code page as a text file's bytes do.
+                const std::string ansi = ReadBinaryDfmAnsiBytes(bytes);
+                if (!ansi.empty())
+                    form->Codepage = codepage =
+                        ChooseCodepage(ansi, FOptions.Codepage, true, FOptions.Score);
+            }
+            form->Root = ReadBinaryDfm(bytes, codepage, &ConvertToUtf8);
         } catch (const EDfmBinaryError& e) {
             form->Problem = &RuleFormNotRead;
             form->ProblemMessage = std::string("Cannot read binary DFM: ") + e.what();

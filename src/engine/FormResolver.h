@@ -3,6 +3,7 @@
 // them into one tree that remembers which file and line every object comes from.
 #pragma once
 
+#include "base/EncodingDetect.h"
 #include "dfm/DfmParser.h"
 #include "findings/Findings.h"
 
@@ -26,7 +27,7 @@ struct TFormFile {
     const TRule* Problem = nullptr;   // RuleFormNotParsed or RuleFormNotRead
     std::int32_t ProblemLine = 0;
     std::string ProblemMessage;
-    std::string Codepage; // the code page a text form was converted from; empty for UTF-8
+    std::string Codepage; // the code page the form's text was converted from; empty for UTF-8
 };
 
 struct TObjectOrigin {
@@ -53,10 +54,11 @@ struct TMergedForm {
 };
 
 struct TFormReadOptions {
-    std::string Codepage; // of short and long strings in binary forms
+    std::string Codepage; // fallback of text forms and of short and long strings in binary ones
     bool ReadBinary = true;
     bool Resolve = true;         // look for ancestors and frames
     bool DetectEncoding = false; // text forms that are not UTF-8: detect their code page
+    TDecodingScore Score;        // judges the decodings of detected code pages, when given
 };
 
 class TFormResolver {

@@ -122,9 +122,13 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
     const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
     const bool readSources =
         run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
-    FForms = std::make_unique<TFormResolver>(
-        files.Items(), TFormReadOptions{general.fallbackCodepage, general.readBinaryForms,
-                                        FSettings.tabOrder.keyboardModel, general.detectEncoding});
+    TFormReadOptions formOptions{general.fallbackCodepage,
+                                 general.readBinaryForms,
+                                 FSettings.tabOrder.keyboardModel,
+                                 general.detectEncoding,
+                                 {}};
+    if (run.Spelling) formOptions.Score = FSpelling->DecodingScore();
+    FForms = std::make_unique<TFormResolver>(files.Items(), std::move(formOptions));
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -201,7 +205,8 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     bool isBinary = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                                          FSettings.general.detectEncoding, &FCurrentCodepage);
+                                          FSettings.general.detectEncoding, &FCurrentCodepage,
+                                          FSpelling->DecodingScore());
     FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
 }
 

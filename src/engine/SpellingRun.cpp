@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/DecodingScore.h"
 #include "checks/FormTextLines.h"
 #include "checks/IgnoreDirectives.h"
 #include "checks/LanguageChoice.h"
@@ -51,7 +52,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FDetectLanguage = spelling.detectLanguage;
     if (FDetectLanguage)
         FLanguages->Prepare({dictionaryFolder, spelling.systemDictionaryFolder}, languages,
-                            ignoreWords);
+                            ignoreWords, FChecker.get());
     return FChecker->DictionaryCount() > 0;
 }
 
@@ -135,6 +136,15 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
 
 void TSpellingRun::FinishFile(const std::string& fileName, TFindingList& findings) {
     FLanguages->AddFileFindings(fileName, findings);
+}
+
+TDecodingScore TSpellingRun::DecodingScore() {
+    if (!FDetectLanguage) return {};
+    return [this](std::string_view text) {
+        return ScoreDecoding(text, [this](const std::string& word, const TLanguageInfo* language) {
+            return FLanguages->KnowsWord(word, language);
+        });
+    };
 }
 
 void TSpellingRun::AddIgnoreWord(const std::string& word) {

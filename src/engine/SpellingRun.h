@@ -2,6 +2,7 @@
 // the texts of forms and sources checked word by word into findings.
 #pragma once
 
+#include "base/EncodingDetect.h"
 #include "findings/Findings.h"
 
 #include <memory>
@@ -52,6 +53,10 @@ public:
     void AddIgnoreWord(const std::string& word);
 
     TSpellChecker& Checker() { return *FChecker; }
+
+    // Judges the decodings of legacy files by the dictionaries of the run and its language
+    // choice; empty when the language choice is off.
+    TDecodingScore DecodingScore();
 
 private:
     // pieces and value: the continuation lines and raw text of a multi-line form text.

@@ -11,7 +11,7 @@ namespace orvane {
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding,
-                         std::string* codepageUsed) {
+                         std::string* codepageUsed, const TDecodingScore& score) {
     isBinary = false;
     if (codepageUsed) codepageUsed->clear();
     std::string bytes = ReadFileBytes(fileName);
@@ -21,7 +21,7 @@ std::string ReadTextFile(const std::string& fileName, bool& isBinary,
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     if (bytes.empty() || IsValidUtf8(bytes)) return bytes;
-    const std::string codepage = ChooseCodepage(bytes, fallbackCodepage, detectEncoding);
+    const std::string codepage = ChooseCodepage(bytes, fallbackCodepage, detectEncoding, score);
     if (codepageUsed) *codepageUsed = codepage;
     return ConvertToUtf8(bytes, codepage);
 }

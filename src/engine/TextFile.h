@@ -1,6 +1,8 @@
 // Reading source and form files as UTF-8 text.
 #pragma once
 
+#include "base/EncodingDetect.h"
+
 #include <string>
 
 namespace orvane {
@@ -10,9 +12,10 @@ namespace orvane {
 // page detected in it when detectEncoding is set and detection is sure, else from
 // fallbackCodepage (unchanged when the code page is unknown); codepageUsed, when given,
 // receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
-// the system's message when the file cannot be read.
+// the system's message when the file cannot be read. score, when given, judges the decodings
+// of the detected code page and its related ones.
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding = false,
-                         std::string* codepageUsed = nullptr);
+                         std::string* codepageUsed = nullptr, const TDecodingScore& score = {});
 
 } // namespace orvane

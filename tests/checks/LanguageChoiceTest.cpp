@@ -30,6 +30,12 @@ TEST(LanguageChoiceTest, GuessLatinLanguage) {
         {"one letter is weak evidence", "Données", 2, nullptr},
         {"one letter suffices when allowed", "Données", 1, "fr"},
         {"more evidence demanded", "Ouvrir le fichier", 4, nullptr},
+        {"French elisions", "Obligation d'aller tout droit, jusqu'au bout", 2, "fr"},
+        {"English contractions elide no word", "I'd say it's done and we'll see", 2, nullptr},
+        {"a word joined into code", "NOLINT(cppcoreguidelines-pro-type-vararg) xxxx", 2, nullptr},
+        {"a word of two languages: the first listed", "Chargement en cours", 2, "fr"},
+        {"Polish ó", "Wczytano rekordów", 1, "pl"},
+        {"Latin of English prose", "Cormen et al. describe it, de facto the method", 2, nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,6 +162,28 @@ TEST(DfmBinaryTest, ValueTexts) {
     }
 }
 
+// The bytes that tell a form's code page: its short and long strings outside ASCII.
+TEST(DfmBinaryTest, AnsiBytes) {
+    struct TCase {
+        const char* name;
+        std::string value;
+        std::string expected;
+    };
+    const TCase cases[] = {
+        {"short string", std::string("\x06\x02\x8A\xE8", 4), "\x8A\xE8\n"},
+        {"long string", std::string("\x0C\x01\x00\x00\x00\xB9", 6), "\xB9\n"},
+        {"list of strings", std::string("\x01\x06\x01\xE8\x06\x01x\x06\x01\xB9\x00", 11),
+         "\xE8\n\xB9\n"},
+        {"ASCII", std::string("\x06\x02ok", 4), ""},
+        {"UTF-8 string", std::string("\x14\x02\x00\x00\x00\xC3\xA9", 7), ""},
+        {"wide string", std::string("\x12\x01\x00\x00\x00\xE9\x00", 7), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadBinaryDfmAnsiBytes(OneValue(c.value)), c.expected);
+    }
+}
+
 // Damaged streams end in EDfmBinaryError at a byte inside the stream, never a crash: every
 // cut of a real stream, and the typical single faults.
 TEST(DfmBinaryTest, Errors) {

@@ -1,8 +1,10 @@
 // Code page detection: legacy Cyrillic and Central European files are recognised, UTF-8 is
-// left alone, and unsure detection or a switched-off setting falls back.
+// left alone, unsure detection or a switched-off setting falls back, and a related code page
+// wins over the detected one when its decoding reads better.
 #include "base/EncodingDetect.h"
 
 #include "base/Encoding.h"
+#include "checks/DecodingScore.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/TextFile.h"
 
@@ -69,4 +71,38 @@ TEST(EncodingDetectTest, Utf8UnsureAndSwitchedOff) {
               ConvertToUtf8(russian, "cp1250"));
     EXPECT_EQ(used, "cp1250");
     EXPECT_EQ(ReadTextFile(path, isBinary, "cp1250"), ConvertToUtf8(russian, "cp1250"));
+}
+
+TEST(EncodingDetectTest, RelatedCodePageWinsWhenItsWordsReadBetter) {
+    // No dictionary knows a word here: the letters of the text's language and words cut by
+    // symbols decide.
+    const TDecodingScore score = [](std::string_view text) {
+        return ScoreDecoding(text, [](const std::string&, const TLanguageInfo*) { return false; });
+    };
+    struct TCase {
+        const char* file;
+        const char* detected;
+        const char* chosen;
+        const char* phrase; // appears in the text only when decoded right
+    } cases[] = {
+        // A few French accents: the detector takes "à" for the Central European "ŕ".
+        {"french-short-cp1252.cpp", "cp1250", "cp1252", "nécessite KeyPreview à true"},
+        // DOS letters are Windows punctuation: "donn‚es".
+        {"french-dos-cp850.cpp", "cp1252", "cp850", "Erreur de données"},
+        {"polish-cp1250.cpp", "cp1250", "cp1250", "Hasło zostało zmienione"},
+        {"russian-cp1251.cpp", "cp1251", "cp1251", "Читает список пользователей"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = Bytes(c.file);
+        EXPECT_EQ(ChooseCodepage(bytes, "iso-8859-1", true), c.detected);
+        EXPECT_EQ(ChooseCodepage(bytes, "iso-8859-1", true, score), c.chosen);
+        EXPECT_EQ(ChooseCodepage(bytes, "iso-8859-1", false, score), "iso-8859-1");
+        bool isBinary = true;
+        std::string used;
+        const std::string text =
+            ReadTextFile(kData + c.file, isBinary, "iso-8859-1", true, &used, score);
+        EXPECT_EQ(used, c.chosen);
+        EXPECT_NE(text.find(c.phrase), std::string::npos);
+    }
 }

@@ -34,9 +34,10 @@ std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& 
 
 // The checker after a spelling run over one file of ours with the given dictionary folder.
 std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
-                                           const std::string& fileName) {
+                                           const std::string& fileName,
+                                           const std::string& languages = "en_US") {
     settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
-    settings.spelling.languages = "en_US";
+    settings.spelling.languages = languages;
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
     TFileList files;
@@ -133,5 +134,68 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
         const auto checker = CheckFile(settings, dict, c.file);
         const std::string root = std::filesystem::path(c.file).parent_path().string();
         EXPECT_EQ(test::FindingLines(checker->Findings, root), c.want);
+    }
+}
+
+TEST(LanguageRunTest, FrenchWithoutItsAccents) {
+    if (!std::filesystem::exists(kSystemDict + "/fr_FR.dic"))
+        GTEST_SKIP() << "fr_FR not installed in " << kSystemDict << " (Debian hunspell-fr)";
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {"fr_FR"});
+    // Accents dropped by old keyboards and code pages are no misspellings; a wrong letter is.
+    const std::string file =
+        dir.Write("vehicule.cpp", "// Déja fait : le numero de l'arret est mis à jour.\n"
+                                  "// Le véhicule doit etre garé au dépot avant la fin.\n"
+                                  "// La fenêtre est fermée, le fichier n'est pas enregistrré.\n"
+                                  "void Gare(); // Le bus est déja parti\n");
+    const std::vector<std::string> want = {
+        "Warning|vehicule.cpp|3|comment|Unknown word \"enregistrré\""};
+    // French as a candidate of the language choice, and as a configured language: no note
+    // about a missing dictionary either way.
+    for (const char* languages : {"en_US", "en_US,fr_FR"}) {
+        SCOPED_TRACE(languages);
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, dict, file, languages);
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), want);
+    }
+}
+
+TEST(LanguageRunTest, BinaryFormStringsInTheirCodePage) {
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {});
+    // One form whose caption is a short string in cp1251: "Список пользователей".
+    const std::string caption = "\xD1\xEF\xE8\xF1\xEE\xEA \xEF\xEE\xEB\xFC\xE7\xEE\xE2"
+                                "\xE0\xF2\xE5\xEB\xE5\xE9";
+    const std::string form = std::string("TPF0\x06TForm1\x05"
+                                         "Form1\x07"
+                                         "Caption\x06") +
+                             static_cast<char>(caption.size()) + caption +
+                             std::string("\x00\x00", 2);
+    const std::string file = dir.Write("Users.dfm", form);
+    struct TCase {
+        const char* name;
+        bool detect;
+        std::string want; // the first finding
+        std::string details;
+    } cases[] = {
+        {"detected", true,
+         "Info|Users.dfm|0|spelling|Text in Russian not checked: no dictionary (for example "
+         "hunspell-ru)",
+         "\nRead as cp1251."},
+        // Switched off: the fallback code page, as before.
+        {"fallback", false, "Warning|Users.dfm|0|Form1.Caption|Unknown word \"Ńďčńîę\"", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppSettings settings;
+        settings.general.detectEncoding = c.detect;
+        settings.spelling.detectLanguage = c.detect;
+        const auto checker = CheckFile(settings, dict, file);
+        const std::vector<std::string> lines = test::FindingLines(checker->Findings, dir.Path());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], c.want);
+        const std::string& details = checker->Findings[0].Details;
+        EXPECT_EQ(details.substr(details.size() - std::min(details.size(), c.details.size())),
+                  c.details);
     }
 }
