@@ -45,5 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fragments.size() != size) std::abort();
     // Every match is at least two bytes long and becomes one space.
     if (BlankFormatAndEscapes(text).size() > size) std::abort();
+    // With only the escapes of C and C++ blanked, a lone backslash is one byte for one space.
+    if (BlankFormatAndEscapes(text, true).size() > size) std::abort();
+    IsKeyLiteral(text);
+    IsAssemblyTemplate(text);
     return 0;
 }

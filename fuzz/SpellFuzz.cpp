@@ -1,9 +1,10 @@
 // Fuzzes the spell checker's text walk and word rules (plain and code-aware), with a tiny
-// dictionary in its own encoding and with none, the vocabulary's typo test, and the encoding
-// conversion both ways.
+// dictionary in its own encoding and with none, the vocabulary's typo test, the known word
+// forms, and the encoding conversion both ways.
 #include "checks/HunspellApi.h"
 #include "checks/SpellCheck.h"
 #include "checks/Vocabulary.h"
+#include "checks/WordForms.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,7 @@ void Check(TSpellChecker& checker, std::string_view text, const TSpellOptions& o
             if (IsSeparatorByte(c)) std::abort();
         }
         if (checker.IsWordKnown(word)) std::abort(); // the cache must agree with the report
+        if (options.CodeAware) checker.IsKnownForm(word);
     }
 }
 
@@ -73,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         return checkers.WithDictionary.IsWordKnown(word);
     };
     LooksLikeTypo(text.substr(0, 64), known);
+    IsFormOfKnownWord(text.substr(0, 64), known);
+    ApostropheStemLength(text);
     ConvertEncoding(ConvertEncoding(text, "utf-8", "iso8859-2"), "iso8859-2", "utf-8");
     return 0;
 }

@@ -25,11 +25,26 @@ void Blank(std::string& text, size_t from, size_t to) {
               text.begin() + static_cast<std::ptrdiff_t>(std::min(to, text.size())), ' ');
 }
 
-// Markers after which the rest of the text is names and dates: licence and author lines.
-// Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 10> NameLineMarkers = {
-    "spdx-",    "\xC2\xA9",    "(c) ",          "@author",       "author:",
-    "authors:", "written by ", "maintained by", "contributors:", "contributor(s)"};
+// Markers after which the rest of the text is names, dates or settings: licence and author
+// lines, editor mode lines. Compared without regard to ASCII case.
+constexpr std::array<std::string_view, 11> NameLineMarkers = {
+    "spdx-",       "\xC2\xA9",      "(c) ",          "@author",        "author:", "authors:",
+    "written by ", "maintained by", "contributors:", "contributor(s)", "vim:"};
+
+// Documentation commands (after "@", or "\" for those of two letters or more) whose next
+// token is a name from the code: a parameter, a group, a referenced entity, an exception type.
+constexpr std::array<std::string_view, 13> NameCommands = {
+    "param",      "tparam",  "c",      "p",     "a",         "ref",   "defgroup",
+    "addtogroup", "ingroup", "throws", "throw", "exception", "retval"};
+
+bool IsNameCommand(std::string_view token) {
+    if (token.size() < 2 || (token[0] != '@' && token[0] != '\\')) return false;
+    std::string_view name = token.substr(1);
+    name = name.substr(0, name.find('[')); // @param[in]
+    // "\c" or "\a" in a comment is more often an escape than a command.
+    if (name.size() == 1 && token[0] == '\\') return false;
+    return std::find(NameCommands.begin(), NameCommands.end(), name) != NameCommands.end();
+}
 
 // Tokens that switch a tool on or off together with the token after them.
 constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:", "fmt:"};
@@ -51,8 +66,10 @@ bool HasBlank(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsBlank);
 }
 
-// A command-line flag: "-W..." or "--..." followed by a letter.
+// A command-line flag: "-W..." or "--..." followed by a letter, also in quotes or brackets.
 bool IsFlag(std::string_view token) {
+    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+        token.remove_prefix(1);
     size_t dashes = 0;
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
         ++dashes;
@@ -86,7 +103,9 @@ size_t CopyrightStart(std::string_view text, std::string_view lower) {
 }
 
 // Blanks names directly followed by "(" or "[" in one token: the name always, the bracketed
-// run with it when that run holds no blank (f(x), NOLINT(rule-name), lgtm[cpp/rule]).
+// run with it when that run holds no blank (f(x), NOLINT(rule-name), lgtm[cpp/rule]). A word
+// with letters beyond ASCII is no identifier, and "(s)" or "(es)" marks a plural in prose
+// ("file(s)", "arrêt(s)"): both stay words.
 void BlankCalls(std::string& text, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const char c = text[i];
@@ -94,15 +113,53 @@ void BlankCalls(std::string& text, size_t from, size_t to) {
         size_t start = i;
         while (start > from && IsIdentifierChar(text[start - 1]))
             --start;
+        if (start > from && static_cast<unsigned char>(text[start - 1]) >= 0x80) continue;
         const size_t end = BracketEnd(text, i);
-        const bool wholeRun =
-            end != std::string_view::npos && !HasBlank(std::string_view(text).substr(i, end - i));
+        const std::string_view run = end == std::string_view::npos
+                                         ? std::string_view()
+                                         : std::string_view(text).substr(i, end - i);
+        if (SameTextAscii(run, "(s)") || SameTextAscii(run, "(es)")) {
+            i = end - 1;
+            continue;
+        }
+        const bool wholeRun = !run.empty() && !HasBlank(run);
         Blank(text, start, wholeRun ? end : i + 1);
         if (wholeRun) i = end - 1;
     }
 }
 
+// Blanks the character references of HTML and XML in text[from, to): "&apos;", "&#39;",
+// "&#x27;".
+void BlankEntities(std::string& text, size_t from, size_t to) {
+    for (size_t amp = text.find('&', from); amp < to; amp = text.find('&', amp + 1)) {
+        size_t end = amp + 1;
+        if (end < to && text[end] == '#') ++end;
+        const size_t name = end;
+        while (end < to && IsIdentifierChar(text[end]))
+            ++end;
+        if (end > name && end < to && text[end] == ';') Blank(text, amp, end + 1);
+    }
+}
+
 } // namespace
+
+bool IsKeyLiteral(std::string_view Text) {
+    bool letter = false;
+    for (char c : TrimBlanks(Text)) {
+        if (c >= 'A' && c <= 'Z') return false;
+        if (!IsIdentifierChar(c) && c != '-' && c != '.') return false;
+        letter = letter || IsAsciiLetter(c);
+    }
+    return letter;
+}
+
+bool IsAssemblyTemplate(std::string_view Literal) {
+    for (size_t at = Literal.find("%%"); at != std::string_view::npos;
+         at = Literal.find("%%", at + 2)) {
+        if (at + 2 < Literal.size() && IsAsciiLetter(Literal[at + 2])) return true;
+    }
+    return false;
+}
 
 bool IsDateTimePicture(std::string_view Word) {
     // Runs of one picture letter, each at least two long; a single T may join date and time.
@@ -158,6 +215,7 @@ void BlankFragments(std::string& Text) {
             ++end;
         const std::string_view token = std::string_view(Text).substr(pos, end - pos);
         const bool directive =
+            IsNameCommand(token) ||
             std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
                         [&](std::string_view d) { return SameTextAscii(token, d); });
         if (StartsWithTextAscii(token, "NOLINT")) {
@@ -173,6 +231,7 @@ void BlankFragments(std::string& Text) {
             Blank(Text, pos, end);
         } else {
             BlankCalls(Text, pos, end);
+            BlankEntities(Text, pos, end);
         }
         blankNext = directive;
         pos = end;

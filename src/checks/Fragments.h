@@ -1,7 +1,7 @@
 // Mechanical fragments of developer texts that are not words: tool directives, command-line
 // flags, names on copyright and author lines, date and time pictures, placeholder and hex
-// runs, paths, and names directly followed by an argument list. They are blanked before the
-// words of a text are judged.
+// runs, paths, HTML and XML character references, and names directly followed by an
+// argument list. They are blanked before the words of a text are judged.
 #pragma once
 
 #include <string>
@@ -19,5 +19,13 @@ bool IsDateTimePicture(std::string_view Word);
 // True for a placeholder or hex run: one letter repeated (xxxx), consecutive letters of the
 // alphabet (abcd, xyz), or hex letters with an optional u or x prefix (ufffd, xbf, abcdef).
 bool IsPlaceholderRun(std::string_view Word);
+
+// True for a string literal that is one lower-case token of ASCII letters, digits, "_", "-"
+// and ".": a key, name or value for a program ("notrun", "xterm-256color"), not prose.
+bool IsKeyLiteral(std::string_view Text);
+
+// True for a string literal, as written in the source, that names a register after "%%": the
+// template of inline assembly ("movl %%fs:0x18, %0").
+bool IsAssemblyTemplate(std::string_view Literal);
 
 } // namespace orvane

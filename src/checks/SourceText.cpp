@@ -3,6 +3,7 @@
 
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
+#include "checks/Fragments.h"
 #include "checks/ProseMask.h"
 
 #include <cstring>
@@ -17,13 +18,18 @@ constexpr std::string_view FormatSpecifierPattern =
 // A backslash escape: hexadecimal (greedy), four-digit Unicode, octal, or any one character.
 constexpr std::string_view EscapeSequencePattern =
     R"(\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|[0-7]{1,3}|.))";
+// The escapes of C and C++ only; before any other character the backslash alone goes, so
+// "Windows\System" keeps the word "System".
+constexpr std::string_view KnownEscapePattern =
+    R"(\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|[0-7]{1,3}|[abfnrtv\\'"?])?)";
 
-// The two patterns, compiled once on first use and released at program end. UTF mode makes
+// The patterns, compiled once on first use and released at program end. UTF mode makes
 // "." take a whole character, so a backslash before a non-ASCII letter blanks the letter with
 // it instead of leaving a stray continuation byte.
 struct TPatterns {
     TPattern FormatSpecifier{FormatSpecifierPattern, pmUtf8};
     TPattern EscapeSequence{EscapeSequencePattern, pmUtf8};
+    TPattern KnownEscape{KnownEscapePattern, pmUtf8};
 };
 
 const TPatterns& Patterns() {
@@ -47,10 +53,12 @@ bool Contains(std::string_view text, char c) {
 
 } // namespace
 
-std::string BlankFormatAndEscapes(std::string_view Text) {
+std::string BlankFormatAndEscapes(std::string_view Text, bool KnownEscapesOnly) {
     std::string result =
         Contains(Text, '%') ? Patterns().FormatSpecifier.BlankMatches(Text) : std::string(Text);
-    if (Contains(result, '\\')) result = Patterns().EscapeSequence.BlankMatches(result);
+    if (Contains(result, '\\'))
+        result = (KnownEscapesOnly ? Patterns().KnownEscape : Patterns().EscapeSequence)
+                     .BlankMatches(result);
     return result;
 }
 
@@ -86,8 +94,9 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     };
     auto reportString = [&](std::int32_t at, const char* from, const char* to) {
         if (!Options.CheckStrings || inPreprocessor) return;
-        const std::string text =
-            BlankFormatAndEscapes(std::string_view(from, static_cast<size_t>(to - from)));
+        const std::string_view literal(from, static_cast<size_t>(to - from));
+        if (Options.CodeAware && IsAssemblyTemplate(literal)) return;
+        const std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
         if (TrimBlanks(text).empty()) return;
         Callback(stStringLiteral, at, text);
     };

@@ -41,7 +41,8 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
 bool IsCodeLikeComment(std::string_view Text);
 
 // Replaces every printf conversion specifier, then every backslash escape, by one space, so
-// that the words next to them can be judged.
-std::string BlankFormatAndEscapes(std::string_view Text);
+// that the words next to them can be judged. KnownEscapesOnly: only the escapes of C and C++
+// go whole; before any other character only the backslash goes.
+std::string BlankFormatAndEscapes(std::string_view Text, bool KnownEscapesOnly = false);
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "checks/Fragments.h"
 #include "checks/HunspellApi.h"
+#include "checks/WordForms.h"
 
 #include <fstream>
 #include <utf8proc.h>
@@ -87,12 +88,21 @@ bool IsNonWordToken(std::string_view token) {
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
 }
 
-// A type or interface name with its one-letter prefix: two capitals, then a lower-case
-// letter (TButton, IDispatch, CString). Prose words are not written so.
-bool HasTypePrefix(std::string_view word) {
-    return word.size() >= 3 && IsAsciiLetter(word[0]) && IsAsciiLetter(word[1]) &&
-           IsAsciiLetter(word[2]) && IsUpperLetter(word[0]) && IsUpperLetter(word[1]) &&
-           !IsUpperLetter(word[2]);
+// A type or interface name with its one-letter prefix, or a name or plural built on an
+// abbreviation: two capitals or more, then a lower-case letter (TButton, IDispatch, GLWidget,
+// MIPSpro, NULLs). Prose words are not written so.
+bool StartsWithCapitals(std::string_view word) {
+    size_t capitals = 0;
+    while (capitals < word.size() && IsAsciiLetter(word[capitals]) && IsUpperLetter(word[capitals]))
+        ++capitals;
+    return capitals >= 2 && capitals < word.size() && IsAsciiLetter(word[capitals]) &&
+           !IsUpperLetter(word[capitals]);
+}
+
+// The token without the punctuation that prose puts after a word: "main.cpp)," -> "main.cpp".
+std::string_view WithoutClosingPunctuation(std::string_view token) {
+    const size_t last = token.find_last_not_of(")]}'\",.;:!?");
+    return last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
 }
 
 // An upper-case ASCII letter followed by a lower-case one: "Name", not "NAME" or "name".
@@ -157,6 +167,7 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
     FDictionaries.clear();
     FKnownWords.clear();
     FUnknownWords.clear();
+    FFormVerdicts.clear();
     FMessages.clear();
     FReadsGreek = FReadsCyrillic = false;
     if (!HunspellAvailable()) {
@@ -188,11 +199,13 @@ void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
         FIgnoreWords.insert(FoldCase(word));
     FKnownWords.clear();
     FUnknownWords.clear();
+    FFormVerdicts.clear();
 }
 
 void TSpellChecker::AddIgnoreWord(const std::string& Word) {
     FIgnoreWords.insert(FoldCase(Word));
     FUnknownWords.clear();
+    FFormVerdicts.clear();
 }
 
 bool TSpellChecker::IsWordKnown(const std::string& Word) {
@@ -212,6 +225,10 @@ bool TSpellChecker::InDictionaries(const std::string& Word) {
     return false;
 }
 
+bool TSpellChecker::InMainDictionary(const std::string& Word) {
+    return !FDictionaries.empty() && FDictionaries.front()->Spell(Word);
+}
+
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     if (CodePointCount(Part) < Options.MinWordLength) return;
@@ -223,6 +240,17 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
         if (first >= 0x400 && first <= 0x52F && !FReadsCyrillic) return;
     }
     if (!IsWordKnown(std::string(Part))) Unknown.Add(Part);
+}
+
+bool TSpellChecker::IsKnownForm(const std::string& Word) {
+    if (const auto it = FFormVerdicts.find(Word); it != FFormVerdicts.end()) return it->second;
+    // Many one-off questions: asked of the ignore list and the main dictionary alone, without
+    // filling the caches. The edits tried are lower case, as the ignore list's keys are.
+    const bool known = IsFormOfKnownWord(Word, [this](const std::string& word) {
+        return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+    });
+    FFormVerdicts.emplace(Word, known);
+    return known;
 }
 
 void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,
@@ -244,7 +272,7 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
     if (Options.SkipAllCaps && allUpper) return;
     if (Options.CodeAware &&
-        (IsDateTimePicture(Word) || IsPlaceholderRun(Word) || HasTypePrefix(Word)))
+        (IsDateTimePicture(Word) || IsPlaceholderRun(Word) || StartsWithCapitals(Word)))
         return;
     if (!mixedCase) {
         CheckPart(Word, Options, Unknown);
@@ -292,28 +320,53 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         }
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
-        if (Options.CodeAware && word.size() > 2 && word[word.size() - 2] == '\'' &&
-            AsciiLower(word.back()) == 's')
-            word.remove_suffix(2);
+        if (Options.CodeAware) word = word.substr(0, ApostropheStemLength(word));
         if (Options.SkipNames && !opensSentence && IsCapitalized(word)) return;
         if (!word.empty()) CheckWord(word, Options, Unknown);
     };
+    // Whether the word of token[start, hyphen) and the letters after the hyphen make a known
+    // word once joined: a prefix written apart ("mis-spelled", "seg-fault").
+    const auto joinsKnownWord = [&](std::string_view token, size_t start, size_t hyphen) {
+        size_t end = hyphen + 1;
+        while (end < token.size() && IsAsciiLetter(token[end]))
+            ++end;
+        if (end == hyphen + 1) return false;
+        std::string joined(token.substr(start, hyphen - start));
+        joined.append(token.substr(hyphen + 1, end - hyphen - 1));
+        return IsWordKnown(joined);
+    };
     const auto checkToken = [&](std::string_view token) {
-        if (IsNonWordToken(token)) return;
+        if (IsNonWordToken(token) ||
+            (Options.CodeAware && HasShortExtension(WithoutClosingPunctuation(token))))
+            return;
         size_t wordStart = std::string_view::npos;
+        bool joined = false; // the word is half of a known word written with a hyphen
+        const auto emitPiece = [&](std::string_view word) {
+            if (joined)
+                sentenceStart = false;
+            else
+                emitWord(word);
+        };
         ForEachChar(token, [&](std::int32_t c, size_t pos, size_t) {
             const bool inWord = wordStart != std::string_view::npos;
             const bool wordChar = IsWordLetter(c) || IsDigit(c) || c == '_' ||
                                   (inWord && (c == '\'' || c == RightSingleQuote));
             if (wordChar && !inWord) wordStart = pos;
             if (!wordChar && inWord) {
-                emitWord(token.substr(wordStart, pos - wordStart));
+                const bool joinsNext =
+                    Options.CodeAware && c == '-' && joinsKnownWord(token, wordStart, pos);
+                joined = joined || joinsNext;
+                emitPiece(token.substr(wordStart, pos - wordStart));
+                joined = joinsNext;
                 wordStart = std::string_view::npos;
             }
         });
-        if (wordStart != std::string_view::npos) emitWord(token.substr(wordStart));
+        if (wordStart != std::string_view::npos) emitPiece(token.substr(wordStart));
+        // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
+        const bool initial =
+            token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
         const size_t last = token.find_last_not_of("\"')");
-        sentenceStart = last != std::string_view::npos &&
+        sentenceStart = !initial && last != std::string_view::npos &&
                         std::string_view(".!?:").find(token[last]) != std::string_view::npos;
     };
     size_t tokenStart = std::string_view::npos;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,9 +67,15 @@ public:
     // Asks the dictionaries alone, without the ignore list and without caching the answer:
     // for many one-off questions such as the edits of a word.
     bool InDictionaries(const std::string& Word);
+    // Asks the first dictionary alone: for the hundreds of edits of one word, where asking
+    // every dictionary would double the cost for little.
+    bool InMainDictionary(const std::string& Word);
     // Appends the word, or its unknown parts, to Unknown unless it finds them already.
     void CheckWord(std::string_view Word, const TSpellOptions& Options, TUnknownWords& Unknown);
     void CheckText(std::string_view Text, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // True for an unknown word that is a form of a dictionary word (see WordForms.h): asked
+    // once per distinct word of a run's findings, as it costs hundreds of look-ups.
+    bool IsKnownForm(const std::string& Word);
     // Each dictionary in order appends up to MaxCount suggestions.
     void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);
     const std::vector<std::string>& Messages() const { return FMessages; }
@@ -80,6 +87,7 @@ private:
     std::unordered_set<std::string> FIgnoreWords; // case-folded
     std::unordered_set<std::string> FKnownWords;
     std::unordered_set<std::string> FUnknownWords;
+    std::unordered_map<std::string, bool> FFormVerdicts;
     std::vector<std::string> FMessages;
     // Whether an opened dictionary is of a language written in that script.
     bool FReadsGreek = false;

@@ -4,6 +4,7 @@
 
 #include "base/TextUtils.h"
 #include "checks/SpellCheck.h"
+#include "checks/WordForms.h"
 #include "dfm/DfmParser.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t MinPartLength = 3;
 constexpr size_t MinTypoLength = 6;
+// A plural of four letters ("thes") is more often a slip than a project word.
+constexpr size_t MinPluralLength = 4;
+constexpr int MinTermFiles = 3;
 
 bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -116,7 +120,13 @@ void TVocabulary::Clear() {
 bool TVocabulary::Excuses(const std::string& Word,
                           const std::function<bool(const std::string&)>& IsKnown) {
     if (const auto it = FVerdicts.find(Word); it != FVerdicts.end()) return it->second;
-    const bool excused = Contains(Word) && !LooksLikeTypo(Word, IsKnown);
+    // A plural or third person of a project word ("bigints", "codecvts") is excused with it,
+    // unless that word is a dictionary word: the dictionary knows its right forms ("datas").
+    const std::string stem = Word.substr(0, Word.size() - 1);
+    const bool projectWord =
+        Contains(Word) ||
+        (Word.size() > MinPluralLength && Word.back() == 's' && Contains(stem) && !IsKnown(stem));
+    const bool excused = projectWord && !LooksLikeTypo(Word, IsKnown);
     FVerdicts.emplace(Word, excused);
     return excused;
 }
@@ -145,6 +155,35 @@ void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChe
     };
     Findings.RemoveIf([&](const TFinding& finding) {
         return finding.Rule == &RuleUnknownWord && Vocabulary.Excuses(finding.Word, isKnown);
+    });
+}
+
+void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker) {
+    struct TSeen {
+        const std::string* LastFile = nullptr;
+        int Files = 0;
+    };
+    std::unordered_map<std::string, TSeen> seen; // by case-folded word
+    for (int i = 0; i < Findings.Count(); ++i) {
+        const TFinding& finding = Findings[i];
+        if (finding.Rule != &RuleUnknownWord) continue;
+        TSeen& word = seen[FoldCase(finding.Word)];
+        if (word.LastFile && *word.LastFile == finding.FileName) continue;
+        word.LastFile = &finding.FileName;
+        ++word.Files;
+    }
+    std::unordered_map<std::string, bool> terms;
+    for (const auto& [word, item] : seen) {
+        if (item.Files < MinTermFiles) continue;
+        terms[word] = !IsOneEditFromKnown(word, [&Checker](const std::string& candidate) {
+            return Checker.InMainDictionary(candidate);
+        });
+    }
+    if (terms.empty()) return;
+    Findings.RemoveIf([&](const TFinding& finding) {
+        if (finding.Rule != &RuleUnknownWord) return false;
+        const auto it = terms.find(FoldCase(finding.Word));
+        return it != terms.end() && it->second;
     });
 }
 

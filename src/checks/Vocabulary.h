@@ -26,9 +26,9 @@ public:
     void Clear();
     size_t Count() const { return FWords.Count(); }
 
-    // True when the project's identifiers excuse an unknown word: the vocabulary holds it and
-    // it is no typo of a dictionary word (see LooksLikeTypo). IsKnown answers for the
-    // dictionaries; verdicts are cached per word.
+    // True when the project's identifiers excuse an unknown word: the vocabulary holds it (or
+    // it without a final "s") and it is no typo of a dictionary word (see LooksLikeTypo). IsKnown
+    // answers for the dictionaries; verdicts are cached per word.
     bool Excuses(const std::string& Word, const std::function<bool(const std::string&)>& IsKnown);
 
 private:
@@ -61,6 +61,12 @@ void HarvestFormNames(const TDfmObject& Root, TVocabulary& Vocabulary);
 
 // Removes the unknown-word findings whose word the vocabulary excuses.
 void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChecker& Checker);
+
+// Removes the unknown-word findings of a word that stands in three files or more and is no
+// slip of one letter from a dictionary word: a term of the project (a tool, a product, an
+// abbreviation) that its code does not name. A habitual misspelling stays reported: it is
+// one edit from the word meant ("occured", "wich"), or stands in fewer files.
+void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker);
 
 // True for a word of six letters or more that is one typing slip away from a dictionary
 // word: two neighbouring letters swapped, a letter doubled or undoubled, or one vowel for

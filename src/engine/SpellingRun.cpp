@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "checks/DecodingScore.h"
 #include "checks/FormTextLines.h"
+#include "checks/Fragments.h"
 #include "checks/IgnoreDirectives.h"
 #include "checks/LanguageChoice.h"
 #include "checks/SourceText.h"
@@ -98,6 +99,7 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
     ExtractTextsWithDirectives(
         text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
+            if (options.CodeAware && kind == stStringLiteral && IsKeyLiteral(piece)) return;
             FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
                       findings, nullptr, {}, &directives);
@@ -111,7 +113,12 @@ void TSpellingRun::HarvestForm(const TDfmObject& root) {
 }
 
 void TSpellingRun::Finish(TFindingList& findings) {
-    if (FOptions->CodeAware) DropProjectWords(findings, *FVocabulary, *FChecker);
+    if (!FOptions->CodeAware) return;
+    DropProjectWords(findings, *FVocabulary, *FChecker);
+    findings.RemoveIf([this](const TFinding& finding) {
+        return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
+    });
+    DropProjectTerms(findings, *FChecker);
 }
 
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,

@@ -36,6 +36,9 @@ TEST(FragmentsTest, BlankedFragments) {
         {"lgtm rule", "lgtm[cpp/wrong-type] here", "here"},
         {"tool switch and its state", "clang-format off now", "now"},
         {"flags", "build with -Wshadow and --gtest_filter=Foo please", "build with and please"},
+        {"quoted flags", "`-Wdeprecated-declarations` or '--verbose' or (-Wall) nwo", "or or nwo"},
+        {"character references", "&apos; &#39; &#x27;s AT&T & amp; &nbsp nwo",
+         "s AT&T & amp; &nbsp nwo"},
         {"copyright holder", "Copyright (c) 2012 Victor Zverovich", ""},
         {"copyright year and holder", "Copyright 2008 Gogle Inc.", ""},
         {"copyright as prose", "retain the above copyright notice, this lits",
@@ -43,9 +46,16 @@ TEST(FragmentsTest, BlankedFragments) {
         {"licence identifier", "SPDX-License-Identifier: MIT", ""},
         {"author line", "Author: Jan Kowalski", ""},
         {"call", "use getcwd() or f(x) hre", "use or hre"},
+        {"plural marks and words beyond ASCII are prose", "fiel(s) or box(es), arr\xC3\xAAt(s) nwo",
+         "fiel(s) or box(es), arr\xC3\xAAt(s) nwo"},
         {"absolute and deep paths", "see /usr/include and usr/local/lib nwo", "see and nwo"},
         {"one inner slash is prose", "defined/decalred", "defined/decalred"},
         {"time picture with its marker", "at h:nam/pm sharp", "at sharp"},
+        {"editor mode line", "end of file vim: sw=2 noet ts=8", "end of file"},
+        {"names after documentation commands",
+         "@param[in] nelem count, \\tparam Tx type, @c rlen or @defgroup mathsf nwo",
+         "count, type, or nwo"},
+        {"one-letter command after a backslash", "or \\c otherwise", "or \\c otherwise"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,5 +81,40 @@ TEST(FragmentsTest, PicturesAndPlaceholders) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(IsDateTimePicture(c.word), c.picture);
         EXPECT_EQ(IsPlaceholderRun(c.word), c.placeholder);
+    }
+}
+
+TEST(FragmentsTest, KeyLiterals) {
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    const Case cases[] = {
+        {"notrun", true},   {" das ", true},      {"xterm-256color", true}, {"fmt.h", true},
+        {"use_once", true}, {"run tests", false}, {"Error", false},         {"wrod!", false},
+        {"42", false},      {"", false},          {"caf\xC3\xA9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsKeyLiteral(c.text), c.key);
+    }
+}
+
+TEST(FragmentsTest, AssemblyTemplates) {
+    struct Case {
+        const char* literal;
+        bool assembly;
+    };
+    const Case cases[] = {
+        {"movl %%fs:0x18, %0", true},
+        {"mov %%eax, %0", true},
+        {"100%% done", false},
+        {"50%%", false},
+        {"%d%%", false},
+        {"no percent", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        EXPECT_EQ(IsAssemblyTemplate(c.literal), c.assembly);
     }
 }

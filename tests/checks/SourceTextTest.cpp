@@ -230,5 +230,26 @@ TEST(SourceTextTest, BlankFormatAndEscapes) {
     }
 }
 
+TEST(SourceTextTest, BlankOnlyKnownEscapes) {
+    struct Case {
+        std::string_view text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Windows\\System", "Windows System"},
+        {"C:\\\\Temp\\sub", "C: Temp sub"},
+        {"Tab\\tseparated\\n", "Tab separated "},
+        {"\\x41BCg \\u00e9t \\U0001F600x", " g  t  x"},
+        {"\\0\\012\\0123", "   3"},
+        {"\\a\\b\\f\\v\\?\\'\\\"", "       "},
+        {"\\é", " é"},
+        {"%d \\qfiles", "   qfiles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BlankFormatAndEscapes(c.text, true), c.want);
+    }
+}
+
 } // namespace
 } // namespace orvane

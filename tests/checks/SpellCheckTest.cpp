@@ -233,6 +233,14 @@ TEST_F(SpellCheckTest, CachesKeepTheExactCase) {
     }
 }
 
+TEST_F(SpellCheckTest, NamesInLowerCaseAreKnownForms) {
+    TSpellChecker checker;
+    checker.LoadDictionaries(Folder, {"tiny_other"});
+    EXPECT_TRUE(checker.IsKnownForm("paris"));
+    EXPECT_FALSE(checker.IsKnownForm("pariss"));
+    EXPECT_FALSE(checker.IsWordKnown("paris")); // the dictionary answer itself is unchanged
+}
+
 TEST_F(SpellCheckTest, RealEnglishDictionary) {
     TSpellChecker checker;
     checker.LoadDictionaries(BinDict, {"en_US"});
@@ -315,15 +323,33 @@ TEST(SpellCheckRules, CodeAwareWords) {
          {"the", "parser", "state"}},
         {"contraction kept whole", "it doesn't", aware, {"doesn't"}},
         {"plain rules keep the possessive", "executable's", TSpellOptions(), {"executable's"}},
-        {"type-prefixed names", "IDispatch TButton CString Teh", aware, {"Teh"}},
+        {"names that start with capitals",
+         "IDispatch TButton CString GLWidget MIPSpro NULLs IDs Teh TeH",
+         aware,
+         {"Teh"}},
         {"pictures and placeholders", "yyyy-mm-dd xxxx ufffd abcd wrod", aware, {"wrod"}},
         {"fragments blanked", "run -Wall on /usr/lib nwo", aware, {"run", "nwo"}},
         {"names inside sentences",
          "Ask Fulkerson and Wellons. Teh end",
          names,
          {"Ask", "and", "Teh", "end"}},
+        {"names after initials", "by C. E. Leiserson. Teh end", names, {"Teh", "end"}},
         {"names judged without the comment rule", "ask Fulkerson", aware, {"ask", "Fulkerson"}},
+        {"prefix written apart", "mis-spelled seg-fault mis-tpyed", aware, {"mis", "tpyed"}},
+        {"apostrophe suffixes judged by the stem",
+         "regfree'ing unparen'd wrod'll",
+         aware,
+         {"regfree", "unparen", "wrod"}},
+        {"file and host names before punctuation",
+         "(see main.cpp), at bbs.example.com) or end.) wrod.)",
+         aware,
+         {"see", "end", "wrod"}},
+        {"plain rules keep pieces, suffixes and plurals",
+         "mis-spelled regfree'ing NULLs",
+         TSpellOptions(),
+         {"mis", "spelled", "regfree'ing", "NULLs"}},
     };
+    checker.SetIgnoreWords({"misspelled", "segfault"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UnknownOf(checker, c.text, c.options), c.want);

@@ -80,3 +80,24 @@ TEST(VocabularyTest, HarvestFromCodeAndForms) {
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     EXPECT_FALSE(vocabulary.Contains("zzcaption"));
 }
+
+TEST(VocabularyTest, PluralsOfProjectWords) {
+    TVocabulary vocabulary;
+    for (std::string_view id : {"bigint", "codecvt", "recieveMode", "TheName", "reporter"})
+        vocabulary.AddIdentifier(id);
+    const auto known = [](const std::string& word) { return Known(word) || word == "receives"; };
+    struct Case {
+        const char* word;
+        bool excused;
+    };
+    // The plural of a misspelt identifier is still a typo; a plural of four letters is too
+    // short to tell from a slip; the plural of a dictionary word is the dictionary's to judge.
+    const Case cases[] = {
+        {"bigints", true},   {"codecvts", true},  {"bigint", true}, {"bigintss", false},
+        {"bigintes", false}, {"recieves", false}, {"thes", false},  {"reporters", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(vocabulary.Excuses(c.word, known), c.excused);
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -63,6 +64,25 @@ TEST(CodeAwareRunTest, FindingsOfTheFixture) {
         "Warning|tests/main_test.cpp|1|comment|Unknown word \"commment\"",
     };
     EXPECT_EQ(RunSpelling(kData, settings), want);
+}
+
+TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
+    // Not reported: a prefix, two joined words, a hyphenated prefix, a suffix after an
+    // apostrophe on an identifier, names in lower case, the word after an unknown escape, and
+    // syncqt, a term written in three files. Reported: "occured" and "untill" (one edit from
+    // known words) and "wich", in three files too but one edit from "which".
+    TAppSettings settings;
+    std::vector<std::string> got =
+        RunSpelling(ORVANE_SOURCE_DIR "/tests/data/word-forms", settings);
+    std::sort(got.begin(), got.end());
+    const std::vector<std::string> want = {
+        "Warning|Forms.cpp|2|comment|Unknown word \"occured\"",
+        "Warning|Forms.cpp|2|comment|Unknown word \"untill\"",
+        "Warning|a.cpp|1|comment|Unknown word \"wich\"",
+        "Warning|b.cpp|1|comment|Unknown word \"wich\"",
+        "Warning|c.cpp|1|comment|Unknown word \"wich\"",
+    };
+    EXPECT_EQ(got, want);
 }
 
 TEST(CodeAwareRunTest, SwitchedOffGivesThePlainResults) {

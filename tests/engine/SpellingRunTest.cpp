@@ -214,9 +214,10 @@ TEST(SpellingRunTest, InFileDirectives) {
                                      "/* orvane:ignore zzqxa, ZZQXB */\n"
                                      "const char* s = \"zzqxb zzqxc\";\n"
                                      "// orvane:ignore-next-line\n"
-                                     "const char* t = \"zzqxd\";\n"
-                                     "const char* u = \"zzqxe\";\n"));
-        files.Add(dir.Write("b.cpp", "const char* s = \"zzqxa\";\n"));
+                                     "const char* t = \"zzqxd now\";\n"
+                                     "const char* u = \"zzqxe now\";\n"));
+        // Two words in each literal: a literal of one lower-case word is a key, not prose.
+        files.Add(dir.Write("b.cpp", "const char* s = \"zzqxa now\";\n"));
         TAppSettings settings;
         settings.spelling.checkComments = c.comments;
         TProjectChecker checker(settings);

@@ -1,0 +1,132 @@
+// Known-word forms: lower-case names, words built of known words, apostrophe suffixes.
+#include "checks/WordForms.h"
+
+#include "base/TextUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace orvane {
+
+namespace {
+
+constexpr size_t MinStemLength = 4;
+constexpr size_t MinNameLength = 5;
+constexpr std::array<std::string_view, 13> Prefixes = {"anti", "auto", "de",  "inter",  "multi",
+                                                       "non",  "over", "pre", "pseudo", "re",
+                                                       "semi", "sub",  "un"};
+// No "s": a word and its "s" are one edit apart, so the guard below would refuse it anyway.
+constexpr std::array<std::string_view, 7> Suffixes = {"ability", "able", "ably", "ed",
+                                                      "ers",     "er",   "ing"};
+constexpr std::array<std::string_view, 7> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
+                                                                "'ll", "'re", "'ve"};
+
+// Words that run-together misspellings join to the next or the last word ("withought",
+// "otherwrite", "eventhough"); names built of two words do not use them.
+constexpr std::array<std::string_view, 61> FunctionWords = {
+    "about",   "after",  "also", "another", "because", "been",    "before",  "being",  "could",
+    "does",    "each",   "even", "every",   "from",    "have",    "into",    "itself", "just",
+    "might",   "more",   "most", "much",    "must",    "once",    "only",    "onto",   "other",
+    "same",    "should", "some", "such",    "than",    "that",    "their",   "them",   "then",
+    "there",   "these",  "they", "this",    "those",   "though",  "through", "upon",   "very",
+    "were",    "what",   "when", "where",   "which",   "while",   "will",    "with",   "within",
+    "without", "would",  "your", "whether", "either",  "neither", "ought"};
+
+bool IsFunctionWord(std::string_view word) {
+    return std::find(FunctionWords.begin(), FunctionWords.end(), word) != FunctionWords.end();
+}
+
+bool IsLowerAscii(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// A known word of four letters or more after a prefix or before a suffix, or two of them
+// (neither a function word). Gives the word one edit away that the build itself makes (the
+// stem before a dropped "e": strided, stride), or an empty text; nothing when not built.
+std::optional<std::string> BuiltOfKnownWords(const std::string& word, const TIsKnownWord& IsKnown) {
+    for (std::string_view prefix : Prefixes) {
+        if (word.size() >= prefix.size() + MinStemLength && word.starts_with(prefix) &&
+            IsKnown(word.substr(prefix.size())))
+            return std::string();
+    }
+    for (std::string_view suffix : Suffixes) {
+        if (word.size() < suffix.size() + MinStemLength || !word.ends_with(suffix)) continue;
+        const std::string stem = word.substr(0, word.size() - suffix.size());
+        if (IsKnown(stem)) return std::string();
+        // A final "e" goes before a suffix of a vowel: stride -> strided, emplace -> emplacing.
+        if (IsKnown(stem + "e")) return stem + "e";
+    }
+    for (size_t cut = MinStemLength; cut + MinStemLength <= word.size(); ++cut) {
+        const std::string first = word.substr(0, cut), second = word.substr(cut);
+        if (!IsFunctionWord(first) && !IsFunctionWord(second) && IsKnown(first) && IsKnown(second))
+            return std::string();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown) {
+    const std::string word(Word);
+    std::string candidate;
+    for (size_t i = 0; i <= word.size(); ++i) {
+        for (char c = 'a'; c <= 'z'; ++c) {
+            candidate = word;
+            candidate.insert(i, 1, c);
+            if (IsKnown(candidate)) return true;
+        }
+        if (i == word.size()) break;
+        candidate = word;
+        candidate.erase(i, 1);
+        if (!candidate.empty() && IsKnown(candidate)) return true;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            if (c == word[i]) continue;
+            candidate = word;
+            candidate[i] = c;
+            if (IsKnown(candidate)) return true;
+        }
+        if (i + 1 < word.size() && word[i] != word[i + 1]) {
+            candidate = word;
+            std::swap(candidate[i], candidate[i + 1]);
+            if (IsKnown(candidate)) return true;
+        }
+    }
+    return false;
+}
+
+bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
+    if (Word.empty()) return false;
+    bool lower = true, ascii = true;
+    for (char c : Word) {
+        lower = lower && IsLowerAscii(c);
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (!ascii) return false;
+    // A slip of one letter in a known word can read as a name or a build ("fromm": Fromm;
+    // "repored": re + pored; "untill": un + till), so a word one edit from a known one (other
+    // than the one the build makes) is neither.
+    const std::string word = AsciiLowerCase(Word);
+    std::optional<std::string> except;
+    if (lower && Word.size() >= MinNameLength) {
+        std::string name(Word);
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        if (IsKnown(name)) except = name;
+    }
+    if (!except) except = BuiltOfKnownWords(word, IsKnown);
+    return except && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
+               return candidate != *except && IsKnown(candidate);
+           });
+}
+
+size_t ApostropheStemLength(std::string_view Word) {
+    const size_t apostrophe = Word.rfind('\'');
+    if (apostrophe == 0 || apostrophe == std::string_view::npos) return Word.size();
+    const std::string suffix = AsciiLowerCase(Word.substr(apostrophe));
+    for (std::string_view known : ApostropheSuffixes) {
+        if (suffix == known) return apostrophe;
+    }
+    return Word.size();
+}
+
+} // namespace orvane

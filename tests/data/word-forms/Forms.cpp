@@ -1,0 +1,5 @@
+// A nonsquare matrix and the heapchecker are fine.
+// A mis-spelled word and regfree'ing are fine; an error occured untill now.
+const char* kPlanets = "jupiter, saturn and neptune";
+const char* kFolder = "Windows\System folder";
+int regfree(void* pattern);
