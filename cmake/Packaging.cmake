@@ -1,6 +1,5 @@
 # The installed layout (bin/, share/orvane/dict, desktop entry, icon, manual page, licence
 # texts) and the Debian package that cpack builds from it.
-set(ORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orvane)
 
 if(ORVANE_BUILD_UI)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvane.desktop

@@ -1,5 +1,6 @@
 // Cost of the findings page over 100,000 findings: one rebuild of the shown rows (what each
-// filter keystroke, column click or toggle does) and one page of scrolling, run headless.
+// filter keystroke, column click or toggle does) and one page of scrolling, run headless; the
+// Spelling page also grouped by word.
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "checks/SpellCheck.h"
@@ -8,6 +9,7 @@
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -112,15 +114,15 @@ void BM_ScrollPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
 
-// The Spelling page over 100,000 unknown words with 50 words on the ignore list, which every
-// rebuild compares without regard to case.
-void BM_SpellingRebuild(benchmark::State& state) {
+// The Spelling page over 100,000 unknown words of 5,000 distinct ones (a few spelt in other
+// case), in 900 files.
+TfrmSpellCheck& SpellPage() {
     static TfrmSpellCheck* page = [] {
         auto* created = new TfrmSpellCheck;
         created->SetProject("/work/BigProject/BigProject.cbproj", nullptr);
         TFindingList& findings = created->Checker().Findings;
         for (int i = 0; i < findingCount; ++i) {
-            const std::string word = "Wrdo" + std::to_string(i % 5000);
+            const std::string word = (i % 13 ? "Wrdo" : "WRDO") + std::to_string(i % 5000);
             TFinding& finding =
                 findings.Add(RuleUnknownWord,
                              "/work/BigProject/src/module" + std::to_string(i % 37) + "/Unit" +
@@ -131,18 +133,92 @@ void BM_SpellingRebuild(benchmark::State& state) {
         }
         created->resize(1000, 700);
         created->show();
+        created->RebuildList();
+        QCoreApplication::processEvents();
         return created;
     }();
+    return *page;
+}
+
+// With 50 words on the ignore list, which every rebuild compares without regard to case.
+void BM_SpellingRebuild(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
     std::vector<std::string>& ignoreWords = AppSettings().spelling.ignoreWords;
     ignoreWords.clear();
     for (int i = 0; i < 50; ++i)
         ignoreWords.push_back("WRDO" + std::to_string(i * 7));
     for (auto _ : state)
-        page->RebuildList();
-    state.counters["rows"] = page->VisibleCount();
+        page.RebuildList();
+    state.counters["rows"] = page.VisibleCount();
     ignoreWords.clear();
 }
 BENCHMARK(BM_SpellingRebuild)->Unit(benchmark::kMillisecond);
+
+// One rebuild of the grouped list: 5,000 rows for 100,000 findings.
+void BM_GroupedRebuild(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(true);
+    for (auto _ : state)
+        page.RebuildList();
+    state.counters["rows"] = page.VisibleCount();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(false);
+}
+BENCHMARK(BM_GroupedRebuild)->Unit(benchmark::kMillisecond);
+
+// Switching "Group by word" on or off, until the list has been painted again.
+void BM_GroupToggle(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    auto* group = page.findChild<QCheckBox*>("chbGroupByWord");
+    for (auto _ : state) {
+        group->toggle();
+        QCoreApplication::processEvents();
+    }
+    group->setChecked(false);
+}
+BENCHMARK(BM_GroupToggle)->Unit(benchmark::kMillisecond);
+
+// The grouped list: a filter keystroke, a sort by Message and a screen jump.
+void BM_GroupedFilterKeystroke(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(true);
+    auto* filter = page.findChild<QLineEdit*>("edFilter");
+    bool longer = false;
+    for (auto _ : state) {
+        filter->setText(longer ? "wrdo1" : "wrdo");
+        QCoreApplication::processEvents();
+        longer = !longer;
+    }
+    state.counters["rows"] = page.VisibleCount();
+    filter->clear();
+}
+BENCHMARK(BM_GroupedFilterKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_GroupedSortByMessage(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(true);
+    QHeaderView* header = page.findChild<QTreeView*>("lvFindings")->header();
+    for (auto _ : state) {
+        emit header->sectionClicked(4);
+        QCoreApplication::processEvents();
+    }
+    emit header->sectionClicked(1);
+}
+BENCHMARK(BM_GroupedSortByMessage)->Unit(benchmark::kMillisecond);
+
+void BM_GroupedScrollPage(benchmark::State& state) {
+    TfrmSpellCheck& page = SpellPage();
+    page.findChild<QCheckBox*>("chbGroupByWord")->setChecked(true);
+    auto* view = page.findChild<QTreeView*>("lvFindings");
+    QScrollBar* bar = view->verticalScrollBar();
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 797) % (bar->maximum() + 1);
+        bar->setValue(position);
+        view->viewport()->repaint();
+    }
+    state.counters["rows"] = page.VisibleCount();
+}
+BENCHMARK(BM_GroupedScrollPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -176,13 +176,21 @@ void TfrmAbout::FormCreate() {
         QString("Orvane %1.%2.%3").arg(version.Major).arg(version.Minor).arg(version.Release));
     lblBuildTimestamp->setText(BuildTimestamp());
     lblBuildType->setText(BuildType());
-    lblUrl->setText(QUrl::fromLocalFile(ToQ(ProgramDir() + "LICENSE")).toString());
+    const std::string license = LicenseFile(ProgramDir());
+    lblUrl->setText(QUrl::fromLocalFile(ToQ(license)).toString());
+    lblUrl->setVisible(!license.empty());
     memoLicenses->setPlainText(LicenseText());
 }
 
 QString TfrmAbout::LicenseText() {
     return QString(licenseNotices) + "\nBuilt with " ORVANE_COMPILER ", CMake and Qt " +
            QT_VERSION_STR + ".\n";
+}
+
+std::string TfrmAbout::LicenseFile(const std::string& programDir) {
+    for (const std::string& name : {programDir + "LICENSE", programDir + ORVANE_INSTALLED_LICENSE})
+        if (FileExists(name)) return ExpandFileName(name);
+    return {};
 }
 
 void TfrmAbout::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
@@ -21,6 +22,9 @@ public:
 
     // The licence notices shown in memoLicenses.
     static QString LicenseText();
+    // The licence file the link opens: beside the program (a build tree, a copied folder) or
+    // in the documentation folder of an installed program; empty when neither has it.
+    static std::string LicenseFile(const std::string& programDir);
 
     QLabel* lblAppName;
     QLabel* lblInfo;

@@ -1,11 +1,12 @@
-// The findings page of the access-key and shortcut check.
+// The findings page of the access-key and shortcut check; beside a finding about captions of
+// one window it shows a picture of them with their keys underlined.
 #pragma once
 
-#include "FormCheckBase.h"
+#include "FormPreviewCheck.h"
 
 namespace orvane {
 
-class TfrmAccessKeysCheck : public TfrmCheckBase {
+class TfrmAccessKeysCheck : public TfrmPreviewCheck {
     Q_OBJECT
 
 public:
@@ -18,6 +19,10 @@ protected:
     TFindingCategory GetCategory() const override { return fcAccessKeys; }
     bool IsCheckEnabled() const override;
     std::string GetCheckName() const override { return "Access keys"; }
+    // The controls whose keys clash, or the label whose key leads nowhere, framed in the
+    // container that holds them.
+    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
+                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

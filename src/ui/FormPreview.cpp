@@ -2,6 +2,7 @@
 #include "FormPreview.h"
 
 #include "QtText.h"
+#include "checks/FocusClasses.h"
 #include "checks/TabOrder.h"
 #include "dfm/DfmParser.h"
 
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -29,6 +31,50 @@ constexpr int margin = 10;
 // Controls without a size in the form file get the IDE's default one.
 constexpr int defaultWidth = 65;
 constexpr int defaultHeight = 21;
+const QColor highlightColor = wrongColor;
+
+// The caption as the form shows it, and where its access key is: "&&" shows one "&", the
+// character after the last single "&" is the key (unless the control shows no keys).
+QString DisplayCaption(const TDfmObject& control, int& keyIndex) {
+    keyIndex = -1;
+    const TDfmProp* prop = control.FindProp("Caption");
+    if (!prop) return {};
+    const QString caption = ToQ(prop->Value);
+    if (!control.GetBoolProp("ShowAccelChar", true)) return caption;
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            shown += '&';
+            ++i;
+        } else if (i + 1 == caption.size()) {
+            shown += '&'; // nothing follows to underline
+        } else {
+            // The last key counts; a blank one is none.
+            keyIndex = caption[i + 1].isSpace() ? -1 : static_cast<int>(shown.size());
+        }
+    }
+    return shown;
+}
+
+// Where a label's text stands in its rectangle: at the top of a container (taller than two
+// lines, as group boxes show their caption), else in the middle.
+int Baseline(const QRect& text, const QFontMetrics& metrics) {
+    const bool tall = text.height() > 2 * metrics.height();
+    return (tall ? text.top() : text.top() + (text.height() - metrics.height()) / 2) +
+           metrics.ascent();
+}
+
+TPreviewControl ControlOf(const TDfmObject& object) {
+    TPreviewControl control;
+    control.Name = ToQ(object.Name);
+    control.Caption = DisplayCaption(object, control.KeyIndex);
+    control.Bounds = QRect(object.GetIntProp("Left", 0), object.GetIntProp("Top", 0),
+                           std::max(1, object.GetIntProp("Width", defaultWidth)),
+                           std::max(1, object.GetIntProp("Height", defaultHeight)));
+    return control;
+}
 
 void DrawArrow(QPainter& painter, const QLineF& line, const QColor& color, qreal width) {
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
@@ -57,13 +103,7 @@ TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderO
     std::vector<const TDfmObject*> objects;
     for (const auto& child : container.Children) {
         if (child->IsCollectionItem) continue;
-        TPreviewControl control;
-        control.Name = ToQ(child->Name);
-        if (const TDfmProp* caption = child->FindProp("Caption"))
-            control.Caption = ToQ(caption->Value);
-        control.Bounds = QRect(child->GetIntProp("Left", 0), child->GetIntProp("Top", 0),
-                               std::max(1, child->GetIntProp("Width", defaultWidth)),
-                               std::max(1, child->GetIntProp("Height", defaultHeight)));
+        TPreviewControl control = ControlOf(*child);
         if (child->FindProp("TabOrder")) control.TabOrder = child->GetIntProp("TabOrder", 0);
         control.Focusable = std::find(paths.Current.begin(), paths.Current.end(), child.get()) !=
                             paths.Current.end();
@@ -85,6 +125,89 @@ TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderO
     return content;
 }
 
+namespace {
+
+// Adds the children of parent, placed at offset in the container; a child that holds one of
+// the wanted controls shows its own children in place.
+void AddNested(const TDfmObject& parent, QPoint offset, QSize parentSize,
+               const std::unordered_set<const TDfmObject*>& wanted,
+               const std::unordered_set<const TDfmObject*>& onTheWay, const TFocusTable& focus,
+               TPreviewContent& content) {
+    for (const auto& child : parent.Children) {
+        if (child->IsCollectionItem) continue;
+        TPreviewControl control = ControlOf(*child);
+        // A sheet of a page control stores no place: it fills its control.
+        if (!child->FindProp("Left") && !child->FindProp("Width") && !child->Children.empty())
+            control.Bounds = QRect(QPoint(0, 0), parentSize);
+        control.Bounds.translate(offset);
+        control.Focusable = focus.TakesFocus(*child);
+        control.Highlighted = wanted.count(child.get()) != 0;
+        content.Controls.push_back(control);
+        if (onTheWay.count(child.get()))
+            AddNested(*child, control.Bounds.topLeft(), control.Bounds.size(), wanted, onTheWay,
+                      focus, content);
+    }
+}
+
+} // namespace
+
+TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
+                                    const std::vector<const TDfmObject*>& controls) {
+    if (controls.empty()) return {};
+    // The container: the innermost object that holds all the controls without being one.
+    const std::unordered_set<const TDfmObject*> wanted(controls.begin(), controls.end());
+    std::vector<const TDfmObject*> chain; // from the first control's parent up to the root
+    for (const TDfmObject* up = controls.front()->Parent; up; up = up->Parent)
+        chain.push_back(up);
+    size_t level = 0;
+    for (const TDfmObject* control : controls) {
+        for (const TDfmObject* up = control->Parent; up; up = up->Parent) {
+            const auto found = std::find(chain.begin() + level, chain.end(), up);
+            if (found != chain.end()) {
+                level = static_cast<size_t>(found - chain.begin());
+                break;
+            }
+        }
+    }
+    while (level < chain.size() && wanted.count(chain[level]))
+        ++level;
+    if (level >= chain.size()) return {};
+    const TDfmObject* container = chain[level];
+    std::unordered_set<const TDfmObject*> onTheWay;
+    for (const TDfmObject* control : controls)
+        for (const TDfmObject* up = control->Parent; up && up != container; up = up->Parent)
+            onTheWay.insert(up);
+    const TDfmObject* top = container;
+    while (top->Parent)
+        top = top->Parent;
+    TPreviewContent content;
+    AddNested(*container, QPoint(0, 0),
+              QSize(container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0)),
+                    container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0))),
+              wanted, onTheWay, TFocusTable(*top), content);
+    return content;
+}
+
+const TDfmObject* FindObject(const TDfmObject& root,
+                             const std::function<bool(const TDfmObject&)>& match) {
+    // An explicit stack: form trees may nest deeply.
+    std::vector<const TDfmObject*> pending{&root};
+    while (!pending.empty()) {
+        const TDfmObject* object = pending.back();
+        pending.pop_back();
+        if (match(*object)) return object;
+        for (auto child = object->Children.rbegin(); child != object->Children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+    return nullptr;
+}
+
+const TDfmObject* FindByContext(const TDfmObject& root, const std::string& context) {
+    return FindObject(root, [&context](const TDfmObject& object) {
+        return object.Name + ": " + object.ClassName == context;
+    });
+}
+
 TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent) {
     setObjectName("preview");
     setMinimumSize(160, 120);
@@ -101,6 +224,8 @@ void TFormPreview::SetContent(TPreviewContent content) {
     FExtent = QRect();
     for (const TPreviewControl& control : FContent.Controls)
         FExtent = FExtent.united(control.Bounds);
+    // Only a tab path has a suggested order.
+    chbSuggested->setVisible(!FContent.Current.empty());
     update();
 }
 
@@ -138,12 +263,68 @@ QLineF TFormPreview::StepLine(int position, const QRect& area) const {
                   ControlRect(order[static_cast<size_t>(position)], area).center());
 }
 
+QFont TFormPreview::LabelFont() const {
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
+    return small;
+}
+
+QString TFormPreview::LabelText(const TPreviewControl& control, int width,
+                                const QFontMetrics& metrics, int& keyAt) const {
+    // The name with the caption; where they do not fit, the caption alone, as the form shows
+    // it; elided at the right.
+    QString text = control.Name;
+    keyAt = -1;
+    if (!control.Caption.isEmpty()) {
+        text = control.Name + " \"" + control.Caption + "\"";
+        keyAt = control.KeyIndex < 0 ? -1
+                                     : static_cast<int>(control.Name.size()) + 2 + control.KeyIndex;
+        if (metrics.horizontalAdvance(text) > width) {
+            text = control.Caption;
+            keyAt = control.KeyIndex;
+        }
+    }
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    // The key shows only when the ellipsis comes after it.
+    if (elided != text && elided.size() - 1 <= keyAt) keyAt = -1;
+    return elided;
+}
+
+QRect TFormPreview::TextRect(int control, const QRect& area) const {
+    // Room for the badge where a tab path is drawn.
+    const int left = FContent.Current.empty() ? 3 : badgeSize * 2 / 3 + 2;
+    return ControlRect(control, area).adjusted(left, 1, -2, -1);
+}
+
+QString TFormPreview::Label(int control, const QRect& area, const QFontMetrics& metrics,
+                            QPoint& origin, QLineF& key) const {
+    const QRect rect = TextRect(control, area);
+    int at = -1;
+    const QString text =
+        LabelText(FContent.Controls[static_cast<size_t>(control)], rect.width(), metrics, at);
+    origin = QPoint(rect.left(), Baseline(rect, metrics));
+    key = QLineF();
+    if (at >= 0) {
+        const int left = rect.left() + metrics.horizontalAdvance(text.left(at));
+        const int right = left + metrics.horizontalAdvance(text.mid(at, 1));
+        const int y = origin.y() + std::max(1, metrics.underlinePos());
+        key = QLineF(left, y, right, y);
+    }
+    return text;
+}
+
+QLineF TFormPreview::KeyLine(int control, const QRect& area) const {
+    QPoint origin;
+    QLineF key;
+    Label(control, area, QFontMetrics(LabelFont()), origin, key);
+    return key;
+}
+
 void TFormPreview::Paint(QPainter& painter, const QRect& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont small = painter.font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
-    painter.setFont(small);
+    painter.setFont(LabelFont());
+    const QFontMetrics metrics(painter.font());
     const int count = static_cast<int>(FContent.Controls.size());
     for (int i = 0; i < count; ++i) {
         const TPreviewControl& control = FContent.Controls[static_cast<size_t>(i)];
@@ -151,13 +332,23 @@ void TFormPreview::Paint(QPainter& painter, const QRect& area) const {
         painter.setPen(QPen(control.Focusable ? frameColor : unfocusableColor.darker(130), 1));
         painter.setBrush(control.Focusable ? controlColor : unfocusableColor);
         painter.drawRect(rect);
-        const QString text = control.Caption.isEmpty()
-                                 ? control.Name
-                                 : control.Name + " \"" + control.Caption + "\"";
-        painter.setPen(control.Focusable ? Qt::black : Qt::darkGray);
-        painter.drawText(rect.adjusted(badgeSize * 2 / 3 + 2, 1, -2, -1),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+        QPoint origin;
+        QLineF key;
+        const QString label = Label(i, area, metrics, origin, key);
+        const QColor ink = control.Focusable ? Qt::black : Qt::darkGray;
+        painter.setPen(ink);
+        painter.drawText(origin, label);
+        if (!key.isNull()) {
+            painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(key);
+        }
+    }
+    // The controls of the finding, framed above their neighbours.
+    for (int i = 0; i < count; ++i) {
+        if (!FContent.Controls[static_cast<size_t>(i)].Highlighted) continue;
+        painter.setPen(QPen(highlightColor, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ControlRect(i, area));
     }
 
     // The path: the first wrong step of the current order stands out.
@@ -191,8 +382,10 @@ void TFormPreview::Paint(QPainter& painter, const QRect& area) const {
 }
 
 QRect TFormPreview::PictureArea() const {
-    // Below the toggle.
-    return rect().adjusted(0, chbSuggested->geometry().bottom() + 2, 0, 0);
+    // Below the toggle, when it is shown.
+    return chbSuggested->isVisibleTo(this)
+               ? rect().adjusted(0, chbSuggested->geometry().bottom() + 2, 0, 0)
+               : rect();
 }
 
 void TFormPreview::paintEvent(QPaintEvent*) {

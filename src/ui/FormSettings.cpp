@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -79,6 +80,17 @@ std::int32_t IntegerOr(const QLineEdit* edit, std::int32_t current) {
     return ok ? value : current;
 }
 
+// Adds page as a tab that scrolls where the screen is too small for it (150 % on a screen
+// 900 pixels tall) instead of cutting off its last rows.
+void AddPage(QTabWidget* pages, QWidget* page, const QString& caption) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(page->objectName() + "Scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    pages->addTab(scroll, caption);
+}
+
 } // namespace
 
 TfrmSettings::TfrmSettings(QWidget* parent)
@@ -102,6 +114,9 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     chbGeneralDetectEncoding =
         NewCheckBox(tsGeneral, general, "chbGeneralDetectEncoding",
                     "Detect the code page of each file that is not valid UTF-8");
+    chbGeneralReadBinaryForms =
+        NewCheckBox(tsGeneral, general, "chbGeneralReadBinaryForms",
+                    "Read binary form files (else they are skipped with a notice)");
     edCodepage = NewLabeled<QLineEdit>(tsGeneral, general, "lblCodepage",
                                        "Code page used for files that are not valid UTF-8 when "
                                        "detection is off or unsure (e.g. cp1250, cp1252):",
@@ -119,7 +134,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
         "bds.exe -ns {file} - notepad++ -n{line} {file}",
         "edEditorCommand");
     edEditorCommand->setPlaceholderText("code -g {file}:{line}");
-    pageControl->addTab(tsGeneral, "General");
+    AddPage(pageControl, tsGeneral, "General");
 
     tsTabOrder = new QWidget(pageControl);
     tsTabOrder->setObjectName("tsTabOrder");
@@ -148,7 +163,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     edTolerance->setSuffix(" px");
     edTolerance->setMaximumWidth(100);
     tabOrder->addStretch();
-    pageControl->addTab(tsTabOrder, "TabOrder");
+    AddPage(pageControl, tsTabOrder, "TabOrder");
 
     tsSpelling = new QWidget(pageControl);
     tsSpelling->setObjectName("tsSpelling");
@@ -218,7 +233,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     // The list grows with the dialog; everything else keeps its height.
     spelling->setStretchFactor(memoIgnore, 1);
     memoIgnore->setMinimumHeight(memoIgnore->fontMetrics().lineSpacing() * 6);
-    pageControl->addTab(tsSpelling, "Spelling");
+    AddPage(pageControl, tsSpelling, "Spelling");
 
     tsAccessKeys = new QWidget(pageControl);
     tsAccessKeys->setObjectName("tsAccessKeys");
@@ -235,7 +250,7 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     chbKeysShortcuts = NewCheckBox(tsAccessKeys, keys, "chbKeysShortcuts",
                                    "Report shortcuts shared by menu items and actions");
     keys->addStretch();
-    pageControl->addTab(tsAccessKeys, "Access keys");
+    AddPage(pageControl, tsAccessKeys, "Access keys");
 
     auto* pnlBottom = new QWidget(this);
     pnlBottom->setObjectName("pnlBottom");
@@ -271,6 +286,7 @@ void TfrmSettings::FormShow() {
     chbGeneralCheckOnOpen->setChecked(s.general.checkOnOpen);
     edExtensions->setText(ToQ(s.general.sourceExtensions));
     chbGeneralDetectEncoding->setChecked(s.general.detectEncoding);
+    chbGeneralReadBinaryForms->setChecked(s.general.readBinaryForms);
     edCodepage->setText(ToQ(s.general.fallbackCodepage));
     memoIgnoredPaths->setPlainText(JoinLines(s.general.ignoredPaths));
     edEditorCommand->setText(ToQ(s.general.editorCommand));
@@ -344,6 +360,7 @@ void TfrmSettings::btnOkClick() {
     s.general.sourceExtensions = TrimmedText(edExtensions);
     s.general.fallbackCodepage = TrimmedText(edCodepage);
     s.general.detectEncoding = chbGeneralDetectEncoding->isChecked();
+    s.general.readBinaryForms = chbGeneralReadBinaryForms->isChecked();
     s.general.ignoredPaths = SplitLines(memoIgnoredPaths);
     s.general.editorCommand = TrimmedText(edEditorCommand);
 

@@ -34,6 +34,7 @@ public:
     QCheckBox* chbGeneralCheckOnOpen;
     QLineEdit* edExtensions;
     QCheckBox* chbGeneralDetectEncoding;
+    QCheckBox* chbGeneralReadBinaryForms;
     QLineEdit* edCodepage;
     QPlainTextEdit* memoIgnoredPaths;
     QLineEdit* edEditorCommand;

@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace orvane {
 
@@ -64,24 +67,36 @@ void TfrmSpellCheck::UpdateInfo() {
 }
 
 void TfrmSpellCheck::GroupRows(std::vector<const TFinding*>& visible) {
-    FPlaces.clear();
+    FGroups.clear();
     FGroupOfRow.clear();
+    FFileCounts.clear();
     if (!chbGroupByWord->isChecked()) return;
+    // Words are folded once per spelling, not once per place: most places share one.
+    std::unordered_map<std::string_view, size_t> groupOfSpelling;
+    std::unordered_map<std::string, size_t> groupOfFolded;
     std::vector<const TFinding*> others; // findings without a word keep their rows
-    std::vector<const std::vector<const TFinding*>*> groups;
     for (const TFinding* finding : visible) {
         if (finding->Word.empty()) {
             others.push_back(finding);
             continue;
         }
-        std::vector<const TFinding*>& places = FPlaces[FoldCase(finding->Word)];
-        if (places.empty()) groups.push_back(&places);
-        places.push_back(finding);
+        auto spelling = groupOfSpelling.find(finding->Word);
+        if (spelling == groupOfSpelling.end()) {
+            const auto folded = groupOfFolded.try_emplace(FoldCase(finding->Word), FGroups.size());
+            if (folded.second) FGroups.emplace_back();
+            spelling = groupOfSpelling.emplace(finding->Word, folded.first->second).first;
+        }
+        FGroups[spelling->second].push_back(finding);
     }
     // Most places first; equal counts keep the list's order.
+    std::vector<const std::vector<const TFinding*>*> groups;
+    groups.reserve(FGroups.size());
+    for (const auto& places : FGroups)
+        groups.push_back(&places);
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto* a, const auto* b) { return a->size() > b->size(); });
     visible.clear();
+    FGroupOfRow.reserve(groups.size());
     for (const auto* places : groups) {
         visible.push_back(places->front());
         FGroupOfRow.emplace(places->front(), places);
@@ -100,11 +115,16 @@ std::optional<QString> TfrmSpellCheck::GroupCellText(const TFinding& finding, in
     if (!places || places->size() == 1) return std::nullopt;
     switch (column) {
     case TFindingsModel::colFile: {
-        std::unordered_set<std::string_view> files;
-        for (const TFinding* place : *places)
-            files.insert(place->FileName);
-        if (files.size() == 1) return std::nullopt;
-        return QString("%1 files").arg(files.size());
+        // Counted once per rebuild: the cell is asked again at every paint.
+        auto [count, added] = FFileCounts.try_emplace(places, 0);
+        if (added) {
+            std::unordered_set<std::string_view> files;
+            for (const TFinding* place : *places)
+                files.insert(place->FileName);
+            count->second = static_cast<int>(files.size());
+        }
+        if (count->second == 1) return std::nullopt;
+        return QString("%1 files").arg(count->second);
     }
     case TFindingsModel::colLine:
         return QString();

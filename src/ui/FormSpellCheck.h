@@ -45,8 +45,10 @@ private:
 
     // Grouped by word: the shown places of each case-folded word, in list order, and the
     // row (its first place) that stands for them.
-    std::unordered_map<std::string, std::vector<const TFinding*>> FPlaces;
+    std::vector<std::vector<const TFinding*>> FGroups;
     std::unordered_map<const TFinding*, const std::vector<const TFinding*>*> FGroupOfRow;
+    // The number of files of each group whose row was painted.
+    mutable std::unordered_map<const std::vector<const TFinding*>*, int> FFileCounts;
 };
 
 } // namespace orvane

@@ -2,13 +2,11 @@
 // the container with its tab path.
 #pragma once
 
-#include "FormCheckBase.h"
+#include "FormPreviewCheck.h"
 
 namespace orvane {
 
-class TFormPreview;
-
-class TfrmTabOrderCheck : public TfrmCheckBase {
+class TfrmTabOrderCheck : public TfrmPreviewCheck {
     Q_OBJECT
 
 public:
@@ -17,15 +15,13 @@ public:
     // "Expected order: ..., tolerance N px. ..." from the current TabOrder settings.
     void UpdateInfo() override;
 
-    // Beside the details: the container of the selected finding.
-    TFormPreview* preview = nullptr;
-
 protected:
     TFindingCategory GetCategory() const override { return fcTabOrder; }
     bool IsCheckEnabled() const override;
     std::string GetCheckName() const override { return "TabOrder"; }
-    void SetupPage() override;
-    void ShowDetails(const TFinding& finding) override;
+    // The container of the finding with its tab path.
+    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
+                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

@@ -889,6 +889,20 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     QVERIFY(SelectRow(t.page, "Duplicate access key"));
     const QString details = t.page.findChild<QPlainTextEdit*>("memoDetails")->toPlainText();
     QVERIFY2(details.contains("cbFilter: T, E, R, I, L"), qPrintable(details));
+    // Beside the details, the picture frames the controls the finding is about.
+    const auto framed = [&t] {
+        QStringList names;
+        for (const TPreviewControl& control : t.page.preview->Content().Controls)
+            if (control.Highlighted) names << control.Name;
+        return names;
+    };
+    QVERIFY(t.page.preview->isVisible());
+    QCOMPARE(framed(), QStringList({"btnFind", "cbFilter"}));
+    QVERIFY(SelectRow(t.page, "does nothing"));
+    QCOMPARE(framed(), QStringList({"lblName"}));
+    // A filter that hides the row takes the picture away with the details.
+    t.page.findChild<QLineEdit*>("edFilter")->setText("no such finding");
+    QVERIFY(!t.page.preview->isVisible());
     QVERIFY2(QRegularExpression("^Access keys: checked 1 files in \\d+ ms, 2 findings$")
                  .match(logLines.value(0))
                  .hasMatch(),

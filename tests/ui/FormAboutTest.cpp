@@ -7,10 +7,13 @@
 #include "ui/RecordingDialogs.h"
 #include "vinfo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvane;
@@ -101,6 +104,34 @@ private slots:
         QCOMPARE(dialogs.Calls.size(), size_t(1));
         QCOMPARE(dialogs.Last().Kind, QString("document"));
         QCOMPARE(dialogs.Last().Text, ToQ(ProgramDir() + "LICENSE"));
+    }
+
+    // The link finds the licence beside the program first, then where an installed program
+    // keeps it (share/doc/orvane beside bin/).
+    void licenceIsFoundBesideTheProgramOrInTheInstalledDocs() {
+        struct TCase {
+            const char* Name;
+            QStringList Files; // below the prefix
+            QString Want;      // below the prefix; empty: none
+        };
+        const TCase cases[] = {
+            {"build tree", {"bin/LICENSE"}, "bin/LICENSE"},
+            {"installed", {"share/doc/orvane/LICENSE"}, "share/doc/orvane/LICENSE"},
+            {"both", {"bin/LICENSE", "share/doc/orvane/LICENSE"}, "bin/LICENSE"},
+            {"neither", {"share/orvane/LICENSE"}, ""},
+        };
+        for (const TCase& c : cases) {
+            QTemporaryDir prefix;
+            QDir(prefix.path()).mkpath("bin");
+            for (const QString& name : c.Files) {
+                QDir(prefix.path()).mkpath(QFileInfo(name).path());
+                QFile file(prefix.filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+            const QString want = c.Want.isEmpty() ? QString() : prefix.filePath(c.Want);
+            QVERIFY2(ToQ(TfrmAbout::LicenseFile(FromQ(prefix.filePath("bin")) + "/")) == want,
+                     c.Name);
+        }
     }
 };
 

@@ -1,5 +1,6 @@
-// Tests of the form picture: what is drawn where (badges, the red wrong step, grey controls),
-// the suggested order, and the content built from a parsed container.
+// Tests of the form picture: what is drawn where (badges, the red wrong step, grey controls,
+// framed controls, underlined access keys), the suggested order, and the content built from a
+// parsed container or an access-key finding's controls.
 #include "FormPreview.h"
 
 #include "checks/TabOrder.h"
@@ -48,6 +49,28 @@ bool DrawnAt(const QImage& image, QPointF point, QColor color) {
         for (int dy = -2; dy <= 2; ++dy)
             if (Near(image.pixelColor(point.toPoint() + QPoint(dx, dy)), color)) return true;
     return false;
+}
+
+// A panel with a button and, inside a group box, a check box that share the key S.
+const char* const keysForm = "object F: TForm\n"
+                             " object pnl: TPanel Left = 0 Top = 0 Width = 300 Height = 200\n"
+                             "  object btnSave: TButton Left = 10 Top = 10 Width = 100\n"
+                             "   Height = 25 Caption = '&Save' TabOrder = 0 end\n"
+                             "  object gb: TGroupBox Left = 10 Top = 60 Width = 200\n"
+                             "   Height = 100 Caption = 'Options' TabOrder = 1\n"
+                             "   object cbSync: TCheckBox Left = 10 Top = 20 Width = 150\n"
+                             "    Height = 17 Caption = '&Sync' TabOrder = 0 end\n"
+                             "  end\n"
+                             " end\n"
+                             " object pnlOther: TPanel Left = 0 Top = 210 Width = 300\n"
+                             "  Height = 40 TabOrder = 1 end\n"
+                             "end\n";
+
+const TDfmObject* Named(const TDfmObject& object, const std::string& name) {
+    if (object.Name == name) return &object;
+    for (const auto& child : object.Children)
+        if (const TDfmObject* found = Named(*child, name)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -121,6 +144,90 @@ private slots:
         QVERIFY(first.p1().y() < first.p2().y());
         QVERIFY(DrawnAt(suggested, first.center(), badgeBlue));
         QVERIFY(!DrawnAt(suggested, wrongMiddle, wrongRed));
+    }
+
+    // Captions read as the form shows them, with the position of the key the form underlines.
+    void captionsShowTheirAccessKey() {
+        struct TCase {
+            const char* Name;
+            const char* Props;
+            const char* Shown;
+            int KeyIndex;
+        };
+        const TCase cases[] = {
+            {"first letter", "Caption = '&File'", "File", 0},
+            {"inner letter", "Caption = 'Sa&ve as'", "Save as", 2},
+            {"doubled ampersand", "Caption = 'Save && close'", "Save & close", -1},
+            {"doubled, then a key", "Caption = 'A&&B &Co'", "A&B Co", 4},
+            {"the last key counts", "Caption = '&a&b'", "ab", 1},
+            {"a trailing ampersand", "Caption = 'Fish &'", "Fish &", -1},
+            {"a blank key", "Caption = 'Go & stop'", "Go  stop", -1},
+            {"keys switched off", "Caption = '&Raw' ShowAccelChar = False", "&Raw", -1},
+            {"no caption", "Left = 0", "", -1},
+        };
+        for (const TCase& c : cases) {
+            const std::string text =
+                std::string("object F: TForm\n object c: TLabel ") + c.Props + " end\nend\n";
+            const auto root = ParseDfm(text);
+            const TPreviewContent content =
+                PreviewOfContainer(*root->Children.at(0), TTabOrderOptions());
+            QVERIFY2(content.Controls.size() == 1, c.Name);
+            QCOMPARE(content.Controls[0].Caption, QString(c.Shown));
+            QVERIFY2(content.Controls[0].KeyIndex == c.KeyIndex, c.Name);
+        }
+    }
+
+    // An access-key finding shows the innermost container of its controls, the group box on
+    // the way opened in place, the two controls framed in red and their keys underlined.
+    void accessKeyPictureFramesTheControlsAndUnderlinesTheirKeys() {
+        const auto root = ParseDfm(keysForm);
+        const TPreviewContent content =
+            PreviewOfAccessKeys(*root, {Named(*root, "btnSave"), Named(*root, "cbSync")});
+        QStringList names, framed;
+        for (const TPreviewControl& control : content.Controls) {
+            names << control.Name;
+            if (control.Highlighted) framed << control.Name;
+        }
+        QCOMPARE(names, QStringList({"btnSave", "gb", "cbSync"}));
+        QCOMPARE(framed, QStringList({"btnSave", "cbSync"}));
+        QCOMPARE(content.Controls[2].Bounds, QRect(20, 80, 150, 17));
+        QVERIFY(content.Current.empty());
+
+        TFormPreview preview;
+        preview.SetContent(content);
+        QVERIFY(!preview.chbSuggested->isVisibleTo(&preview));
+        const QRect area(0, 0, 400, 300);
+        const QImage image = Render(preview, area);
+        for (int control : {0, 1, 2}) {
+            const QRect rect = preview.ControlRect(control, area);
+            const bool red = DrawnAt(image, QPointF(rect.left(), rect.center().y()), wrongRed);
+            QVERIFY2(red == content.Controls[static_cast<size_t>(control)].Highlighted,
+                     qPrintable(content.Controls[static_cast<size_t>(control)].Name));
+        }
+        // The key's underline is dark; the letters after it are not underlined.
+        const QLineF key = preview.KeyLine(0, area);
+        QVERIFY(!key.isNull());
+        QVERIFY(preview.ControlRect(0, area).contains(key.center().toPoint()));
+        QVERIFY(DrawnAt(image, key.center(), Qt::black));
+        const QPoint after(int(key.p2().x()) + int(key.length()), int(key.p2().y()));
+        QVERIFY(!Near(image.pixelColor(after), Qt::black));
+        QVERIFY(preview.KeyLine(1, area).isNull()); // the group box has no key
+        QVERIFY(DrawnAt(image, preview.KeyLine(2, area).center(), Qt::black));
+        // Where the name does not fit beside the caption, the caption alone keeps the key.
+        const QRect narrow(0, 0, 130, 100);
+        const QLineF narrowKey = preview.KeyLine(0, narrow);
+        QVERIFY(!narrowKey.isNull());
+        QVERIFY(DrawnAt(Render(preview, narrow), narrowKey.center(), Qt::black));
+    }
+
+    // A label whose key leads nowhere is shown among its neighbours, in the form itself.
+    void aDeadKeyShowsTheLabelsOwnContainer() {
+        const auto root = ParseDfm(keysForm);
+        const TPreviewContent content = PreviewOfAccessKeys(*root, {Named(*root, "pnlOther")});
+        QCOMPARE(content.Controls.size(), size_t(2));
+        QCOMPARE(content.Controls[0].Name, QString("pnl"));
+        QVERIFY(!content.Controls[0].Highlighted);
+        QVERIFY(content.Controls[1].Highlighted);
     }
 };
 

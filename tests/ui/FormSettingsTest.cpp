@@ -96,6 +96,8 @@ private slots:
         const Case cases[] = {
             {"chbGeneralCheckOnOpen", [](TAppSettings& s) { return &s.general.checkOnOpen; }},
             {"chbGeneralDetectEncoding", [](TAppSettings& s) { return &s.general.detectEncoding; }},
+            {"chbGeneralReadBinaryForms",
+             [](TAppSettings& s) { return &s.general.readBinaryForms; }},
             {"chbTabEnabled", [](TAppSettings& s) { return &s.tabOrder.enabled; }},
             {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
             {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
@@ -216,7 +218,8 @@ private slots:
     // The ignored words get the room; the editor command goes to the general settings.
     void ignoredWordsAreTallAndTheEditorCommandIsStored() {
         TfrmSettings dialog;
-        dialog.pageControl->setCurrentWidget(dialog.tsSpelling);
+        dialog.pageControl->setCurrentIndex(2);
+        QVERIFY(dialog.pageControl->currentWidget()->isAncestorOf(dialog.tsSpelling));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.memoIgnore->height() >= 6 * dialog.memoIgnore->fontMetrics().lineSpacing());

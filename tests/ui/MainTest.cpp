@@ -575,6 +575,34 @@ private slots:
         QVERIFY(AppSettings().mruProjects.Items().empty());
     }
 
+    // A binary form opened by itself is the project's one file and is checked as a text
+    // form would be, whatever case its extension is in.
+    void aBinaryFormIsCheckedLikeATextForm() {
+        // Two buttons that share TabOrder 0: a form of class TForm1 named Form1.
+        const char stream[] = "TPF0\x06TForm1\x05"
+                              "Form1\x00"
+                              "\x07TButton\x02"
+                              "B1\x08TabOrder\x02\x00\x00\x00"
+                              "\x07TButton\x02"
+                              "B2\x08TabOrder\x02\x00\x00\x00"
+                              "\x00";
+        for (const char* name : {"Binary.dfm", "BINARY.DFM"}) {
+            const QString form = FTemp.filePath(name);
+            WriteFile(form, QByteArray(stream, sizeof stream - 1));
+            TApp app({form});
+            app.Show();
+            QCOMPARE(app.main->Files().Count(), 1);
+            QCOMPARE(app.main->pnlStatus->text(), QString("1 files in project"));
+            QVERIFY(app.Logged("TabOrder: checked 1 files in "));
+            QStringList messages;
+            const TFindingList& findings = app.main->TabOrderPage()->Checker().Findings;
+            for (int i = 0; i < findings.Count(); ++i)
+                messages << ToQ(findings[i].Message);
+            QVERIFY2(messages.join('\n').contains("Duplicate TabOrder 0"),
+                     qPrintable(messages.join('\n')));
+        }
+    }
+
     void settingsOkSavesAndRefreshesThePages() {
         TApp app;
         app.Show();

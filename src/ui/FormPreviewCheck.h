@@ -1,0 +1,30 @@
+// A findings page that shows, beside a finding's details, a picture of the form part the
+// finding is about; the TabOrder and Access keys pages derive from it.
+#pragma once
+
+#include "FormCheckBase.h"
+
+namespace orvane {
+
+class TDfmObject;
+class TFormPreview;
+struct TPreviewContent;
+
+class TfrmPreviewCheck : public TfrmCheckBase {
+    Q_OBJECT
+
+public:
+    explicit TfrmPreviewCheck(QWidget* parent = nullptr);
+
+    // Beside the details: the picture of the selected finding's form.
+    TFormPreview* preview = nullptr;
+
+protected:
+    void SetupPage() override;
+    void ShowDetails(const TFinding& finding) override;
+    // The picture of finding in its form file's tree; false when there is none to show.
+    virtual bool BuildPreview(const TFinding& finding, const TDfmObject& root,
+                              TPreviewContent& content) const = 0;
+};
+
+} // namespace orvane
