@@ -177,14 +177,11 @@ TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
     for (const TDfmObject* control : controls)
         for (const TDfmObject* up = control->Parent; up && up != container; up = up->Parent)
             onTheWay.insert(up);
-    const TDfmObject* top = container;
-    while (top->Parent)
-        top = top->Parent;
     TPreviewContent content;
     AddNested(*container, QPoint(0, 0),
               QSize(container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0)),
                     container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0))),
-              wanted, onTheWay, TFocusTable(*top), content);
+              wanted, onTheWay, TFocusTable(root), content);
     return content;
 }
 
