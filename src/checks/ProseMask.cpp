@@ -61,11 +61,36 @@ bool IsCodeToken(std::string_view token) {
     return false;
 }
 
+// Tokens that decorate a comment line ("*", "//", "-"); they are neither code nor prose.
+bool IsDecoration(std::string_view token) {
+    return token.find_first_not_of("*/-#!") == std::string_view::npos;
+}
+
+// The end of a call statement that starts with token at text[pos] ("copy(target, name);"),
+// after its ";"; 0 when the token opens none. Its arguments may hold blanks.
+size_t CallStatementEnd(std::string_view text, size_t pos, std::string_view token) {
+    const size_t open = token.find('(');
+    if (open == std::string_view::npos || open == 0 || !IsIdentifierChar(token[open - 1])) return 0;
+    int depth = 0;
+    for (size_t i = pos + open; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] != ')' || --depth > 0) continue;
+        const size_t next = text.find_first_not_of(" \t", i + 1);
+        return next != std::string_view::npos && text[next] == ';' ? next + 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string MaskCodeInComment(std::string_view Text) {
     std::string masked(Text);
-    // After an include directive the rest of the line is its path.
+    const auto blank = [&masked](size_t from, size_t to) {
+        std::fill(masked.begin() + static_cast<std::ptrdiff_t>(from),
+                  masked.begin() + static_cast<std::ptrdiff_t>(to), ' ');
+    };
+    int codeTokens = 0, proseTokens = 0;
+    size_t previous = 0, previousEnd = 0; // the last token that was not blanked
     for (size_t pos = 0; pos < masked.size();) {
         if (IsBlank(masked[pos])) {
             ++pos;
@@ -75,12 +100,36 @@ std::string MaskCodeInComment(std::string_view Text) {
         while (end < masked.size() && !IsBlank(masked[end]))
             ++end;
         const std::string_view token = std::string_view(masked).substr(pos, end - pos);
+        // After an include directive the rest of the line is its path.
         if (token == "#include" || token == "#import") end = masked.size();
-        if (IsCodeToken(token))
-            std::fill(masked.begin() + static_cast<std::ptrdiff_t>(pos),
-                      masked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        // The attributes of an HTML tag that goes on over blanks ("<td nowrap valign=top>").
+        if (token.size() >= 2 && token[0] == '<' && IsIdentifierChar(token[1]) &&
+            token.find('>') == std::string_view::npos) {
+            const size_t close = masked.find('>', end);
+            if (close != std::string::npos) end = masked.find_first_of(" \t\r\n", close);
+            if (end == std::string::npos) end = masked.size();
+        }
+        if (IsDecoration(token)) {
+            pos = end;
+            continue;
+        }
+        end = std::max(end, CallStatementEnd(masked, pos, token));
+        // The name before an assignment is a variable of the code ("T* pdt = new T;").
+        if (token == "=" && previousEnd > previous) blank(previous, previousEnd);
+        if (IsCodeToken(token) || end > pos + token.size()) {
+            blank(pos, end);
+            ++codeTokens;
+            previousEnd = previous;
+        } else {
+            ++proseTokens;
+            previous = pos;
+            previousEnd = end;
+        }
         pos = end;
     }
+    // Code with a single word among it is commented-out code ("T div(T numer,"); two words
+    // may be prose about the code ("f() calls g(), so").
+    if (codeTokens >= 2 && proseTokens <= 1) blank(0, masked.size());
     return masked;
 }
 

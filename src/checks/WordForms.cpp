@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 13> Prefixes = {"anti", "auto", "de",  "i
 // No "s": a word and its "s" are one edit apart, so the guard below would refuse it anyway.
 constexpr std::array<std::string_view, 7> Suffixes = {"ability", "able", "ably", "ed",
                                                       "ers",     "er",   "ing"};
-constexpr std::array<std::string_view, 7> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
-                                                                "'ll", "'re", "'ve"};
+constexpr std::array<std::string_view, 8> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
+                                                                "'ll", "'re", "'ve", "'th"};
 
 // Words that run-together misspellings join to the next or the last word ("withought",
 // "otherwrite", "eventhough"); names built of two words do not use them.

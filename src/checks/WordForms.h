@@ -22,7 +22,7 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown);
 // known word (lower-case ASCII letters are tried).
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown);
 
-// The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've), or
+// The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've, 'th), or
 // Word.size() when it has none: the stem is what is judged.
 size_t ApostropheStemLength(std::string_view Word);
 
