@@ -101,22 +101,32 @@ std::string MaskCodeInComment(std::string_view Text) {
             ++end;
         const std::string_view token = std::string_view(masked).substr(pos, end - pos);
         // After an include directive the rest of the line is its path.
-        if (token == "#include" || token == "#import") end = masked.size();
+        bool span = token == "#include" || token == "#import"; // code that may hold blanks
+        if (span) end = masked.size();
         // The attributes of an HTML tag that goes on over blanks ("<td nowrap valign=top>").
         if (token.size() >= 2 && token[0] == '<' && IsIdentifierChar(token[1]) &&
             token.find('>') == std::string_view::npos) {
             const size_t close = masked.find('>', end);
-            if (close != std::string::npos) end = masked.find_first_of(" \t\r\n", close);
-            if (end == std::string::npos) end = masked.size();
+            span = close != std::string::npos;
+            if (span) end = std::min(masked.find_first_of(" \t\r\n", close), masked.size());
+        }
+        // A span of code in backticks, as Markdown writes it ("`max_size() + 1`").
+        if (token[0] == '`') {
+            const size_t close = masked.find('`', pos + 1);
+            span = close != std::string::npos;
+            if (span) end = std::max(end, close + 1);
         }
         if (IsDecoration(token)) {
             pos = end;
             continue;
         }
-        end = std::max(end, CallStatementEnd(masked, pos, token));
+        if (const size_t call = CallStatementEnd(masked, pos, token); call > end) {
+            end = call;
+            span = true;
+        }
         // The name before an assignment is a variable of the code ("T* pdt = new T;").
         if (token == "=" && previousEnd > previous) blank(previous, previousEnd);
-        if (IsCodeToken(token) || end > pos + token.size()) {
+        if (span || IsCodeToken(token)) {
             blank(pos, end);
             ++codeTokens;
             previousEnd = previous;

@@ -48,6 +48,14 @@ bool IsIdentifierByte(char c) {
     return IsIdentifierStart(c) || (c >= '0' && c <= '9');
 }
 
+bool IsAsmKeyword(std::string_view identifier) {
+    return identifier == "asm" || identifier == "__asm__" || identifier == "__asm";
+}
+bool IsAsmQualifier(std::string_view identifier) {
+    return identifier == "volatile" || identifier == "__volatile__" || identifier == "goto" ||
+           identifier == "inline";
+}
+
 // A text that is one identifier: letters, digits and "_" only.
 bool IsOneIdentifier(std::string_view text) {
     return !text.empty() && IsIdentifierStart(text[0]) &&
@@ -87,6 +95,9 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     std::int32_t line = 1;
     bool atLineStart = true;
     bool inPreprocessor = false;
+    // Inline assembly: its strings are instructions, registers and constraints, not prose.
+    bool asmNext = false; // "asm" (and its qualifiers) read, its bracket not yet
+    int asmDepth = 0;     // brackets open inside the statement
 
     // Whether code stands before at on its line.
     auto codeBefore = [&](const char* at) {
@@ -114,7 +125,7 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     auto reportString = [&](std::int32_t at, const char* from, const char* to) {
         if (!Options.CheckStrings || inPreprocessor) return;
         const std::string_view literal(from, static_cast<size_t>(to - from));
-        if (Options.CodeAware && IsAssemblyTemplate(literal)) return;
+        if (Options.CodeAware && (asmDepth > 0 || IsAssemblyTemplate(literal))) return;
         const std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
         if (TrimBlanks(text).empty()) return;
         Callback(stStringLiteral, at, text);
@@ -199,13 +210,19 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
             // The path of an angle-bracket include is not prose.
             while (p < end && *p != '\n' && *p != '>')
                 ++p;
-        } else if (OnIdentifier && IsIdentifierStart(c)) {
+        } else if ((OnIdentifier || Options.CodeAware) && IsIdentifierStart(c)) {
             // A prefix such as u8 or L before a literal is passed as an identifier too.
             const char* from = p;
             while (p < end && IsIdentifierByte(*p))
                 ++p;
-            OnIdentifier(std::string_view(from, static_cast<size_t>(p - from)));
+            const std::string_view identifier(from, static_cast<size_t>(p - from));
+            if (OnIdentifier) OnIdentifier(identifier);
+            asmNext = Options.CodeAware &&
+                      (IsAsmKeyword(identifier) || (asmNext && IsAsmQualifier(identifier)));
         } else {
+            if (c == '(' && (asmNext || asmDepth > 0)) ++asmDepth;
+            if (c == ')' && asmDepth > 0) --asmDepth;
+            asmNext = false;
             ++p;
         }
     }

@@ -58,6 +58,8 @@ TEST(ProseMaskTest, CodeTokensMaskedProseKept) {
         {"call in prose is no statement", " f(a, wrod) is slow", "wrod) is slow"},
         {"code with one word among it", " simd_t<A> div(simd_t<A> numer,", ""},
         {"code with two words is prose about it", " A() calls B(), so tehn", "calls so tehn"},
+        {"code spans in backticks", " use `x + y` or `Foo`, not tehm", "use or not tehm"},
+        {"a lone backtick stays prose", " it`s teh end", "it`s teh end"},
         {"commented-out block keeps its words", " virtual vodi SetUp() {", "virtual vodi"},
     };
     for (const auto& c : cases) {

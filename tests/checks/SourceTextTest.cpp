@@ -165,6 +165,11 @@ TEST(SourceTextTest, ExtractSourceTexts) {
          CodeAware,
          {"1 comment:  Niebloid", "2 comment:  Latn ", "3 comment:  unsued flag", "4 comment:  a",
           "5 comment:  Sinlge "}},
+        {"inline assembly, code aware",
+         "asm volatile(\"divpd %1, %0\" : \"+fgr\"(x));\nf(\"Teh end\");\n",
+         CodeAware,
+         {"2 string: Teh end"}},
+        {"inline assembly as plain text", "asm(\"divpd\");", {}, {"1 string: divpd"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
