@@ -110,6 +110,14 @@ std::string MaskCodeInComment(std::string_view Text) {
             span = close != std::string::npos;
             if (span) end = std::min(masked.find_first_of(" \t\r\n", close), masked.size());
         }
+        // A list or an interval in square brackets: fields of a record or bounds of a range
+        // ("[valueid, flags]", "[0, urange / 2]", "[first, last)").
+        if (token[0] == '[') {
+            const size_t close = masked.find_first_of("])", pos + 1);
+            span = close != std::string::npos && masked.find(',', pos + 1) < close &&
+                   masked.find('[', pos + 1) > close;
+            if (span) end = std::max(end, close + 1);
+        }
         // A span of code in backticks, as Markdown writes it ("`max_size() + 1`").
         if (token[0] == '`') {
             const size_t close = masked.find('`', pos + 1);
