@@ -270,8 +270,8 @@ void BlankFragments(std::string& Text) {
         }
         // A name in brackets after a note's marker: "TODO (xji)".
         const size_t next = Text.find_first_not_of(" \t", end);
-        const bool noteAuthor =
-            (token == "TODO" || token == "FIXME") && next < Text.size() && Text[next] == '(';
+        const bool noteAuthor = (token == "TODO" || token == "FIXME" || token == "XXX") &&
+                                next < Text.size() && Text[next] == '(';
         blankNext = directive || historyDate || noteAuthor;
         pos = end;
     }

@@ -63,8 +63,8 @@ TEST(FragmentsTest, BlankedFragments) {
          "* Added teh getter\n * 2012-2014 Rewritten"},
         {"a range in prose keeps its next word", "* 2-3 tiems faster", "* 2-3 tiems faster"},
         {"a date later in the line is prose", "since 11/09/99 weiv tset", "since weiv tset"},
-        {"name after a note's marker", "TODO (xji) make it wrok, FIXME: (sic) nwo",
-         "TODO make it wrok, FIXME: (sic) nwo"},
+        {"name after a note's marker", "TODO (xji) make it wrok, XXX (tim) why? FIXME: (sic) nwo",
+         "TODO make it wrok, XXX why? FIXME: (sic) nwo"},
         {"author of a file", "created by: Umesh P. Nair", ""},
         {"analyser suppression", "cppcheck-suppress ignoredReturnValue nwo", "nwo"},
     };
