@@ -2,6 +2,7 @@
 #include "checks/Fragments.h"
 
 #include "base/TextUtils.h"
+#include "checks/ProseMask.h"
 
 #include <algorithm>
 #include <array>
@@ -99,11 +100,6 @@ bool IsHistoryDate(std::string_view token) {
         }
     }
     return digits >= 4 && groups >= 2;
-}
-
-// Tokens that decorate the start of a comment line: "*", "//", "-", "#".
-bool IsDecoration(std::string_view token) {
-    return token.find_first_not_of("*/-#!") == std::string_view::npos;
 }
 
 // A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
@@ -252,7 +248,7 @@ void BlankFragments(std::string& Text) {
                         [&](std::string_view d) { return SameTextAscii(token, d); });
         // Asked before the token is blanked (a date is also a path).
         const bool historyDate = lineStart && IsHistoryDate(token);
-        lineStart = lineStart && IsDecoration(token);
+        lineStart = lineStart && IsCommentDecoration(token);
         if (StartsWithTextAscii(token, "NOLINT")) {
             // The rule list of a lint directive may hold blanks after its commas.
             const size_t open = Text.find('(', pos);

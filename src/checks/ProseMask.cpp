@@ -61,11 +61,6 @@ bool IsCodeToken(std::string_view token) {
     return false;
 }
 
-// Tokens that decorate a comment line ("*", "//", "-"); they are neither code nor prose.
-bool IsDecoration(std::string_view token) {
-    return token.find_first_not_of("*/-#!") == std::string_view::npos;
-}
-
 // The end of a call statement that starts with token at text[pos] ("copy(target, name);"),
 // after its ";"; 0 when the token opens none. Its arguments may hold blanks.
 size_t CallStatementEnd(std::string_view text, size_t pos, std::string_view token) {
@@ -82,6 +77,10 @@ size_t CallStatementEnd(std::string_view text, size_t pos, std::string_view toke
 }
 
 } // namespace
+
+bool IsCommentDecoration(std::string_view Token) {
+    return Token.find_first_not_of("*/-#!") == std::string_view::npos;
+}
 
 std::string MaskCodeInComment(std::string_view Text) {
     std::string masked(Text);
@@ -124,7 +123,7 @@ std::string MaskCodeInComment(std::string_view Text) {
             span = close != std::string::npos;
             if (span) end = std::max(end, close + 1);
         }
-        if (IsDecoration(token)) {
+        if (IsCommentDecoration(token)) {
             pos = end;
             continue;
         }

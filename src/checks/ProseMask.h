@@ -13,4 +13,8 @@ namespace orvane {
 // with one word among it.
 std::string MaskCodeInComment(std::string_view Text);
 
+// True for a token that only decorates a comment line ("*", "//", "-", "#"): neither code
+// nor prose.
+bool IsCommentDecoration(std::string_view Token);
+
 } // namespace orvane
