@@ -113,6 +113,59 @@ bool IsPath(std::string_view token) {
            token.find('/', slash + 1) != std::string_view::npos;
 }
 
+// A name of several parts joined by dots: two dots or more, each between letters or digits
+// ("llvm.x86.sse2.pmovmskb", "os.path.join"). "e.g." and an ellipsis have fewer.
+bool IsDottedName(std::string_view token) {
+    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+        token.remove_prefix(1);
+    const size_t last = token.find_last_not_of(")]}'\",.;:!?");
+    token = last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
+    int innerDots = 0;
+    for (size_t i = 1; i + 1 < token.size(); ++i) {
+        if (token[i] == '.' && IsIdentifierChar(token[i - 1]) && IsIdentifierChar(token[i + 1]))
+            ++innerDots;
+    }
+    return innerDots >= 2;
+}
+
+// A mnemonic of an assembler instruction: lower-case letters, then maybe digits ("movaps",
+// "ldrb", "vpaddd").
+bool IsMnemonic(std::string_view token) {
+    if (token.size() < 2 || token.size() > 10 || token[0] < 'a' || token[0] > 'z') return false;
+    return std::all_of(token.begin(), token.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// The first operand of an assembler instruction: a register after "%" ("%eax", "%xmm0" but
+// not a printf conversion such as "%ld"), a memory operand ("-8(%rbp)", "*ptr(%rip)"), or a
+// register or immediate before a comma ("$0,", "w0,", "r1,").
+bool IsAssemblyOperand(std::string_view token) {
+    if (!token.empty() && token[0] == '*') token.remove_prefix(1);
+    if (token.size() < 2) return false;
+    if (token.find("(%") != std::string_view::npos) return true;
+    if (token[0] == '%') {
+        size_t letters = 1;
+        while (letters < token.size() && IsAsciiLetter(token[letters]))
+            ++letters;
+        const std::string_view run = token.substr(1, letters - 1);
+        const size_t lengthFlags = run.find_first_not_of("hljztLq");
+        const bool conversion =
+            lengthFlags + 1 == run.size() &&
+            std::string_view("diouxXfFeEgGaAcspn").find(run.back()) != std::string_view::npos;
+        return run.size() >= 2 && !conversion;
+    }
+    if (token.back() != ',') return false;
+    token.remove_suffix(1);
+    if (token[0] == '$') return token.size() >= 2 && IsIdentifierChar(token[1]);
+    size_t letters = 0;
+    while (letters < token.size() && token[letters] >= 'a' && token[letters] <= 'z')
+        ++letters;
+    const size_t digits = token.size() - letters;
+    return letters >= 1 && letters <= 2 && digits >= 1 && digits <= 2 &&
+           std::all_of(token.begin() + static_cast<std::ptrdiff_t>(letters), token.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A copyright line: the word followed by a year, "(c)" or the sign; the holder's name
 // follows. "the above copyright notice" is prose. lower: text in ASCII lower case.
 size_t CopyrightStart(std::string_view text, std::string_view lower) {
@@ -126,6 +179,16 @@ size_t CopyrightStart(std::string_view text, std::string_view lower) {
         !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') || StartsWithTextAscii(rest, "(c)") ||
                           rest.starts_with("\xC2\xA9"));
     return holder ? at : std::string_view::npos;
+}
+
+// The token that starts after the blanks at text[from], on the same line; empty when none.
+std::string_view NextToken(std::string_view text, size_t from) {
+    const size_t start = text.find_first_not_of(" \t", from);
+    if (start == std::string_view::npos || IsBlank(text[start])) return {};
+    size_t end = start;
+    while (end < text.size() && !IsBlank(text[end]))
+        ++end;
+    return text.substr(start, end - start);
 }
 
 // Blanks names directly followed by "(" or "[" in one token: the name always, the bracketed
@@ -256,6 +319,8 @@ void BlankFragments(std::string& Text) {
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
         } else if (blankNext || directive || IsFlag(token) || IsPath(token) || IsDotName(token) ||
+                   IsDottedName(token) ||
+                   (IsMnemonic(token) && IsAssemblyOperand(NextToken(Text, end))) ||
                    std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
                        std::string_view::npos) {
             // A time picture with its AM/PM marker: "h:nam/pm".

@@ -144,4 +144,13 @@ size_t ApostropheStemLength(std::string_view Word) {
     return Word.size();
 }
 
+bool IsLetterPrefixedName(std::string_view Text, const TIsKnownWord& IsKnown) {
+    const std::string_view word = TrimBlanks(Text);
+    if (word.size() < 1 + MinStemLength || word[0] < 'A' || word[0] > 'Z' ||
+        AsciiLower(word[0]) == word[1])
+        return false;
+    const std::string_view rest = word.substr(1);
+    return std::all_of(rest.begin(), rest.end(), IsLowerAscii) && IsKnown(std::string(rest));
+}
+
 } // namespace orvane

@@ -23,6 +23,11 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown);
 // known word (lower-case ASCII letters are tried).
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown);
 
+// True for a one-word text that is a name built of one capital letter and a known word of
+// four letters or more in lower case ("Adiaeresis", "Hstroke", "Tbutton"): the entries of
+// name tables in string literals. A doubled first letter ("Sselect") is a slip, not a name.
+bool IsLetterPrefixedName(std::string_view Text, const TIsKnownWord& IsKnown);
+
 // The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've, 'th), or
 // Word.size() when it has none: the stem is what is judged.
 size_t ApostropheStemLength(std::string_view Word);

@@ -14,6 +14,7 @@
 #include "checks/SpellCheck.h"
 #include "checks/TestSources.h"
 #include "checks/Vocabulary.h"
+#include "checks/WordForms.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 
@@ -96,11 +97,14 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
         onIdentifier = [this](std::string_view identifier) {
             FVocabulary->AddIdentifier(identifier);
         };
+    const auto isKnown = [this](const std::string& word) { return FChecker->IsWordKnown(word); };
     TSourceDirectives directives;
     ExtractTextsWithDirectives(
         text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
-            if (options.CodeAware && kind == stStringLiteral && IsKeyLiteral(piece)) return;
+            if (options.CodeAware && kind == stStringLiteral &&
+                (IsKeyLiteral(piece) || IsLetterPrefixedName(piece, isKnown)))
+                return;
             FOptions->SkipNames = FOptions->CodeAware && kind == stComment;
             CheckText(fileName, line, kind == stComment ? "comment" : "string literal", piece,
                       findings, nullptr, {}, &directives);

@@ -69,6 +69,28 @@ TEST(WordFormsTest, OneEditFromKnown) {
     }
 }
 
+TEST(WordFormsTest, LetterPrefixedNames) {
+    const std::set<std::string> dictionary = {"diaeresis", "stroke", "select", "button", "other"};
+    const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
+    struct Case {
+        const char* text;
+        bool name;
+    };
+    const Case cases[] = {
+        {"Adiaeresis", true},  {" Hstroke ", true},
+        {"Tbutton", true},     {"Sselect", false}, // a doubled first letter is a slip
+        {"Hstrok", false},                         // the word must be known
+        {"hstroke", false},                        // a capital first
+        {"HStroke", false},                        //
+        {"Astroke it", false},                     // one word only
+        {"Xoth", false},                           //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsLetterPrefixedName(c.text, isKnown), c.name);
+    }
+}
+
 TEST(WordFormsTest, ApostropheStems) {
     struct Case {
         const char* word;
