@@ -113,13 +113,34 @@ bool IsPath(std::string_view token) {
            token.find('/', slash + 1) != std::string_view::npos;
 }
 
-// A name of several parts joined by dots: two dots or more, each between letters or digits
-// ("llvm.x86.sse2.pmovmskb", "os.path.join"). "e.g." and an ellipsis have fewer.
-bool IsDottedName(std::string_view token) {
+// The token without the quotes and brackets that open it and the punctuation that closes it.
+std::string_view CoreOf(std::string_view token) {
     while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
         token.remove_prefix(1);
     const size_t last = token.find_last_not_of(")]}'\",.;:!?");
-    token = last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
+    return last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
+}
+
+// The ordinal of a variable: "ith", "jth", "kth", "nth".
+bool IsLetterOrdinal(std::string_view token) {
+    token = CoreOf(token);
+    return token.size() == 3 &&
+           std::string_view("ijkmn").find(token[0]) != std::string_view::npos &&
+           token.substr(1) == "th";
+}
+
+// A date written in one run of digits, "20060504": the token before it names the author
+// ("jrs 20060504: ...").
+bool IsCompactDate(std::string_view token) {
+    token = CoreOf(token);
+    return token.size() == 8 && (token.starts_with("19") || token.starts_with("20")) &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name of several parts joined by dots: two dots or more, each between letters or digits
+// ("llvm.x86.sse2.pmovmskb", "os.path.join"). "e.g." and an ellipsis have fewer.
+bool IsDottedName(std::string_view token) {
+    token = CoreOf(token);
     int innerDots = 0;
     for (size_t i = 1; i + 1 < token.size(); ++i) {
         if (token[i] == '.' && IsIdentifierChar(token[i - 1]) && IsIdentifierChar(token[i + 1]))
@@ -128,9 +149,9 @@ bool IsDottedName(std::string_view token) {
     return innerDots >= 2;
 }
 
-// A mnemonic of an assembler instruction: lower-case letters, then maybe digits ("movaps",
-// "ldrb", "vpaddd").
-bool IsMnemonic(std::string_view token) {
+// Lower-case letters, then maybe digits: a mnemonic of an assembler instruction ("movaps",
+// "ldrb"), a user name ("jrs").
+bool IsLowerCaseName(std::string_view token) {
     if (token.size() < 2 || token.size() > 10 || token[0] < 'a' || token[0] > 'z') return false;
     return std::all_of(token.begin(), token.end(),
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
@@ -319,8 +340,9 @@ void BlankFragments(std::string& Text) {
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
         } else if (blankNext || directive || IsFlag(token) || IsPath(token) || IsDotName(token) ||
-                   IsDottedName(token) ||
-                   (IsMnemonic(token) && IsAssemblyOperand(NextToken(Text, end))) ||
+                   IsDottedName(token) || IsLetterOrdinal(token) ||
+                   (IsLowerCaseName(token) && IsCompactDate(NextToken(Text, end))) ||
+                   (IsLowerCaseName(token) && IsAssemblyOperand(NextToken(Text, end))) ||
                    std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
                        std::string_view::npos) {
             // A time picture with its AM/PM marker: "h:nam/pm".
@@ -329,10 +351,14 @@ void BlankFragments(std::string& Text) {
             BlankCalls(Text, pos, end);
             BlankEntities(Text, pos, end);
         }
-        // A name in brackets after a note's marker: "TODO (xji)".
+        // A name in brackets or before a colon after a note's marker: "TODO (xji)", "XXX
+        // chrisk: ...".
         const size_t next = Text.find_first_not_of(" \t", end);
-        const bool noteAuthor = (token == "TODO" || token == "FIXME" || token == "XXX") &&
-                                next < Text.size() && Text[next] == '(';
+        const std::string_view nextToken = NextToken(Text, end);
+        const bool noteAuthor =
+            (token == "TODO" || token == "FIXME" || token == "XXX") && next < Text.size() &&
+            (Text[next] == '(' || (nextToken.size() >= 2 && nextToken.back() == ':' &&
+                                   IsLowerCaseName(nextToken.substr(0, nextToken.size() - 1))));
         blankNext = directive || historyDate || noteAuthor;
         pos = end;
     }

@@ -79,6 +79,13 @@ std::optional<std::string> AmericanSpelling(const std::string& word, const TIsKn
     return std::nullopt;
 }
 
+// The file name of a library: "lib" and a name ("libunwind", "libpython"). Words starting
+// "libr" or "liber" are more often slips of "library" or "liberal" ("libraire").
+bool IsLibraryName(std::string_view word) {
+    return word.size() >= 6 && word.starts_with("lib") && !word.starts_with("libr") &&
+           !word.starts_with("liber");
+}
+
 } // namespace
 
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown) {
@@ -129,6 +136,7 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
     }
     if (!except) except = BuiltOfKnownWords(word, IsKnown);
     if (!except) except = AmericanSpelling(word, IsKnown);
+    if (!except && lower && IsLibraryName(word)) except = std::string();
     return except && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
                return candidate != *except && IsKnown(candidate);
            });

@@ -1,7 +1,7 @@
 // Forms that developers write of words the dictionaries know but do not list: a name in lower
 // case (keys and strings write "jupiter"), a word built of known words with a prefix, a suffix
-// or another word ("nonsquare", "dispatchable", "heapchecker"), and a suffix after an apostrophe
-// ("regfree'ing").
+// or another word ("nonsquare", "dispatchable", "heapchecker"), a library's name ("libpng"),
+// and a suffix after an apostrophe ("regfree'ing").
 #pragma once
 
 #include <functional>
@@ -15,7 +15,8 @@ using TIsKnownWord = std::function<bool(const std::string&)>;
 // True when Word, itself unknown, is a known name of five letters or more written in lower
 // case, is built of known words of four letters or more: after a prefix (non, un, re,
 // multi, ...), before a suffix (-able, -ed, -ing, ...) or joined to another one, or is the
-// British "-ise" form of a known "-ize" word; and no other known word is one edit away.
+// British "-ise" form of a known "-ize" word, or is a library's name ("libunwind"); and no
+// other known word is one edit away.
 // IsKnown answers for the dictionaries.
 bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown);
 

@@ -72,6 +72,10 @@ TEST(FragmentsTest, BlankedFragments) {
         {"assembler mnemonics before their operands",
          "movaps %xmm0, (%rax)\n leaq -7(%rip), x\n ldrb w0, [x0] nwo\n dsll $0,$0, 19",
          "%xmm0, (%rax)\n - , x\n w0, [x0] nwo\n $0,$0, 19"},
+        {"authors before a colon after a note's marker and before a compact date",
+         "XXX chrisk: fix tihs; (aiui, jrs 20060504): nwo; XXX Thsi: wrod",
+         "XXX fix tihs; (aiui, 20060504): nwo; XXX Thsi: wrod"},
+        {"ordinals of variables", "the ith and (kth) wrod", "the and wrod"},
         {"a word before a printf conversion stays", "faild %ld or eror %s times",
          "faild %ld or eror %s times"},
     };

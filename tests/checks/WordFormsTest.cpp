@@ -8,10 +8,11 @@ using namespace orvane;
 
 TEST(WordFormsTest, FormsOfKnownWords) {
     const std::set<std::string> dictionary = {
-        "Jupiter", "Joe",      "Fromm",         "from",         "square",    "problematic",
-        "till",    "until",    "pored",         "reported",     "haps",      "perhaps",
-        "thread",  "dispatch", "heap",          "checker",      "convert",   "convertible",
-        "word",    "stride",   "parameterized", "organization", "organized", "realized"};
+        "Jupiter",       "Joe",          "Fromm",       "from",     "square",
+        "problematic",   "till",         "until",       "pored",    "reported",
+        "haps",          "perhaps",      "thread",      "dispatch", "heap",
+        "checker",       "convert",      "convertible", "word",     "stride",
+        "parameterized", "organization", "organized",   "realized", "library"};
     const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
     struct Case {
         const char* word;
@@ -42,6 +43,10 @@ TEST(WordFormsTest, FormsOfKnownWords) {
         {"orgainsed", false},     // a slip stays unknown in either spelling
         {"realised", true},       //
         {"reaslised", false},     //
+        {"libunwind", true},      // a library's name
+        {"libray", false},        // lib + ray, but one edit from "library"
+        {"libraire", false},      // "libr": a slip of "library"
+        {"libm", false},          // too short to tell
         {"non", false},           //
         {"", false},              //
     };
