@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     };
     LooksLikeTypo(text.substr(0, 64), known);
     IsFormOfKnownWord(text.substr(0, 64), known);
+    IsLetterPrefixedName(text, known);
     ApostropheStemLength(text);
     ConvertEncoding(ConvertEncoding(text, "utf-8", "iso8859-2"), "iso8859-2", "utf-8");
     return 0;
