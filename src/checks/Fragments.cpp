@@ -137,18 +137,6 @@ bool IsCompactDate(std::string_view token) {
            std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A name of several parts joined by dots: two dots or more, each between letters or digits
-// ("llvm.x86.sse2.pmovmskb", "os.path.join"). "e.g." and an ellipsis have fewer.
-bool IsDottedName(std::string_view token) {
-    token = CoreOf(token);
-    int innerDots = 0;
-    for (size_t i = 1; i + 1 < token.size(); ++i) {
-        if (token[i] == '.' && IsIdentifierChar(token[i - 1]) && IsIdentifierChar(token[i + 1]))
-            ++innerDots;
-    }
-    return innerDots >= 2;
-}
-
 // Lower-case letters, then maybe digits: a mnemonic of an assembler instruction ("movaps",
 // "ldrb"), a user name ("jrs").
 bool IsLowerCaseName(std::string_view token) {
@@ -340,7 +328,7 @@ void BlankFragments(std::string& Text) {
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
         } else if (blankNext || directive || IsFlag(token) || IsPath(token) || IsDotName(token) ||
-                   IsDottedName(token) || IsLetterOrdinal(token) ||
+                   IsLetterOrdinal(token) ||
                    (IsLowerCaseName(token) && IsCompactDate(NextToken(Text, end))) ||
                    (IsLowerCaseName(token) && IsAssemblyOperand(NextToken(Text, end))) ||
                    std::string_view(lower).substr(pos, end - pos).find("am/pm") !=

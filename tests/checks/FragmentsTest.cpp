@@ -67,8 +67,6 @@ TEST(FragmentsTest, BlankedFragments) {
          "TODO make it wrok, XXX why? FIXME: (sic) nwo"},
         {"author of a file", "created by: Umesh P. Nair", ""},
         {"analyser suppression", "cppcheck-suppress ignoredReturnValue nwo", "nwo"},
-        {"dotted names", "see llvm.x86.sse2.pmovmskb or os.path.join, e.g. nwo...tihs",
-         "see or e.g. nwo...tihs"},
         {"assembler mnemonics before their operands",
          "movaps %xmm0, (%rax)\n leaq -7(%rip), x\n ldrb w0, [x0] nwo\n dsll $0,$0, 19",
          "%xmm0, (%rax)\n - , x\n w0, [x0] nwo\n $0,$0, 19"},
