@@ -131,7 +131,12 @@ void BlankCalls(std::string& text, size_t from, size_t to) {
 // Blanks the character references of HTML and XML in text[from, to): "&apos;", "&#39;",
 // "&#x27;".
 void BlankEntities(std::string& text, size_t from, size_t to) {
-    for (size_t amp = text.find('&', from); amp < to; amp = text.find('&', amp + 1)) {
+    // Searched within the token only: the rest of the text is the next tokens' business.
+    const auto next = [&text, to](size_t at) {
+        const size_t amp = std::string_view(text).substr(0, to).find('&', at);
+        return amp == std::string_view::npos ? to : amp;
+    };
+    for (size_t amp = next(from); amp < to; amp = next(amp + 1)) {
         size_t end = amp + 1;
         if (end < to && text[end] == '#') ++end;
         const size_t name = end;
