@@ -68,12 +68,20 @@ bool HasBlank(std::string_view text) {
 
 // A command-line flag: "-W..." or "--..." followed by a letter, also in quotes or brackets.
 bool IsFlag(std::string_view token) {
-    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+    const auto opens = [](char c) {
+        return c == '`' || c == '\'' || c == '"' || c == '(' || c == '[';
+    };
+    while (!token.empty() && opens(token[0]))
         token.remove_prefix(1);
     size_t dashes = 0;
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
         ++dashes;
     return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
+}
+
+// Paths and AM/PM markers hold a slash; most tokens do not, and are answered by this loop.
+bool HasSlash(std::string_view token) {
+    return std::find(token.begin(), token.end(), '/') != token.end();
 }
 
 // A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
@@ -229,9 +237,11 @@ void BlankFragments(std::string& Text) {
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || IsFlag(token) || IsPath(token) ||
-                   std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
-                       std::string_view::npos) {
+        } else if (blankNext || directive || IsFlag(token) ||
+                   (HasSlash(token) &&
+                    (IsPath(token) ||
+                     std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
+                         std::string_view::npos))) {
             // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
         } else {
