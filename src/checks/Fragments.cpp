@@ -207,12 +207,17 @@ bool IsPlaceholderRun(std::string_view Word) {
         }
         const bool prefix = i == 0 && (c == 'u' || c == 'x');
         hex = hex && (prefix || (c >= 'a' && c <= 'f'));
+        // Nearly every word fails all three within its first letters.
+        if (!same && !consecutive && !hex) return false;
     }
     return same || consecutive || hex;
 }
 
 void BlankFragments(std::string& Text) {
-    const std::string lower = AsciiLowerCase(Text);
+    // One buffer for the lower-case copy of every text, not an allocation each.
+    thread_local std::string lower;
+    lower.assign(Text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     size_t cut = CopyrightStart(Text, lower);
     for (std::string_view marker : NameLineMarkers)
         cut = std::min(cut, lower.find(marker));

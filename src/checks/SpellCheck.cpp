@@ -306,7 +306,9 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
 
 void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
-    std::string prose;
+    // One buffer for the blanked copy of every text, not an allocation each; no call below
+    // checks another text.
+    thread_local std::string prose;
     if (Options.CodeAware) {
         prose.assign(Text);
         BlankFragments(prose);
