@@ -35,8 +35,9 @@ std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& 
 // The checker after a spelling run over one file of ours with the given dictionary folder.
 std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
                                            const std::string& fileName,
-                                           const std::string& languages = "en_US") {
-    settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
+                                           const std::string& languages = "en_US",
+                                           const std::string& systemDict = "") {
+    settings.spelling.systemDictionaryFolder = systemDict; // by default only dict counts
     settings.spelling.languages = languages;
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
@@ -82,6 +83,71 @@ TEST(LanguageRunTest, NoDictionaryForTheLanguage) {
         ASSERT_GT(findings.Count(), 0);
         EXPECT_EQ(findings[findings.Count() - 1].Details, c.details);
         EXPECT_NE(findings[0].Details.find("\nRead as cp125"), std::string::npos);
+    }
+}
+
+TEST(LanguageRunTest, OneSignIsNoLanguage) {
+    // English text showing one sign of French (an elision, an article) is English:
+    // its unknown words are reported, with no note about a missing French dictionary. Two
+    // signs make a French text.
+    struct TCase {
+        const char* text;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"// The n'th frobnicator.\n",
+         {"Warning|a.cpp|1|comment|Unknown word \"n'th\"",
+          "Warning|a.cpp|1|comment|Unknown word \"frobnicator\""}},
+        {"// Pronouns such as il or elle, articles such as le or la.\n",
+         {"Warning|a.cpp|1|comment|Unknown word \"elle\""}},
+        {"// Ouvre le fichier des clients.\n",
+         {"Info|a.cpp|1|spelling|Text in French not checked: no dictionary (for example "
+          "hunspell-fr)"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        TTempDir dir;
+        TAppSettings settings;
+        const auto checker =
+            CheckFile(settings, MakeDictionary(dir, {}), dir.Write("a.cpp", c.text));
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), c.want);
+    }
+}
+
+TEST(LanguageRunTest, SystemCandidateNeedsASignOfItsLanguage) {
+    // A pair of our own named fr_FR that knows the register names: in our dictionary folder
+    // it is asked about any text nearly all unknown; in the system's folder only about texts
+    // that show a sign of French.
+    TTempDir dir, ours;
+    const std::string english = MakeDictionary(dir, {});
+    const std::string withFrench = MakeDictionary(ours, {});
+    for (const char* folder : {"system", "dict"}) {
+        const TTempDir& owner = std::string(folder) == "dict" ? ours : dir;
+        owner.Write(std::string(folder) + "/fr_FR.aff", "SET UTF-8\n");
+        owner.Write(std::string(folder) + "/fr_FR.dic", "4\nymm\nzmm\nxmm\nvoilà\n");
+    }
+    const std::string plain = dir.Write("plain.cpp", "// ymm zmm xmm\n");
+    const std::string sign = dir.Write("sign.cpp", "// ymm zmm xmm, voilà\n");
+    struct TCase {
+        const char* name;
+        std::string file;
+        std::string dict, system;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"ours", plain, withFrench, "", {}},
+        {"system",
+         plain,
+         english,
+         dir.Path() + "/system",
+         {"Warning|plain.cpp|1|comment|Unknown word \"ymm\"",
+          "Warning|plain.cpp|1|comment|Unknown word \"zmm\"",
+          "Warning|plain.cpp|1|comment|Unknown word \"xmm\""}},
+        {"system, a sign of French", sign, english, dir.Path() + "/system", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, c.dict, c.file, "en_US", c.system);
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), c.want);
     }
 }
 
