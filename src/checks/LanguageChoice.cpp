@@ -3,6 +3,7 @@
 #include "checks/LanguageChoice.h"
 
 #include "base/Paths.h"
+#include "checks/DictionaryList.h"
 #include "checks/SpellCheck.h"
 
 #include <algorithm>
@@ -160,11 +161,14 @@ const TLatinEvidence* EvidenceOf(std::string_view code) {
 }
 
 TScript LanguageScript(std::string_view language) {
-    const std::string_view code = language.substr(0, language.find_first_of("_-"));
-    for (std::string_view cyrillic : {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "mn", "tg"}) {
-        if (code == cyrillic) return scCyrillic;
+    switch (ScriptOfLanguage(language)) {
+    case wsGreek:
+        return scGreek;
+    case wsCyrillic:
+        return scCyrillic;
+    default:
+        return scLatin;
     }
-    return code == "el" ? scGreek : scLatin;
 }
 
 std::string LanguageCode(std::string_view language) {
