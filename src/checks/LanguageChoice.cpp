@@ -286,25 +286,25 @@ TLatinGuess ScoreLatinLanguages(std::string_view text) {
     const std::unordered_set<std::string_view> wordSet(words.begin(), words.end());
     const std::unordered_set<std::string_view> elidedSet(elided.begin(), elided.end());
     TLatinGuess best;
-    std::uint32_t signs = 0;
+    std::uint32_t shown = 0;
     for (const TLatinEvidence& language : LatinLanguages) {
-        int score = CountLetters(folded, language.Letters);
-        for (std::string_view word : language.Words) {
-            if (wordSet.count(word)) score += 2;
-        }
-        for (std::string_view word : language.Elided) {
-            if (elidedSet.count(word)) score += 2;
-        }
-        if (score > 0) signs |= 1u << (&language - LatinLanguages);
-        if (score > best.Score) best = {&language.Info, score};
+        const int letters = CountLetters(folded, language.Letters);
+        int functionWords = 0;
+        for (std::string_view word : language.Words)
+            functionWords += wordSet.count(word) ? 1 : 0;
+        for (std::string_view word : language.Elided)
+            functionWords += elidedSet.count(word) ? 1 : 0;
+        const int score = letters + 2 * functionWords;
+        if (score > 0) shown |= 1u << (&language - LatinLanguages);
+        if (score > best.Score) best = {&language.Info, score, letters + functionWords};
     }
-    best.Signs = signs;
+    best.Languages = shown;
     return best;
 }
 
 bool TLatinGuess::Shows(std::string_view code) const {
     const TLatinEvidence* evidence = EvidenceOf(code);
-    return evidence && (Signs & (1u << (evidence - LatinLanguages))) != 0;
+    return evidence && (Languages & (1u << (evidence - LatinLanguages))) != 0;
 }
 
 std::string_view TypicalLetters(const TLanguageInfo& language) {
@@ -509,7 +509,7 @@ const TLanguageInfo* TLanguageChooser::LatinLanguage(const TLatinGuess& guess, i
     if (unknownCount == 0) return nullptr;
     const bool mostly = 2 * unknownCount >= total;
     const bool nearlyAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
-    const TLanguageInfo* info = mostly              ? guess.AtLeast(3)
+    const TLanguageInfo* info = mostly              ? (guess.Signs >= 2 ? guess.Info : nullptr)
                                 : unknownCount >= 2 ? guess.AtLeast(4)
                                                     : nullptr;
     if (!info && mostly) info = RunLanguage();

@@ -53,7 +53,8 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
 struct TLatinGuess {
     const TLanguageInfo* Info = nullptr;
     int Score = -1;
-    std::uint32_t Signs = 0; // bit i: the text shows a sign of the table's i-th language
+    int Signs = 0;               // distinct function words, elisions and letters of Info's
+    std::uint32_t Languages = 0; // bit i: the text shows a sign of the table's i-th language
     const TLanguageInfo* AtLeast(int minScore) const { return Score >= minScore ? Info : nullptr; }
     // Whether the text shows any sign (a function word or typical letter) of the language
     // with that code; false for a language the table lacks.

@@ -89,7 +89,7 @@ TEST(LanguageRunTest, NoDictionaryForTheLanguage) {
 TEST(LanguageRunTest, OneSignIsNoLanguage) {
     // English text showing one sign of French (an elision, an article) is English:
     // its unknown words are reported, with no note about a missing French dictionary. Two
-    // signs make a French text.
+    // signs (function words or letters) name the language.
     struct TCase {
         const char* text;
         std::vector<std::string> want;
@@ -102,6 +102,9 @@ TEST(LanguageRunTest, OneSignIsNoLanguage) {
         {"// Ouvre le fichier des clients.\n",
          {"Info|a.cpp|1|spelling|Text in French not checked: no dictionary (for example "
           "hunspell-fr)"}},
+        {"// Uložit změny do souboru\n",
+         {"Info|a.cpp|1|spelling|Text in Czech not checked: no dictionary (for example "
+          "hunspell-cs)"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,39 +117,35 @@ TEST(LanguageRunTest, OneSignIsNoLanguage) {
 }
 
 TEST(LanguageRunTest, SystemCandidateNeedsASignOfItsLanguage) {
-    // A pair of our own named fr_FR that knows the register names: in our dictionary folder
-    // it is asked about any text nearly all unknown; in the system's folder only about texts
-    // that show a sign of French.
-    TTempDir dir, ours;
-    const std::string english = MakeDictionary(dir, {});
-    const std::string withFrench = MakeDictionary(ours, {});
-    for (const char* folder : {"system", "dict"}) {
-        const TTempDir& owner = std::string(folder) == "dict" ? ours : dir;
-        owner.Write(std::string(folder) + "/fr_FR.aff", "SET UTF-8\n");
-        owner.Write(std::string(folder) + "/fr_FR.dic", "4\nymm\nzmm\nxmm\nvoilà\n");
-    }
-    const std::string plain = dir.Write("plain.cpp", "// ymm zmm xmm\n");
-    const std::string sign = dir.Write("sign.cpp", "// ymm zmm xmm, voilà\n");
+    // Pairs of our own that know the register names: in our dictionary folder one is asked
+    // about any text nearly all unknown; in the system's folder only about texts that show a
+    // sign of its language (for Swedish, which our evidence table lacks, a letter beyond
+    // ASCII among the unknown words).
+    const std::vector<std::string> reported = {"Warning|a.cpp|1|comment|Unknown word \"ymm\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"zmm\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"xmm\""};
     struct TCase {
-        const char* name;
-        std::string file;
-        std::string dict, system;
+        const char* pair;
+        bool system;
+        const char* text;
         std::vector<std::string> want;
     } cases[] = {
-        {"ours", plain, withFrench, "", {}},
-        {"system",
-         plain,
-         english,
-         dir.Path() + "/system",
-         {"Warning|plain.cpp|1|comment|Unknown word \"ymm\"",
-          "Warning|plain.cpp|1|comment|Unknown word \"zmm\"",
-          "Warning|plain.cpp|1|comment|Unknown word \"xmm\""}},
-        {"system, a sign of French", sign, english, dir.Path() + "/system", {}},
+        {"fr_FR", false, "// ymm zmm xmm\n", {}},
+        {"fr_FR", true, "// ymm zmm xmm\n", reported},
+        {"fr_FR", true, "// ymm zmm xmm, voilà\n", {}},
+        {"sv_SE", true, "// ymm zmm xmm\n", reported},
+        {"sv_SE", true, "// ymm zmm xmm, någon\n", {}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.pair) + (c.system ? " system " : " ours ") + c.text);
+        TTempDir dir;
+        const std::string dict = MakeDictionary(dir, {});
+        const std::string folder = c.system ? "system" : "dict";
+        dir.Write(folder + "/" + c.pair + ".aff", "SET UTF-8\n");
+        dir.Write(folder + "/" + c.pair + ".dic", "5\nymm\nzmm\nxmm\nvoilà\nnågon\n");
         TAppSettings settings;
-        const auto checker = CheckFile(settings, c.dict, c.file, "en_US", c.system);
+        const auto checker = CheckFile(settings, dict, dir.Write("a.cpp", c.text), "en_US",
+                                       c.system ? dir.Path() + "/system" : "");
         EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), c.want);
     }
 }
