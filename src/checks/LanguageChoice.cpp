@@ -502,8 +502,8 @@ const TLanguageInfo* TLanguageChooser::LatinLanguage(const TLatinGuess& guess, i
                                                      int total) const {
     // Function words or letters name the language: the more of the text is unknown, the less
     // evidence is needed, but never one sign alone (an English "de-DE" list, "n'th"), nor
-    // for one unknown word in a mostly known text (quoted "il", "elle"). Mostly unknown text
-    // without evidence is taken to be in the language most earlier texts of the run showed,
+    // for one unknown word in a mostly known text (English naming "il or elle"). Mostly unknown
+    // text without evidence is taken to be in the language most earlier texts of the run showed,
     // else, when three words or more are nearly all unknown, in the language one typical
     // letter suggests.
     if (unknownCount == 0) return nullptr;
