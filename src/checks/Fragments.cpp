@@ -2,6 +2,7 @@
 #include "checks/Fragments.h"
 
 #include "base/TextUtils.h"
+#include "checks/ProseMask.h"
 
 #include <algorithm>
 #include <array>
@@ -27,9 +28,9 @@ void Blank(std::string& text, size_t from, size_t to) {
 
 // Markers after which the rest of the text is names, dates or settings: licence and author
 // lines, editor mode lines. Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 11> NameLineMarkers = {
-    "spdx-",       "\xC2\xA9",      "(c) ",          "@author",        "author:", "authors:",
-    "written by ", "maintained by", "contributors:", "contributor(s)", "vim:"};
+constexpr std::array<std::string_view, 12> NameLineMarkers = {
+    "spdx-",       "\xC2\xA9",      "(c) ",       "@author",       "author:",        "authors:",
+    "written by ", "maintained by", "created by", "contributors:", "contributor(s)", "vim:"};
 
 // Documentation commands (after "@", or "\" for those of two letters or more) whose next
 // token is a name from the code: a parameter, a group, a referenced entity, an exception type.
@@ -47,7 +48,8 @@ bool IsNameCommand(std::string_view token) {
 }
 
 // Tokens that switch a tool on or off together with the token after them.
-constexpr std::array<std::string_view, 3> TwoTokenDirectives = {"clang-format", "yapf:", "fmt:"};
+constexpr std::array<std::string_view, 4> TwoTokenDirectives = {
+    "clang-format", "yapf:", "fmt:", "cppcheck-suppress"};
 
 // The end of the bracketed run that opens at text[open] ('(' or '['), after its matching
 // closing bracket; npos when it does not close.
@@ -74,6 +76,30 @@ bool IsFlag(std::string_view token) {
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
         ++dashes;
     return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
+}
+
+// A section or extension name: a dot that starts the token, before a letter (".rodata",
+// ".qtversion", "(.exe"). An ellipsis ("...and") is prose.
+bool IsDotName(std::string_view token) {
+    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+        token.remove_prefix(1);
+    return token.size() >= 2 && token[0] == '.' && IsAsciiLetter(token[1]);
+}
+
+// A date that opens a line of a change history ("11/09/99", "2012-2014", "2003-11-07"): digit
+// groups joined by "/" or "-", four digits or more. The token after it is the author's name.
+bool IsHistoryDate(std::string_view token) {
+    size_t digits = 0, groups = 0;
+    for (size_t i = 0; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            if (i == 0 || token[i - 1] == '/' || token[i - 1] == '-') ++groups;
+        } else if ((c != '/' && c != '-') || i == 0 || i + 1 == token.size()) {
+            return false;
+        }
+    }
+    return digits >= 4 && groups >= 2;
 }
 
 // A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
@@ -205,8 +231,10 @@ void BlankFragments(std::string& Text) {
         cut = std::min(cut, lower.find(marker));
     if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
     bool blankNext = false;
+    bool lineStart = true; // no token but decoration yet on this line
     for (size_t pos = 0; pos < Text.size();) {
         if (IsBlank(Text[pos])) {
+            lineStart = lineStart || Text[pos] == '\n';
             ++pos;
             continue;
         }
@@ -218,13 +246,16 @@ void BlankFragments(std::string& Text) {
             IsNameCommand(token) ||
             std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
                         [&](std::string_view d) { return SameTextAscii(token, d); });
+        // Asked before the token is blanked (a date is also a path).
+        const bool historyDate = lineStart && IsHistoryDate(token);
+        lineStart = lineStart && IsCommentDecoration(token);
         if (StartsWithTextAscii(token, "NOLINT")) {
             // The rule list of a lint directive may hold blanks after its commas.
             const size_t open = Text.find('(', pos);
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || IsFlag(token) || IsPath(token) ||
+        } else if (blankNext || directive || IsFlag(token) || IsPath(token) || IsDotName(token) ||
                    std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
                        std::string_view::npos) {
             // A time picture with its AM/PM marker: "h:nam/pm".
@@ -233,7 +264,11 @@ void BlankFragments(std::string& Text) {
             BlankCalls(Text, pos, end);
             BlankEntities(Text, pos, end);
         }
-        blankNext = directive;
+        // A name in brackets after a note's marker: "TODO (xji)".
+        const size_t next = Text.find_first_not_of(" \t", end);
+        const bool noteAuthor = (token == "TODO" || token == "FIXME" || token == "XXX") &&
+                                next < Text.size() && Text[next] == '(';
+        blankNext = directive || historyDate || noteAuthor;
         pos = end;
     }
 }

@@ -1,6 +1,7 @@
 // Mechanical fragments of developer texts that are not words: tool directives, command-line
-// flags, names on copyright and author lines, date and time pictures, placeholder and hex
-// runs, paths, HTML and XML character references, and names directly followed by an
+// flags, names on copyright and author lines, authors in change histories and notes
+// ("TODO (xji)"), date and time pictures, placeholder and hex runs, paths, section names
+// (".rodata"), HTML and XML character references, and names directly followed by an
 // argument list. They are blanked before the words of a text are judged.
 #pragma once
 

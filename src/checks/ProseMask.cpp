@@ -61,11 +61,35 @@ bool IsCodeToken(std::string_view token) {
     return false;
 }
 
+// The end of a call statement that starts with token at text[pos] ("copy(target, name);"),
+// after its ";"; 0 when the token opens none. Its arguments may hold blanks.
+size_t CallStatementEnd(std::string_view text, size_t pos, std::string_view token) {
+    const size_t open = token.find('(');
+    if (open == std::string_view::npos || open == 0 || !IsIdentifierChar(token[open - 1])) return 0;
+    int depth = 0;
+    for (size_t i = pos + open; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] != ')' || --depth > 0) continue;
+        const size_t next = text.find_first_not_of(" \t", i + 1);
+        return next != std::string_view::npos && text[next] == ';' ? next + 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
+
+bool IsCommentDecoration(std::string_view Token) {
+    return Token.find_first_not_of("*/-#!") == std::string_view::npos;
+}
 
 std::string MaskCodeInComment(std::string_view Text) {
     std::string masked(Text);
-    // After an include directive the rest of the line is its path.
+    const auto blank = [&masked](size_t from, size_t to) {
+        std::fill(masked.begin() + static_cast<std::ptrdiff_t>(from),
+                  masked.begin() + static_cast<std::ptrdiff_t>(to), ' ');
+    };
+    int codeTokens = 0, proseTokens = 0;
+    size_t previous = 0, previousEnd = 0; // the last token that was not blanked
     for (size_t pos = 0; pos < masked.size();) {
         if (IsBlank(masked[pos])) {
             ++pos;
@@ -75,12 +99,54 @@ std::string MaskCodeInComment(std::string_view Text) {
         while (end < masked.size() && !IsBlank(masked[end]))
             ++end;
         const std::string_view token = std::string_view(masked).substr(pos, end - pos);
-        if (token == "#include" || token == "#import") end = masked.size();
-        if (IsCodeToken(token))
-            std::fill(masked.begin() + static_cast<std::ptrdiff_t>(pos),
-                      masked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        // After an include directive the rest of the line is its path.
+        bool span = token == "#include" || token == "#import"; // code that may hold blanks
+        if (span) end = masked.size();
+        // The attributes of an HTML tag that goes on over blanks ("<td nowrap valign=top>").
+        if (token.size() >= 2 && token[0] == '<' && IsIdentifierChar(token[1]) &&
+            token.find('>') == std::string_view::npos) {
+            const size_t close = masked.find('>', end);
+            span = close != std::string::npos;
+            if (span) end = std::min(masked.find_first_of(" \t\r\n", close), masked.size());
+        }
+        // A list or an interval in square brackets: fields of a record or bounds of a range
+        // ("[valueid, flags]", "[0, urange / 2]", "[first, last)").
+        if (token[0] == '[') {
+            const size_t close = masked.find_first_of("])", pos + 1);
+            span = close != std::string::npos && masked.find(',', pos + 1) < close &&
+                   masked.find('[', pos + 1) > close;
+            if (span) end = std::max(end, close + 1);
+        }
+        // A span of code in backticks, as Markdown writes it ("`max_size() + 1`").
+        if (token[0] == '`') {
+            const size_t close = masked.find('`', pos + 1);
+            span = close != std::string::npos;
+            if (span) end = std::max(end, close + 1);
+        }
+        if (IsCommentDecoration(token)) {
+            pos = end;
+            continue;
+        }
+        if (const size_t call = CallStatementEnd(masked, pos, token); call > end) {
+            end = call;
+            span = true;
+        }
+        // The name before an assignment is a variable of the code ("T* pdt = new T;").
+        if (token == "=" && previousEnd > previous) blank(previous, previousEnd);
+        if (span || IsCodeToken(token)) {
+            blank(pos, end);
+            ++codeTokens;
+            previousEnd = previous;
+        } else {
+            ++proseTokens;
+            previous = pos;
+            previousEnd = end;
+        }
         pos = end;
     }
+    // Code with a single word among it is commented-out code ("T div(T numer,"); two words
+    // may be prose about the code ("f() calls g(), so").
+    if (codeTokens >= 2 && proseTokens <= 1) blank(0, masked.size());
     return masked;
 }
 

@@ -8,7 +8,13 @@
 
 namespace orvane {
 
-// Text with every code token replaced by spaces, byte for byte.
+// Text with every code token (and the attributes of an HTML tag) replaced by spaces, byte for
+// byte; so are the name assigned to, a call statement with its arguments, and a line of code
+// with one word among it.
 std::string MaskCodeInComment(std::string_view Text);
+
+// True for a token that only decorates a comment line ("*", "//", "-", "#"): neither code
+// nor prose.
+bool IsCommentDecoration(std::string_view Token);
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "checks/Fragments.h"
 #include "checks/ProseMask.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvane {
@@ -47,6 +48,20 @@ bool IsIdentifierByte(char c) {
     return IsIdentifierStart(c) || (c >= '0' && c <= '9');
 }
 
+bool IsAsmKeyword(std::string_view identifier) {
+    return identifier == "asm" || identifier == "__asm__" || identifier == "__asm";
+}
+bool IsAsmQualifier(std::string_view identifier) {
+    return identifier == "volatile" || identifier == "__volatile__" || identifier == "goto" ||
+           identifier == "inline";
+}
+
+// A text that is one identifier: letters, digits and "_" only.
+bool IsOneIdentifier(std::string_view text) {
+    return !text.empty() && IsIdentifierStart(text[0]) &&
+           std::all_of(text.begin(), text.end(), IsIdentifierByte);
+}
+
 bool Contains(std::string_view text, char c) {
     return text.find(c) != std::string_view::npos;
 }
@@ -80,10 +95,25 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     std::int32_t line = 1;
     bool atLineStart = true;
     bool inPreprocessor = false;
+    // Inline assembly: its strings are instructions, registers and constraints, not prose.
+    bool asmNext = false; // "asm" (and its qualifiers) read, its bracket not yet
+    int asmDepth = 0;     // brackets open inside the statement
 
-    auto reportComment = [&](std::int32_t at, const char* from, const char* to) {
+    // Whether code stands before at on its line.
+    auto codeBefore = [&](const char* at) {
+        for (const char* q = at; q > begin && q[-1] != '\n';) {
+            --q;
+            if (*q != ' ' && *q != '\t' && *q != '\r') return true;
+        }
+        return false;
+    };
+    auto reportComment = [&](std::int32_t at, const char* from, const char* to,
+                             bool afterCode = false) {
         const std::string_view text(from, static_cast<size_t>(to - from));
         if (!Options.CheckComments || TrimBlanks(text).empty()) return;
+        // One word after code names what the line holds or comments out a name
+        // ("USCRIPT_LATIN = 25, /* Latn */", "f(int /*seedp*/)").
+        if (Options.CodeAware && afterCode && IsOneIdentifier(TrimBlanks(text))) return;
         if (Options.SkipCodeLikeComments && Options.CodeAware) {
             const std::string prose = MaskCodeInComment(text);
             if (!TrimBlanks(prose).empty()) Callback(stComment, at, prose);
@@ -95,7 +125,7 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     auto reportString = [&](std::int32_t at, const char* from, const char* to) {
         if (!Options.CheckStrings || inPreprocessor) return;
         const std::string_view literal(from, static_cast<size_t>(to - from));
-        if (Options.CodeAware && IsAssemblyTemplate(literal)) return;
+        if (Options.CodeAware && (asmDepth > 0 || IsAssemblyTemplate(literal))) return;
         const std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
         if (TrimBlanks(text).empty()) return;
         Callback(stStringLiteral, at, text);
@@ -123,24 +153,27 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
         const char next = p + 1 < end ? p[1] : '\0';
 
         if (c == '/' && next == '/') {
+            const bool afterCode = codeBefore(p);
             const char* from = p + 2;
             const void* lf = std::memchr(from, '\n', static_cast<size_t>(end - from));
             p = lf ? static_cast<const char*>(lf) : end;
-            reportComment(line, from, p);
+            reportComment(line, from, p, afterCode);
         } else if (c == '/' && next == '*') {
             // Each physical line is reported on its own, with its own number.
+            bool afterCode = codeBefore(p);
             p += 2;
             const char* from = p;
             bool closed = false;
             while (p < end) {
                 if (*p == '*' && p + 1 < end && p[1] == '/') {
-                    reportComment(line, from, p);
+                    reportComment(line, from, p, afterCode);
                     p += 2;
                     closed = true;
                     break;
                 }
                 if (*p == '\n') {
-                    reportComment(line, from, p);
+                    reportComment(line, from, p, afterCode);
+                    afterCode = false;
                     ++line;
                     from = p + 1;
                 }
@@ -177,13 +210,19 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
             // The path of an angle-bracket include is not prose.
             while (p < end && *p != '\n' && *p != '>')
                 ++p;
-        } else if (OnIdentifier && IsIdentifierStart(c)) {
+        } else if ((OnIdentifier || Options.CodeAware) && IsIdentifierStart(c)) {
             // A prefix such as u8 or L before a literal is passed as an identifier too.
             const char* from = p;
             while (p < end && IsIdentifierByte(*p))
                 ++p;
-            OnIdentifier(std::string_view(from, static_cast<size_t>(p - from)));
+            const std::string_view identifier(from, static_cast<size_t>(p - from));
+            if (OnIdentifier) OnIdentifier(identifier);
+            asmNext = Options.CodeAware &&
+                      (IsAsmKeyword(identifier) || (asmNext && IsAsmQualifier(identifier)));
         } else {
+            if (c == '(' && (asmNext || asmDepth > 0)) ++asmDepth;
+            if (c == ')' && asmDepth > 0) --asmDepth;
+            asmNext = false;
             ++p;
         }
     }

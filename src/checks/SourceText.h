@@ -28,7 +28,8 @@ using TSourceTextEvent =
 // Reports every comment line and every string literal of Text, in source order, with the
 // 1-based line on which it starts. Accepts any bytes; unterminated comments and literals end
 // at the end of their line (block comments: of the text). Literals on preprocessor lines are
-// never reported; texts that are blank after trimming are dropped.
+// never reported; texts that are blank after trimming are dropped. CodeAware also drops the
+// literals of inline assembly and a comment of one word after code (a name).
 // OnIdentifier, when given, receives every identifier of the code outside comments, string
 // and character literals.
 using TIdentifierEvent = std::function<void(std::string_view Identifier)>;

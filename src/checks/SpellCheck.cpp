@@ -118,6 +118,16 @@ bool IsCapitalized(std::string_view word) {
     return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' && word[1] <= 'z';
 }
 
+// A piece of a hyphenated coinage that is no word of its own: an abbreviation of three
+// letters or fewer ("cov-scan", "if-def-ery") or a suffix ("ICU-ified", "mmap-able").
+bool IsCoinagePiece(std::string_view piece) {
+    if (piece.size() <= 3) return true;
+    for (std::string_view suffix : {"able", "ified", "ifying", "ness"}) {
+        if (SameTextAscii(piece, suffix)) return true;
+    }
+    return false;
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
@@ -301,6 +311,15 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             }
             word = normal;
         }
+        if (Options.CodeAware && word.find("''") != std::string_view::npos) {
+            // A quote doubled to escape it in a literal ("don''t") stands for one.
+            std::string single;
+            for (char c : word) {
+                if (c != '\'' || single.empty() || single.back() != '\'') single.push_back(c);
+            }
+            normal = std::move(single);
+            word = normal;
+        }
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
         if (Options.CodeAware) word = word.substr(0, ApostropheStemLength(word));
@@ -324,8 +343,11 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             return;
         size_t wordStart = std::string_view::npos;
         bool joined = false; // the word is half of a known word written with a hyphen
-        const auto emitPiece = [&](std::string_view word) {
-            if (joined)
+        const auto emitPiece = [&](size_t start, size_t end) {
+            const std::string_view word = token.substr(start, end - start);
+            const bool hyphenated =
+                (start > 0 && token[start - 1] == '-') || (end < token.size() && token[end] == '-');
+            if (joined || (Options.CodeAware && hyphenated && IsCoinagePiece(word)))
                 sentenceStart = false;
             else
                 emitWord(word);
@@ -339,12 +361,12 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
                 const bool joinsNext =
                     Options.CodeAware && c == '-' && joinsKnownWord(token, wordStart, pos);
                 joined = joined || joinsNext;
-                emitPiece(token.substr(wordStart, pos - wordStart));
+                emitPiece(wordStart, pos);
                 joined = joinsNext;
                 wordStart = std::string_view::npos;
             }
         });
-        if (wordStart != std::string_view::npos) emitPiece(token.substr(wordStart));
+        if (wordStart != std::string_view::npos) emitPiece(wordStart, token.size());
         // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
         const bool initial =
             token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';

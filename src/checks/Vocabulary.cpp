@@ -18,6 +18,7 @@ constexpr size_t MinTypoLength = 6;
 // A plural of four letters ("thes") is more often a slip than a project word.
 constexpr size_t MinPluralLength = 4;
 constexpr int MinTermFiles = 3;
+constexpr int MinTermCount = 4;
 
 bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -162,19 +163,21 @@ void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker) {
     struct TSeen {
         const std::string* LastFile = nullptr;
         int Files = 0;
+        int Count = 0;
     };
     std::unordered_map<std::string, TSeen> seen; // by case-folded word
     for (int i = 0; i < Findings.Count(); ++i) {
         const TFinding& finding = Findings[i];
         if (finding.Rule != &RuleUnknownWord) continue;
         TSeen& word = seen[FoldCase(finding.Word)];
+        ++word.Count;
         if (word.LastFile && *word.LastFile == finding.FileName) continue;
         word.LastFile = &finding.FileName;
         ++word.Files;
     }
     std::unordered_map<std::string, bool> terms;
     for (const auto& [word, item] : seen) {
-        if (item.Files < MinTermFiles) continue;
+        if (item.Files < MinTermFiles && item.Count < MinTermCount) continue;
         terms[word] = !IsOneEditFromKnown(word, [&Checker](const std::string& candidate) {
             return Checker.InMainDictionary(candidate);
         });

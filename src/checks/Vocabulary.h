@@ -62,10 +62,10 @@ void HarvestFormNames(const TDfmObject& Root, TVocabulary& Vocabulary);
 // Removes the unknown-word findings whose word the vocabulary excuses.
 void DropProjectWords(TFindingList& Findings, TVocabulary& Vocabulary, TSpellChecker& Checker);
 
-// Removes the unknown-word findings of a word that stands in three files or more and is no
-// slip of one letter from a dictionary word: a term of the project (a tool, a product, an
-// abbreviation) that its code does not name. A habitual misspelling stays reported: it is
-// one edit from the word meant ("occured", "wich"), or stands in fewer files.
+// Removes the unknown-word findings of a word that stands in three files or more, or four
+// times, and is no slip of one letter from a dictionary word: a term of the project (a tool,
+// a product, an abbreviation) that its code does not name. A habitual misspelling stays
+// reported: it is one edit from the word meant ("occured", "wich"), or stands less often.
 void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker);
 
 // True for a word of six letters or more that is one typing slip away from a dictionary

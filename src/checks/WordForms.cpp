@@ -19,8 +19,10 @@ constexpr std::array<std::string_view, 13> Prefixes = {"anti", "auto", "de",  "i
 // No "s": a word and its "s" are one edit apart, so the guard below would refuse it anyway.
 constexpr std::array<std::string_view, 7> Suffixes = {"ability", "able", "ably", "ed",
                                                       "ers",     "er",   "ing"};
-constexpr std::array<std::string_view, 7> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
-                                                                "'ll", "'re", "'ve"};
+constexpr std::array<std::string_view, 9> BritishSuffixes = {
+    "isation", "isations", "ise", "ised", "ises", "ising", "iser", "isers", "isable"};
+constexpr std::array<std::string_view, 8> ApostropheSuffixes = {"'s",  "'d",  "'ed", "'ing",
+                                                                "'ll", "'re", "'ve", "'th"};
 
 // Words that run-together misspellings join to the next or the last word ("withought",
 // "otherwrite", "eventhough"); names built of two words do not use them.
@@ -61,6 +63,18 @@ std::optional<std::string> BuiltOfKnownWords(const std::string& word, const TIsK
         const std::string first = word.substr(0, cut), second = word.substr(cut);
         if (!IsFunctionWord(first) && !IsFunctionWord(second) && IsKnown(first) && IsKnown(second))
             return std::string();
+    }
+    return std::nullopt;
+}
+
+// The American spelling of a British "-ise" form whose "-ize" form is known
+// ("parameterised": parameterized), or nothing.
+std::optional<std::string> AmericanSpelling(const std::string& word, const TIsKnownWord& IsKnown) {
+    for (std::string_view suffix : BritishSuffixes) {
+        if (word.size() < suffix.size() + MinStemLength || !word.ends_with(suffix)) continue;
+        std::string american = word;
+        american[word.size() - suffix.size() + 1] = 'z';
+        if (IsKnown(american)) return american;
     }
     return std::nullopt;
 }
@@ -114,6 +128,7 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
         if (IsKnown(name)) except = name;
     }
     if (!except) except = BuiltOfKnownWords(word, IsKnown);
+    if (!except) except = AmericanSpelling(word, IsKnown);
     return except && !IsOneEditFromKnown(word, [&](const std::string& candidate) {
                return candidate != *except && IsKnown(candidate);
            });

@@ -13,16 +13,17 @@ namespace orvane {
 using TIsKnownWord = std::function<bool(const std::string&)>;
 
 // True when Word, itself unknown, is a known name of five letters or more written in lower
-// case, or is built of known words of four letters or more: after a prefix (non, un, re,
-// multi, ...), before a suffix (-able, -ed, -ing, ...) or joined to another one; and no known
-// word is one edit away. IsKnown answers for the dictionaries.
+// case, is built of known words of four letters or more: after a prefix (non, un, re,
+// multi, ...), before a suffix (-able, -ed, -ing, ...) or joined to another one, or is the
+// British "-ise" form of a known "-ize" word; and no other known word is one edit away.
+// IsKnown answers for the dictionaries.
 bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown);
 
 // True when one letter inserted, removed, replaced, or two neighbours swapped, make Word a
 // known word (lower-case ASCII letters are tried).
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown);
 
-// The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've), or
+// The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've, 'th), or
 // Word.size() when it has none: the stem is what is judged.
 size_t ApostropheStemLength(std::string_view Word);
 

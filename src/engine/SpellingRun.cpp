@@ -9,6 +9,7 @@
 #include "checks/Fragments.h"
 #include "checks/IgnoreDirectives.h"
 #include "checks/LanguageChoice.h"
+#include "checks/RepeatedText.h"
 #include "checks/SourceText.h"
 #include "checks/SpellCheck.h"
 #include "checks/TestSources.h"
@@ -119,6 +120,7 @@ void TSpellingRun::Finish(TFindingList& findings) {
         return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
     });
     DropProjectTerms(findings, *FChecker);
+    CollapseRepeatedText(findings);
 }
 
 void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,

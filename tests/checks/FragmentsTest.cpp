@@ -56,6 +56,17 @@ TEST(FragmentsTest, BlankedFragments) {
          "@param[in] nelem count, \\tparam Tx type, @c rlen or @defgroup mathsf nwo",
          "count, type, or nwo"},
         {"one-letter command after a backslash", "or \\c otherwise", "or \\c otherwise"},
+        {"section and extension names", "the .rodata section, (.qtversion) or ...nwo",
+         "the section, or ...nwo"},
+        {"author after a date of a change history",
+         " *   11/09/99    weiv   Added teh getter\n * 2012-2014 markus Rewritten",
+         "* Added teh getter\n * 2012-2014 Rewritten"},
+        {"a range in prose keeps its next word", "* 2-3 tiems faster", "* 2-3 tiems faster"},
+        {"a date later in the line is prose", "since 11/09/99 weiv tset", "since weiv tset"},
+        {"name after a note's marker", "TODO (xji) make it wrok, XXX (tim) why? FIXME: (sic) nwo",
+         "TODO make it wrok, XXX why? FIXME: (sic) nwo"},
+        {"author of a file", "created by: Umesh P. Nair", ""},
+        {"analyser suppression", "cppcheck-suppress ignoredReturnValue nwo", "nwo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,6 +23,7 @@ constexpr TSourceTextOptions KeepCodeLike{true, true, false};
 constexpr TSourceTextOptions CommentsOnly{true, false, true};
 constexpr TSourceTextOptions StringsOnly{false, true, true};
 constexpr TSourceTextOptions Nothing{false, false, true};
+constexpr TSourceTextOptions CodeAware{true, true, true, true};
 
 TEST(SourceTextTest, ExtractSourceTexts) {
     struct Case {
@@ -154,6 +155,21 @@ TEST(SourceTextTest, ExtractSourceTexts) {
         {"slash at the very end", "a /", {}, {}},
         {"star of a closing mark at the very end", "/* x *", {}, {"1 comment:  x *"}},
         {"hash and less-than at the very end", "#<", {}, {}},
+        {"one word after code is a name", "x = 1; // Niebloid\n", {}, {"1 comment:  Niebloid"}},
+        {"one word after code, code aware",
+         "int r(int * /*seedp*/);\nLATIN = 25, /* Latn */\nx = 1; // Niebloid\n",
+         CodeAware,
+         {}},
+        {"one word on its own line or two words after code are prose, code aware",
+         "// Niebloid\n/* Latn */ int x;\nint y; // unsued flag\n/* a\n Sinlge */\n",
+         CodeAware,
+         {"1 comment:  Niebloid", "2 comment:  Latn ", "3 comment:  unsued flag", "4 comment:  a",
+          "5 comment:  Sinlge "}},
+        {"inline assembly, code aware",
+         "asm volatile(\"divpd %1, %0\" : \"+fgr\"(x));\nf(\"Teh end\");\n",
+         CodeAware,
+         {"2 string: Teh end"}},
+        {"inline assembly as plain text", "asm(\"divpd\");", {}, {"1 string: divpd"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

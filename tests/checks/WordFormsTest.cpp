@@ -8,9 +8,10 @@ using namespace orvane;
 
 TEST(WordFormsTest, FormsOfKnownWords) {
     const std::set<std::string> dictionary = {
-        "Jupiter", "Joe",     "Fromm",    "from",        "square",  "problematic", "till",
-        "until",   "pored",   "reported", "haps",        "perhaps", "thread",      "dispatch",
-        "heap",    "checker", "convert",  "convertible", "word",    "stride"};
+        "Jupiter", "Joe",      "Fromm",         "from",         "square",    "problematic",
+        "till",    "until",    "pored",         "reported",     "haps",      "perhaps",
+        "thread",  "dispatch", "heap",          "checker",      "convert",   "convertible",
+        "word",    "stride",   "parameterized", "organization", "organized", "realized"};
     const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
     struct Case {
         const char* word;
@@ -36,6 +37,11 @@ TEST(WordFormsTest, FormsOfKnownWords) {
         {"repored", false},       // re + pored, but one edit from "reported"
         {"prehaps", false},       // pre + haps, but one edit from "perhaps"
         {"convertable", false},   // convert + able, but one edit from "convertible"
+        {"parameterised", true},  // British spelling of a known word
+        {"Organisation", true},   //
+        {"orgainsed", false},     // a slip stays unknown in either spelling
+        {"realised", true},       //
+        {"reaslised", false},     //
         {"non", false},           //
         {"", false},              //
     };

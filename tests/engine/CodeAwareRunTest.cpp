@@ -68,9 +68,11 @@ TEST(CodeAwareRunTest, FindingsOfTheFixture) {
 
 TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     // Not reported: a prefix, two joined words, a hyphenated prefix, a suffix after an
-    // apostrophe on an identifier, names in lower case, the word after an unknown escape, and
-    // syncqt, a term written in three files. Reported: "occured" and "untill" (one edit from
-    // known words) and "wich", in three files too but one edit from "which".
+    // apostrophe on an identifier, names in lower case, the word after an unknown escape,
+    // syncqt, a term written in three files, and fixext, written four times in one. Reported:
+    // "occured" and "untill" (one edit from known words), "wich", in three files too but one
+    // edit from "which" (once: the three files hold the same line), and "concerend", four
+    // times but one edit from "concerned".
     TAppSettings settings;
     std::vector<std::string> got =
         RunSpelling(ORVANE_SOURCE_DIR "/tests/data/word-forms", settings);
@@ -79,8 +81,10 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
         "Warning|Forms.cpp|2|comment|Unknown word \"occured\"",
         "Warning|Forms.cpp|2|comment|Unknown word \"untill\"",
         "Warning|a.cpp|1|comment|Unknown word \"wich\"",
-        "Warning|b.cpp|1|comment|Unknown word \"wich\"",
-        "Warning|c.cpp|1|comment|Unknown word \"wich\"",
+        "Warning|d.cpp|11|comment|Unknown word \"concerend\"",
+        "Warning|d.cpp|12|comment|Unknown word \"concerend\"",
+        "Warning|d.cpp|7|comment|Unknown word \"concerend\"",
+        "Warning|d.cpp|9|comment|Unknown word \"concerend\"",
     };
     EXPECT_EQ(got, want);
 }

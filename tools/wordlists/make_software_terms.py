@@ -85,6 +85,10 @@ def main():
             # Mixed-case entries never match a word of a text (such words are skipped or split).
             if len(entry) < 3 or not WORD.match(entry) or re.search("[a-z][A-Z]", entry):
                 continue
+            # A run of capitals and one lower-case letter other than a plural "s" is a macro
+            # prefix (PRIo, SCNx), never a word; folded, it would accept typos ("prio").
+            if re.fullmatch("[A-Z]{2,}[a-rt-z]", entry):
+                continue
             if key in kept or key in technical:
                 continue
             if key in misspellings or hunspell.knows(entry) or hunspell.knows(key):
