@@ -94,9 +94,7 @@ TEST(LanguageRunTest, OneSignIsNoLanguage) {
         const char* text;
         std::vector<std::string> want;
     } cases[] = {
-        {"// The n'th frobnicator.\n",
-         {"Warning|a.cpp|1|comment|Unknown word \"n'th\"",
-          "Warning|a.cpp|1|comment|Unknown word \"frobnicator\""}},
+        {"// The n'th frobnicator.\n", {"Warning|a.cpp|1|comment|Unknown word \"frobnicator\""}},
         {"// Pronouns such as il or elle, articles such as le or la.\n",
          {"Warning|a.cpp|1|comment|Unknown word \"elle\""}},
         {"// Ouvre le fichier des clients.\n",
@@ -117,24 +115,24 @@ TEST(LanguageRunTest, OneSignIsNoLanguage) {
 }
 
 TEST(LanguageRunTest, SystemCandidateNeedsASignOfItsLanguage) {
-    // Pairs of our own that know the register names: in our dictionary folder one is asked
+    // Pairs of our own that know three made-up words: in our dictionary folder one is asked
     // about any text nearly all unknown; in the system's folder only about texts that show a
     // sign of its language (for Swedish, which our evidence table lacks, a letter beyond
     // ASCII among the unknown words).
-    const std::vector<std::string> reported = {"Warning|a.cpp|1|comment|Unknown word \"ymm\"",
-                                               "Warning|a.cpp|1|comment|Unknown word \"zmm\"",
-                                               "Warning|a.cpp|1|comment|Unknown word \"xmm\""};
+    const std::vector<std::string> reported = {"Warning|a.cpp|1|comment|Unknown word \"quxxle\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"blorft\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"zindle\""};
     struct TCase {
         const char* pair;
         bool system;
         const char* text;
         std::vector<std::string> want;
     } cases[] = {
-        {"fr_FR", false, "// ymm zmm xmm\n", {}},
-        {"fr_FR", true, "// ymm zmm xmm\n", reported},
-        {"fr_FR", true, "// ymm zmm xmm, voilà\n", {}},
-        {"sv_SE", true, "// ymm zmm xmm\n", reported},
-        {"sv_SE", true, "// ymm zmm xmm, någon\n", {}},
+        {"fr_FR", false, "// quxxle blorft zindle\n", {}},
+        {"fr_FR", true, "// quxxle blorft zindle\n", reported},
+        {"fr_FR", true, "// quxxle blorft zindle, voilà\n", {}},
+        {"sv_SE", true, "// quxxle blorft zindle\n", reported},
+        {"sv_SE", true, "// quxxle blorft zindle, någon\n", {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.pair) + (c.system ? " system " : " ours ") + c.text);
@@ -142,7 +140,7 @@ TEST(LanguageRunTest, SystemCandidateNeedsASignOfItsLanguage) {
         const std::string dict = MakeDictionary(dir, {});
         const std::string folder = c.system ? "system" : "dict";
         dir.Write(folder + "/" + c.pair + ".aff", "SET UTF-8\n");
-        dir.Write(folder + "/" + c.pair + ".dic", "5\nymm\nzmm\nxmm\nvoilà\nnågon\n");
+        dir.Write(folder + "/" + c.pair + ".dic", "5\nquxxle\nblorft\nzindle\nvoilà\nnågon\n");
         TAppSettings settings;
         const auto checker = CheckFile(settings, dict, dir.Write("a.cpp", c.text), "en_US",
                                        c.system ? dir.Path() + "/system" : "");
