@@ -5,6 +5,7 @@
 #include "checks/HunspellApi.h"
 #include "checks/TinyDictionaries.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
