@@ -1,6 +1,8 @@
 // UTF-8 stepping and validation over utf8proc's decoder.
 #include "base/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utf8proc.h>
 
 namespace orvane {
@@ -26,9 +28,16 @@ std::int32_t DecodeUtf8At(std::string_view text, size_t pos, size_t& length) {
 bool IsValidUtf8(std::string_view bytes) {
     size_t length = 0;
     for (size_t pos = 0; pos < bytes.size(); pos += length) {
-        // Runs of ASCII, most of a source file, are passed over without decoding.
+        // Runs of ASCII, most of a source file, are passed over without decoding, eight bytes
+        // at a time where they can be.
         if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
             length = 1;
+            std::uint64_t block;
+            while (pos + length + sizeof block <= bytes.size()) {
+                std::memcpy(&block, bytes.data() + pos + length, sizeof block);
+                if (block & 0x8080808080808080ULL) break;
+                length += sizeof block;
+            }
             continue;
         }
         if (DecodeUtf8At(bytes, pos, length) == kInvalidUtf8) return false;

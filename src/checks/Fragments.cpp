@@ -68,9 +68,14 @@ bool HasBlank(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsBlank);
 }
 
+// A quote or an opening bracket before a token's name.
+bool IsOpeningMark(char c) {
+    return c == '`' || c == '\'' || c == '"' || c == '(' || c == '[';
+}
+
 // A command-line flag: "-W..." or "--..." followed by a letter, also in quotes or brackets.
 bool IsFlag(std::string_view token) {
-    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+    while (!token.empty() && IsOpeningMark(token[0]))
         token.remove_prefix(1);
     size_t dashes = 0;
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
@@ -78,10 +83,15 @@ bool IsFlag(std::string_view token) {
     return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
 }
 
+// Paths and AM/PM markers hold a slash; most tokens do not, and are answered by this loop.
+bool HasSlash(std::string_view token) {
+    return std::find(token.begin(), token.end(), '/') != token.end();
+}
+
 // A section or extension name: a dot that starts the token, before a letter (".rodata",
 // ".qtversion", "(.exe"). An ellipsis ("...and") is prose.
 bool IsDotName(std::string_view token) {
-    while (!token.empty() && std::string_view("`'\"([").find(token[0]) != std::string_view::npos)
+    while (!token.empty() && IsOpeningMark(token[0]))
         token.remove_prefix(1);
     return token.size() >= 2 && token[0] == '.' && IsAsciiLetter(token[1]);
 }
@@ -157,7 +167,12 @@ void BlankCalls(std::string& text, size_t from, size_t to) {
 // Blanks the character references of HTML and XML in text[from, to): "&apos;", "&#39;",
 // "&#x27;".
 void BlankEntities(std::string& text, size_t from, size_t to) {
-    for (size_t amp = text.find('&', from); amp < to; amp = text.find('&', amp + 1)) {
+    // Searched within the token only: the rest of the text is the next tokens' business.
+    const auto next = [&text, to](size_t at) {
+        const size_t amp = std::string_view(text).substr(0, to).find('&', at);
+        return amp == std::string_view::npos ? to : amp;
+    };
+    for (size_t amp = next(from); amp < to; amp = next(amp + 1)) {
         size_t end = amp + 1;
         if (end < to && text[end] == '#') ++end;
         const size_t name = end;
@@ -220,12 +235,17 @@ bool IsPlaceholderRun(std::string_view Word) {
         }
         const bool prefix = i == 0 && (c == 'u' || c == 'x');
         hex = hex && (prefix || (c >= 'a' && c <= 'f'));
+        // Nearly every word fails all three within its first letters.
+        if (!same && !consecutive && !hex) return false;
     }
     return same || consecutive || hex;
 }
 
 void BlankFragments(std::string& Text) {
-    const std::string lower = AsciiLowerCase(Text);
+    // One buffer for the lower-case copy of every text, not an allocation each.
+    thread_local std::string lower;
+    lower.assign(Text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     size_t cut = CopyrightStart(Text, lower);
     for (std::string_view marker : NameLineMarkers)
         cut = std::min(cut, lower.find(marker));
@@ -255,9 +275,11 @@ void BlankFragments(std::string& Text) {
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || IsFlag(token) || IsPath(token) || IsDotName(token) ||
-                   std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
-                       std::string_view::npos) {
+        } else if (blankNext || directive || IsFlag(token) || IsDotName(token) ||
+                   (HasSlash(token) &&
+                    (IsPath(token) ||
+                     std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
+                         std::string_view::npos))) {
             // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
         } else {

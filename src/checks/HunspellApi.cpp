@@ -84,6 +84,17 @@ std::string ConverterName(const std::string& name) {
     return StartsWithTextAscii(name, prefix) ? name.substr(prefix.size()) : name;
 }
 
+// "UTF-8" in any case, with or without its dash: such a dictionary reads our words as they are.
+bool IsUtf8Name(std::string_view name) {
+    std::string_view letters = "utf8";
+    for (char c : name) {
+        if (c == '-') continue;
+        if (letters.empty() || AsciiLower(c) != letters[0]) return false;
+        letters.remove_prefix(1);
+    }
+    return letters.empty();
+}
+
 } // namespace
 
 std::vector<std::string> DefaultHunspellLibraryNames() {
@@ -167,6 +178,8 @@ THunspell::~THunspell() {
 bool THunspell::Spell(const std::string& Word) {
     const TLibrary& lib = Library();
     if (!Handle || !lib.Spell) return false;
+    // Asked hundreds of thousands of times in a large tree: no copy when none is needed.
+    if (Encoding.empty() || IsUtf8Name(Encoding)) return lib.Spell(Handle, Word.c_str()) != 0;
     const std::string word = ConvertEncoding(Word, "utf-8", Encoding);
     return lib.Spell(Handle, word.c_str()) != 0;
 }

@@ -34,9 +34,13 @@ constexpr std::array<bool, 256> CodeChars = CodeCharTable();
 // prose does not use ( = ; { } < > [ ] | ^ ~ ), a directive, a call "name(" or a member
 // access "a.b" between identifier characters.
 bool IsCodeToken(std::string_view token) {
-    if (std::none_of(token.begin(), token.end(),
-                     [](char c) { return CodeChars[static_cast<unsigned char>(c)]; }))
-        return false;
+    const auto first = std::find_if(token.begin(), token.end(), [](char c) {
+        return CodeChars[static_cast<unsigned char>(c)];
+    });
+    if (first == token.end()) return false;
+    // Every rule below needs two of those characters, or one before the last place: a word
+    // that only ends in one ("end.", "said:") is prose.
+    if (token.size() >= 2 && first + 1 == token.end()) return false;
     // A single quoted word is a literal quoted from the code ("afile", 'x').
     for (char quote : {'"', '\''}) {
         const size_t close = token.rfind(quote);

@@ -8,6 +8,7 @@
 #include "checks/HunspellApi.h"
 #include "checks/WordForms.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utf8proc.h>
 
@@ -90,8 +91,12 @@ bool HasShortExtension(std::string_view token) {
 // Tokens that are code, paths or addresses rather than prose.
 bool IsNonWordToken(std::string_view token) {
     if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
-    for (std::string_view mark : {"://", "@", "\\", "::", "->"}) {
-        if (token.find(mark) != std::string_view::npos) return true;
+    // Most tokens hold none of the marks' characters: one pass answers them.
+    if (std::any_of(token.begin(), token.end(),
+                    [](char c) { return c == ':' || c == '@' || c == '\\' || c == '-'; })) {
+        for (std::string_view mark : {"://", "@", "\\", "::", "->"}) {
+            if (token.find(mark) != std::string_view::npos) return true;
+        }
     }
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
 }
@@ -288,7 +293,9 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
 
 void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
-    std::string prose;
+    // One buffer for the blanked copy of every text, not an allocation each; no call below
+    // checks another text.
+    thread_local std::string prose;
     if (Options.CodeAware) {
         prose.assign(Text);
         BlankFragments(prose);
@@ -371,8 +378,8 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         const bool initial =
             token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
         const size_t last = token.find_last_not_of("\"')");
-        sentenceStart = !initial && last != std::string_view::npos &&
-                        std::string_view(".!?:").find(token[last]) != std::string_view::npos;
+        const char end = last == std::string_view::npos ? '\0' : token[last];
+        sentenceStart = !initial && (end == '.' || end == '!' || end == '?' || end == ':');
     };
     size_t tokenStart = std::string_view::npos;
     ForEachChar(Text, [&](std::int32_t c, size_t pos, size_t) {

@@ -8,6 +8,7 @@
 #include "dfm/DfmParser.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvane {
 
@@ -36,6 +37,18 @@ bool IsVowel(char c) {
 std::uint64_t HashOf(std::string_view text) {
     const std::uint64_t hash = std::hash<std::string_view>{}(text);
     return hash == 0 ? 1 : hash;
+}
+
+// HashOf(FoldCase(text)), without building the folded text for short ASCII, nearly every
+// identifier.
+std::uint64_t FoldedHashOf(std::string_view text) {
+    std::array<char, 64> folded;
+    if (text.size() > folded.size()) return HashOf(FoldCase(text));
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return HashOf(FoldCase(text));
+        folded[i] = AsciiLower(text[i]);
+    }
+    return HashOf(std::string_view(folded.data(), text.size()));
 }
 
 } // namespace
@@ -82,13 +95,13 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
     if (recent == hash) return;
     recent = hash;
     if (!FSeen.Insert(hash)) return;
-    FWords.Insert(HashOf(FoldCase(Identifier)));
+    FWords.Insert(FoldedHashOf(Identifier));
     // Parts: runs of letters, cut before an upper-case letter that follows a lower-case one
     // and before the last capital of a run of capitals followed by lower case (HTTPServer).
     size_t start = 0;
     const auto flush = [&](size_t end) {
         if (end > start && end - start >= MinPartLength && end - start < Identifier.size())
-            FWords.Insert(HashOf(FoldCase(Identifier.substr(start, end - start))));
+            FWords.Insert(FoldedHashOf(Identifier.substr(start, end - start)));
         start = end;
     };
     for (size_t i = 0; i < Identifier.size(); ++i) {
@@ -108,7 +121,7 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
 }
 
 bool TVocabulary::Contains(std::string_view Word) const {
-    return FWords.Contains(HashOf(FoldCase(Word)));
+    return FWords.Contains(FoldedHashOf(Word));
 }
 
 void TVocabulary::Clear() {

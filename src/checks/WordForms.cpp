@@ -82,29 +82,42 @@ std::optional<std::string> AmericanSpelling(const std::string& word, const TIsKn
 } // namespace
 
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown) {
+    // Every candidate is asked once (a letter inserted beside the same letter, or one of a
+    // doubled pair removed, gives one text twice), and the few removals and swaps first: a
+    // slip is most often one of them, and the answer is the same in any order.
     const std::string word(Word);
-    std::string candidate;
-    for (size_t i = 0; i <= word.size(); ++i) {
-        for (char c = 'a'; c <= 'z'; ++c) {
-            candidate = word;
-            candidate.insert(i, 1, c);
-            if (IsKnown(candidate)) return true;
-        }
-        if (i == word.size()) break;
-        candidate = word;
+    std::string candidate = word;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (i > 0 && word[i] == word[i - 1]) continue;
         candidate.erase(i, 1);
-        if (!candidate.empty() && IsKnown(candidate)) return true;
+        const bool known = !candidate.empty() && IsKnown(candidate);
+        candidate.insert(i, 1, word[i]);
+        if (known) return true;
+    }
+    for (size_t i = 0; i + 1 < word.size(); ++i) {
+        if (word[i] == word[i + 1]) continue;
+        std::swap(candidate[i], candidate[i + 1]);
+        const bool known = IsKnown(candidate);
+        std::swap(candidate[i], candidate[i + 1]);
+        if (known) return true;
+    }
+    for (size_t i = 0; i < word.size(); ++i) {
         for (char c = 'a'; c <= 'z'; ++c) {
             if (c == word[i]) continue;
-            candidate = word;
             candidate[i] = c;
             if (IsKnown(candidate)) return true;
         }
-        if (i + 1 < word.size() && word[i] != word[i + 1]) {
-            candidate = word;
-            std::swap(candidate[i], candidate[i + 1]);
+        candidate[i] = word[i];
+    }
+    for (size_t i = 0; i <= word.size(); ++i) {
+        candidate.insert(i, 1, 'a');
+        for (char c = 'a'; c <= 'z'; ++c) {
+            // The same letter inserted after its twin was tried before it.
+            if (i > 0 && c == word[i - 1]) continue;
+            candidate[i] = c;
             if (IsKnown(candidate)) return true;
         }
+        candidate.erase(i, 1);
     }
     return false;
 }

@@ -40,4 +40,15 @@ TEST(Utf8Test, IsValidUtf8) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsValidUtf8(c.bytes), c.want);
     }
+    // ASCII runs are passed over in blocks: a bad byte or a good sequence is still seen at
+    // every place in and after a run, and at the end of the text.
+    for (size_t before = 0; before <= 20; ++before) {
+        for (size_t after : {0, 1, 7, 8, 9}) {
+            SCOPED_TRACE(testing::Message() << before << " + " << after);
+            const std::string ascii(before, 'a'), tail(after, 'z');
+            EXPECT_FALSE(IsValidUtf8(ascii + "\xFF" + tail));
+            EXPECT_FALSE(IsValidUtf8(ascii + "\xC2" + tail));
+            EXPECT_TRUE(IsValidUtf8(ascii + "\xC2\xA9" + tail));
+        }
+    }
 }

@@ -84,3 +84,30 @@ TEST(WordFormsTest, ApostropheStems) {
         EXPECT_EQ(ApostropheStemLength(c.word), c.stem);
     }
 }
+
+TEST(WordFormsTest, OneEditAsksEachCandidateOnce) {
+    // Every text one edit away, built here letter by letter: none may be skipped, none asked
+    // twice (doubled letters give the same text from two places).
+    for (const std::string word : {"letter", "aab", "x"}) {
+        SCOPED_TRACE(word);
+        std::set<std::string> expected;
+        for (size_t i = 0; i <= word.size(); ++i) {
+            for (char c = 'a'; c <= 'z'; ++c) {
+                expected.insert(word.substr(0, i) + c + word.substr(i));
+                if (i < word.size() && c != word[i])
+                    expected.insert(word.substr(0, i) + c + word.substr(i + 1));
+            }
+            if (i < word.size() && word.size() > 1)
+                expected.insert(word.substr(0, i) + word.substr(i + 1));
+            if (i + 1 < word.size() && word[i] != word[i + 1])
+                expected.insert(word.substr(0, i) + word[i + 1] + word[i] + word.substr(i + 2));
+        }
+        std::multiset<std::string> asked;
+        EXPECT_FALSE(IsOneEditFromKnown(word, [&](const std::string& candidate) {
+            asked.insert(candidate);
+            return false;
+        }));
+        EXPECT_EQ(asked.size(), expected.size());
+        EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), expected);
+    }
+}
