@@ -3,11 +3,13 @@
 #include "checks/LanguageChoice.h"
 
 #include "base/Paths.h"
+#include "checks/DictionaryList.h"
 #include "checks/SpellCheck.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <unordered_set>
 #include <utf8proc.h>
@@ -27,6 +29,7 @@ const TRule RuleLanguageNotChecked{
 struct TLanguageChooser::TCandidate {
     TDictionaryEntry Entry;
     TScript Script = scLatin;
+    bool System = false; // found in a folder after the first, not put in ours by the user
     bool Opened = false;
     std::unique_ptr<TSpellChecker> Checker;
 };
@@ -158,11 +161,14 @@ const TLatinEvidence* EvidenceOf(std::string_view code) {
 }
 
 TScript LanguageScript(std::string_view language) {
-    const std::string_view code = language.substr(0, language.find_first_of("_-"));
-    for (std::string_view cyrillic : {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "mn", "tg"}) {
-        if (code == cyrillic) return scCyrillic;
+    switch (ScriptOfLanguage(language)) {
+    case wsGreek:
+        return scGreek;
+    case wsCyrillic:
+        return scCyrillic;
+    default:
+        return scLatin;
     }
-    return code == "el" ? scGreek : scLatin;
 }
 
 std::string LanguageCode(std::string_view language) {
@@ -280,17 +286,25 @@ TLatinGuess ScoreLatinLanguages(std::string_view text) {
     const std::unordered_set<std::string_view> wordSet(words.begin(), words.end());
     const std::unordered_set<std::string_view> elidedSet(elided.begin(), elided.end());
     TLatinGuess best;
+    std::uint32_t shown = 0;
     for (const TLatinEvidence& language : LatinLanguages) {
-        int score = CountLetters(folded, language.Letters);
-        for (std::string_view word : language.Words) {
-            if (wordSet.count(word)) score += 2;
-        }
-        for (std::string_view word : language.Elided) {
-            if (elidedSet.count(word)) score += 2;
-        }
-        if (score > best.Score) best = {&language.Info, score};
+        const int letters = CountLetters(folded, language.Letters);
+        int functionWords = 0;
+        for (std::string_view word : language.Words)
+            functionWords += wordSet.count(word) ? 1 : 0;
+        for (std::string_view word : language.Elided)
+            functionWords += elidedSet.count(word) ? 1 : 0;
+        const int score = letters + 2 * functionWords;
+        if (score > 0) shown |= 1u << (&language - LatinLanguages);
+        if (score > best.Score) best = {&language.Info, score, letters + functionWords};
     }
+    best.Languages = shown;
     return best;
+}
+
+bool TLatinGuess::Shows(std::string_view code) const {
+    const TLatinEvidence* evidence = EvidenceOf(code);
+    return evidence && (Languages & (1u << (evidence - LatinLanguages))) != 0;
 }
 
 std::string_view TypicalLetters(const TLanguageInfo& language) {
@@ -343,6 +357,7 @@ void TLanguageChooser::Prepare(const std::vector<std::string>& folders,
         auto candidate = std::make_unique<TCandidate>();
         candidate->Entry = entry;
         candidate->Script = LanguageScript(entry.Language);
+        candidate->System = entry.Folder != folders.front();
         FCandidates.push_back(std::move(candidate));
     }
 }
@@ -381,16 +396,14 @@ bool TLanguageChooser::KnowsWord(const std::string& word, const TLanguageInfo* l
 }
 
 TLanguageChooser::TCandidate*
-TLanguageChooser::BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
+TLanguageChooser::BestCandidate(TScript script, const std::function<bool(const TCandidate&)>& asks,
                                 const std::vector<std::string>& words, int configuredKnown) {
     // A tie goes to the candidate: the text is judged with it and the configured ones.
     TCandidate* best = nullptr;
     int bestKnown = std::max(configuredKnown, 1) - 1;
     for (const auto& candidate : FCandidates) {
         if (candidate->Script != script) continue;
-        if (script == scLatin && !askAllLatin &&
-            (!latin || LanguageCode(candidate->Entry.Language) != latin->Code))
-            continue;
+        if (script == scLatin && !asks(*candidate)) continue;
         if (!Open(*candidate)) continue;
         const int known = static_cast<int>(
             std::count_if(words.begin(), words.end(), [&](const std::string& word) {
@@ -414,15 +427,27 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     const TLatinGuess guess = script == scLatin ? ScoreLatinLanguages(text) : TLatinGuess{};
     const TLanguageInfo* latin =
         script == scLatin ? LatinLanguage(guess, unknown.Count(), total) : nullptr;
-    // Three or more words, nearly all unknown, are worth asking every dictionary.
+    // A Latin candidate is asked about a text that may be in its language: one the text or
+    // the run names, or, for three or more words nearly all unknown, any candidate the user
+    // put in our dictionary folder, and one the system happens to have when the text shows
+    // a sign of its language (letters beyond ASCII for a language our table lacks). So code
+    // fragments in English comments ("ymm or zmm", "n'th") open no system dictionary.
     const int unknownCount = unknown.Count();
-    const bool askAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
-    // A dictionary may clear a text with little evidence of its language; the finding about
-    // a missing dictionary needs more.
-    const TLanguageInfo* ask = latin;
-    if (!ask && script == scLatin) ask = guess.AtLeast(2);
-    if (!ask && script == scLatin) ask = RunLanguage();
-    TCandidate* chosen = BestCandidate(script, ask, askAll, words, total - unknownCount);
+    const bool nearlyAllUnknown = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
+    const TLanguageInfo* named = latin ? latin : RunLanguage();
+    const auto asks = [&](const TCandidate& candidate) {
+        const std::string code = LanguageCode(candidate.Entry.Language);
+        if (named && code == named->Code) return true;
+        if (!nearlyAllUnknown) return false;
+        if (!candidate.System) return true;
+        if (EvidenceOf(code)) return guess.Shows(code);
+        return std::any_of(
+            unknown.Items().begin(), unknown.Items().end(), [](const std::string& word) {
+                return std::any_of(word.begin(), word.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            });
+    };
+    TCandidate* chosen = BestCandidate(script, asks, words, total - unknownCount);
     if (latin) ++FRunLanguages[latin];
     if (script == scLatin) ++FLatinTexts;
 
@@ -476,13 +501,17 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
 const TLanguageInfo* TLanguageChooser::LatinLanguage(const TLatinGuess& guess, int unknownCount,
                                                      int total) const {
     // Function words or letters name the language: the more of the text is unknown, the less
-    // evidence is needed. Mostly unknown text without evidence is taken to be in the language
-    // most earlier texts of the run showed, else, when nearly all unknown, in the language
-    // one typical letter suggests.
+    // evidence is needed, but never one sign alone (an English "de-DE" list, "n'th"), nor
+    // for one unknown word in a mostly known text (English naming "il or elle"). Mostly unknown
+    // text without evidence is taken to be in the language most earlier texts of the run showed,
+    // else, when three words or more are nearly all unknown, in the language one typical
+    // letter suggests.
     if (unknownCount == 0) return nullptr;
     const bool mostly = 2 * unknownCount >= total;
-    const bool nearlyAll = 4 * unknownCount >= 3 * total;
-    const TLanguageInfo* info = guess.AtLeast(mostly ? 2 : 4);
+    const bool nearlyAll = unknownCount >= 3 && 4 * unknownCount >= 3 * total;
+    const TLanguageInfo* info = mostly              ? (guess.Signs >= 2 ? guess.Info : nullptr)
+                                : unknownCount >= 2 ? guess.AtLeast(4)
+                                                    : nullptr;
     if (!info && mostly) info = RunLanguage();
     // In a run mostly in one language, any sign of it will do.
     if (!info) {

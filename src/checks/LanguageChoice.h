@@ -7,6 +7,7 @@
 #include "findings/Findings.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,7 +53,12 @@ const TLanguageInfo* GuessLatinLanguage(std::string_view text, int minScore);
 struct TLatinGuess {
     const TLanguageInfo* Info = nullptr;
     int Score = -1;
+    int Signs = 0;               // distinct function words, elisions and letters of Info's
+    std::uint32_t Languages = 0; // bit i: the text shows a sign of the table's i-th language
     const TLanguageInfo* AtLeast(int minScore) const { return Score >= minScore ? Info : nullptr; }
+    // Whether the text shows any sign (a function word or typical letter) of the language
+    // with that code; false for a language the table lacks.
+    bool Shows(std::string_view code) const;
 };
 TLatinGuess ScoreLatinLanguages(std::string_view text);
 
@@ -66,8 +72,9 @@ public:
     TLanguageChooser(const TLanguageChooser&) = delete;
     TLanguageChooser& operator=(const TLanguageChooser&) = delete;
 
-    // Lists the candidates: one pair per language found in folders whose language is not
-    // among the configured ones. They open when a text first needs them. Forgets the notes.
+    // Lists the candidates: one pair per language found in folders (our dictionary folder
+    // first, then the system's) whose language is not among the configured ones. They open
+    // when a text first needs them. Forgets the notes.
     // configuredChecker holds the configured dictionaries; it must outlive the chooser's use.
     void Prepare(const std::vector<std::string>& folders,
                  const std::vector<std::string>& configured,
@@ -98,9 +105,8 @@ private:
     };
 
     // The candidate of the script that knows most words, at least as many as the configured
-    // dictionaries; in Latin script only the candidate of the language latin names is asked
-    // unless askAllLatin, so a run over English text rarely opens a Latin candidate.
-    TCandidate* BestCandidate(TScript script, const TLanguageInfo* latin, bool askAllLatin,
+    // dictionaries; in Latin script only candidates whose language code asks accepts.
+    TCandidate* BestCandidate(TScript script, const std::function<bool(const TCandidate&)>& asks,
                               const std::vector<std::string>& words, int configuredKnown);
     // The candidate's checker, opened on first use; null when it does not open.
     TSpellChecker* Open(TCandidate& candidate);

@@ -187,32 +187,16 @@ TSpellChecker::~TSpellChecker() = default;
 
 void TSpellChecker::LoadDictionaries(const std::string& Folder,
                                      const std::vector<std::string>& Languages) {
-    FDictionaries.clear();
     FVerdicts.Clear();
     FFormVerdicts.clear();
     FMessages.clear();
-    FReadsGreek = FReadsCyrillic = false;
     if (!HunspellAvailable()) {
+        FDictionaries.Load(Folder, {}, FMessages); // none
         FMessages.emplace_back(
             "libhunspell not found (install package libhunspell-1.7-0 or similar)");
         return;
     }
-    const std::string folder = IncludeTrailingPathDelimiter(Folder);
-    for (const std::string& item : Languages) {
-        const std::string language(TrimBlanks(item));
-        if (language.empty()) continue;
-        const std::string base = folder + language;
-        try {
-            FDictionaries.push_back(
-                std::make_unique<THunspell>(base + ".aff", base + ".dic", language));
-            const std::string code = AsciiLowerCase(language.substr(0, 2));
-            FReadsGreek = FReadsGreek || code == "el";
-            FReadsCyrillic = FReadsCyrillic || code == "ru" || code == "uk" || code == "be" ||
-                             code == "bg" || code == "sr" || code == "mk";
-        } catch (const std::exception& e) {
-            FMessages.push_back(language + ": " + e.what());
-        }
-    }
+    FDictionaries.Load(Folder, Languages, FMessages);
 }
 
 void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
@@ -232,33 +216,26 @@ void TSpellChecker::AddIgnoreWord(const std::string& Word) {
 bool TSpellChecker::IsWordKnown(std::string_view Word) {
     if (const std::optional<bool> cached = FVerdicts.Find(Word)) return *cached;
     bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
-    const std::string word(Word);
-    for (size_t i = 0; !known && i < FDictionaries.size(); ++i)
-        known = FDictionaries[i]->Spell(word);
+    if (!known) known = FDictionaries.Spell(std::string(Word));
     FVerdicts.Add(Word, known);
     return known;
 }
 
 bool TSpellChecker::InDictionaries(const std::string& Word) {
-    for (const auto& dictionary : FDictionaries) {
-        if (dictionary->Spell(Word)) return true;
-    }
-    return false;
+    return FDictionaries.Spell(Word);
 }
 
 bool TSpellChecker::InMainDictionary(const std::string& Word) {
-    return !FDictionaries.empty() && FDictionaries.front()->Spell(Word);
+    return FDictionaries.Spell(Word, true);
 }
 
 void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     if (CodePointCount(Part) < Options.MinWordLength) return;
-    if (Options.SkipUnreadScripts && !FDictionaries.empty()) {
-        // A word in a script that no opened dictionary reads cannot be judged.
-        size_t length = 0;
-        const std::int32_t first = DecodeUtf8At(Part, 0, length);
-        if (first >= 0x370 && first <= 0x3FF && !FReadsGreek) return;
-        if (first >= 0x400 && first <= 0x52F && !FReadsCyrillic) return;
+    if (Options.SkipUnreadScripts && FDictionaries.Count() > 0) {
+        // A word in a script that no dictionary reads cannot be judged.
+        const TWordScript script = ScriptOfWord(Part);
+        if (script != wsLatin && !FDictionaries.Reads(script)) return;
     }
     if (!IsWordKnown(Part)) Unknown.Add(Part);
 }
@@ -417,8 +394,7 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
 }
 
 void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {
-    for (const auto& dictionary : FDictionaries)
-        dictionary->Suggest(Word, List, MaxCount);
+    FDictionaries.Suggest(Word, List, MaxCount);
 }
 
 std::string DictionaryFolder() {

@@ -3,6 +3,7 @@
 // dictionaries and an ignore list, with caches so each distinct word is looked up once.
 #pragma once
 
+#include "checks/DictionaryList.h"
 #include "checks/WordVerdicts.h"
 #include "findings/Findings.h"
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace orvane {
-
-class THunspell;
 
 extern const TRule RuleUnknownWord;
 
@@ -58,12 +57,13 @@ public:
     TSpellChecker(const TSpellChecker&) = delete;
     TSpellChecker& operator=(const TSpellChecker&) = delete;
 
-    // Reopens the dictionaries: one pair <Folder>/<language>.aff/.dic per language; problems
-    // become lines of Messages. Clears the cached answers; the ignore list stays.
+    // Lists the dictionaries: one pair <Folder>/<language>.aff/.dic per language, each opened
+    // when a word of its script first needs it; problems become lines of Messages. Clears the
+    // cached answers; the ignore list stays.
     void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages);
     void SetIgnoreWords(const std::vector<std::string>& Words);
     void AddIgnoreWord(const std::string& Word);
-    int DictionaryCount() const { return static_cast<int>(FDictionaries.size()); }
+    int DictionaryCount() const { return FDictionaries.Count(); }
     bool IsWordKnown(std::string_view Word);
     // Asks the dictionaries alone, without the ignore list and without caching the answer:
     // for many one-off questions such as the edits of a word.
@@ -84,14 +84,11 @@ public:
 private:
     void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
 
-    std::vector<std::unique_ptr<THunspell>> FDictionaries;
+    TDictionaryList FDictionaries;
     std::unordered_set<std::string> FIgnoreWords; // case-folded
     TWordVerdicts FVerdicts;                      // IsWordKnown's answers
     std::unordered_map<std::string, bool> FFormVerdicts;
     std::vector<std::string> FMessages;
-    // Whether an opened dictionary is of a language written in that script.
-    bool FReadsGreek = false;
-    bool FReadsCyrillic = false;
 };
 
 // The folder holding the dictionaries and technical.txt: "dict" beside the program (build tree,

@@ -35,8 +35,9 @@ std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& 
 // The checker after a spelling run over one file of ours with the given dictionary folder.
 std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::string& dict,
                                            const std::string& fileName,
-                                           const std::string& languages = "en_US") {
-    settings.spelling.systemDictionaryFolder.clear(); // only the folder given here counts
+                                           const std::string& languages = "en_US",
+                                           const std::string& systemDict = "") {
+    settings.spelling.systemDictionaryFolder = systemDict; // by default only dict counts
     settings.spelling.languages = languages;
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
@@ -82,6 +83,68 @@ TEST(LanguageRunTest, NoDictionaryForTheLanguage) {
         ASSERT_GT(findings.Count(), 0);
         EXPECT_EQ(findings[findings.Count() - 1].Details, c.details);
         EXPECT_NE(findings[0].Details.find("\nRead as cp125"), std::string::npos);
+    }
+}
+
+TEST(LanguageRunTest, OneSignIsNoLanguage) {
+    // English text showing one sign of French (an elision, an article) is English:
+    // its unknown words are reported, with no note about a missing French dictionary. Two
+    // signs (function words or letters) name the language.
+    struct TCase {
+        const char* text;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"// The n'th frobnicator.\n", {"Warning|a.cpp|1|comment|Unknown word \"frobnicator\""}},
+        {"// Pronouns such as il or elle, articles such as le or la.\n",
+         {"Warning|a.cpp|1|comment|Unknown word \"elle\""}},
+        {"// Ouvre le fichier des clients.\n",
+         {"Info|a.cpp|1|spelling|Text in French not checked: no dictionary (for example "
+          "hunspell-fr)"}},
+        {"// Uložit změny do souboru\n",
+         {"Info|a.cpp|1|spelling|Text in Czech not checked: no dictionary (for example "
+          "hunspell-cs)"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        TTempDir dir;
+        TAppSettings settings;
+        const auto checker =
+            CheckFile(settings, MakeDictionary(dir, {}), dir.Write("a.cpp", c.text));
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), c.want);
+    }
+}
+
+TEST(LanguageRunTest, SystemCandidateNeedsASignOfItsLanguage) {
+    // Pairs of our own that know three made-up words: in our dictionary folder one is asked
+    // about any text nearly all unknown; in the system's folder only about texts that show a
+    // sign of its language (for Swedish, which our evidence table lacks, a letter beyond
+    // ASCII among the unknown words).
+    const std::vector<std::string> reported = {"Warning|a.cpp|1|comment|Unknown word \"quxxle\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"blorft\"",
+                                               "Warning|a.cpp|1|comment|Unknown word \"zindle\""};
+    struct TCase {
+        const char* pair;
+        bool system;
+        const char* text;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"fr_FR", false, "// quxxle blorft zindle\n", {}},
+        {"fr_FR", true, "// quxxle blorft zindle\n", reported},
+        {"fr_FR", true, "// quxxle blorft zindle, voilà\n", {}},
+        {"sv_SE", true, "// quxxle blorft zindle\n", reported},
+        {"sv_SE", true, "// quxxle blorft zindle, någon\n", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pair) + (c.system ? " system " : " ours ") + c.text);
+        TTempDir dir;
+        const std::string dict = MakeDictionary(dir, {});
+        const std::string folder = c.system ? "system" : "dict";
+        dir.Write(folder + "/" + c.pair + ".aff", "SET UTF-8\n");
+        dir.Write(folder + "/" + c.pair + ".dic", "5\nquxxle\nblorft\nzindle\nvoilà\nnågon\n");
+        TAppSettings settings;
+        const auto checker = CheckFile(settings, dict, dir.Write("a.cpp", c.text), "en_US",
+                                       c.system ? dir.Path() + "/system" : "");
+        EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()), c.want);
     }
 }
 
