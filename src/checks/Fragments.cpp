@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace orvane {
 
@@ -127,8 +128,7 @@ bool IsPath(std::string_view token) {
 std::string_view CoreOf(std::string_view token) {
     while (!token.empty() && IsOpeningMark(token[0]))
         token.remove_prefix(1);
-    const size_t last = token.find_last_not_of(")]}'\",.;:!?");
-    return last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
+    return WithoutClosingPunctuation(token);
 }
 
 // The ordinal of a variable: "ith", "jth", "kth", "nth".
@@ -185,24 +185,57 @@ bool IsAssemblyOperand(std::string_view token) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A copyright line: the word followed by a year, "(c)" or the sign; the holder's name
-// follows. "the above copyright notice" is prose. lower: text in ASCII lower case.
-size_t CopyrightStart(std::string_view text, std::string_view lower) {
-    const size_t at = lower.find("copyright");
-    if (at == std::string_view::npos) return at;
+// A copyright line: the word at text[at] followed by a year, "(c)" or the sign; the holder's
+// name follows. "the above copyright notice" is prose.
+bool OpensCopyrightLine(std::string_view text, size_t at) {
     size_t next = at + 9;
     while (next < text.size() && IsBlank(text[next]))
         ++next;
     const std::string_view rest = text.substr(next);
-    const bool holder =
-        !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') || StartsWithTextAscii(rest, "(c)") ||
-                          rest.starts_with("\xC2\xA9"));
-    return holder ? at : std::string_view::npos;
+    return !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') ||
+                             StartsWithTextAscii(rest, "(c)") || rest.starts_with("\xC2\xA9"));
+}
+
+// The first place from text[from] on that holds no space or tab; npos when none. A loop, not
+// find_first_not_of: that searches the set once per character, and it runs for every token.
+size_t SkipSpaces(std::string_view text, size_t from) {
+    while (from < text.size() && (text[from] == ' ' || text[from] == '\t'))
+        ++from;
+    return from < text.size() ? from : std::string_view::npos;
+}
+
+// The first characters of the name line markers, one bit per marker.
+constexpr std::array<std::uint16_t, 256> MarkerFirstBytes() {
+    std::array<std::uint16_t, 256> bits{};
+    for (size_t i = 0; i < NameLineMarkers.size(); ++i)
+        bits[static_cast<unsigned char>(NameLineMarkers[i][0])] |=
+            static_cast<std::uint16_t>(1 << i);
+    return bits;
+}
+constexpr std::array<std::uint16_t, 256> MarkerStarts = MarkerFirstBytes();
+
+// Where the names of a name line start: the first name line marker or copyright line, found
+// in one pass over the text instead of one search per marker. npos when none.
+size_t NameLineStart(std::string_view text, std::string_view lower) {
+    bool copyrightSeen = false; // only the first "copyright" may open a copyright line
+    for (size_t i = 0; i < lower.size(); ++i) {
+        std::uint16_t bits = MarkerStarts[static_cast<unsigned char>(lower[i])];
+        if (bits == 0) continue;
+        const std::string_view rest = lower.substr(i);
+        if (!copyrightSeen && rest.starts_with("copyright")) {
+            copyrightSeen = true;
+            if (OpensCopyrightLine(text, i)) return i;
+        }
+        for (size_t marker = 0; bits != 0; ++marker, bits >>= 1) {
+            if ((bits & 1) != 0 && rest.starts_with(NameLineMarkers[marker])) return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // The token that starts after the blanks at text[from], on the same line; empty when none.
 std::string_view NextToken(std::string_view text, size_t from) {
-    const size_t start = text.find_first_not_of(" \t", from);
+    const size_t start = SkipSpaces(text, from);
     if (start == std::string_view::npos || IsBlank(text[start])) return {};
     size_t end = start;
     while (end < text.size() && !IsBlank(text[end]))
@@ -255,6 +288,32 @@ void BlankEntities(std::string& text, size_t from, size_t to) {
 }
 
 } // namespace
+
+std::string_view WithoutClosingPunctuation(std::string_view Token) {
+    // A loop, not find_last_not_of: that searches the set once per character.
+    const auto closing = [](char c) {
+        switch (c) {
+        case ')':
+        case ']':
+        case '}':
+        case '\'':
+        case '"':
+        case ',':
+        case '.':
+        case ';':
+        case ':':
+        case '!':
+        case '?':
+            return true;
+        default:
+            return false;
+        }
+    };
+    size_t end = Token.size();
+    while (end > 0 && closing(Token[end - 1]))
+        --end;
+    return Token.substr(0, end);
+}
 
 bool IsKeyLiteral(std::string_view Text) {
     bool letter = false;
@@ -318,9 +377,7 @@ void BlankFragments(std::string& Text) {
     thread_local std::string lower;
     lower.assign(Text);
     std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    size_t cut = CopyrightStart(Text, lower);
-    for (std::string_view marker : NameLineMarkers)
-        cut = std::min(cut, lower.find(marker));
+    const size_t cut = NameLineStart(Text, lower);
     if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
     bool blankNext = false;
     bool lineStart = true; // no token but decoration yet on this line
@@ -364,7 +421,7 @@ void BlankFragments(std::string& Text) {
         }
         // A name in brackets or before a colon after a note's marker: "TODO (xji)", "XXX
         // chrisk: ...".
-        const size_t next = Text.find_first_not_of(" \t", end);
+        const size_t next = SkipSpaces(Text, end);
         const bool noteAuthor =
             (token == "TODO" || token == "FIXME" || token == "XXX") && next < Text.size() &&
             (Text[next] == '(' || (nextToken.size() >= 2 && nextToken.back() == ':' &&

@@ -14,6 +14,9 @@ namespace orvane {
 // breaks) stay where they were.
 void BlankFragments(std::string& Text);
 
+// The token without the punctuation that prose puts after a word: "main.cpp)," -> "main.cpp".
+std::string_view WithoutClosingPunctuation(std::string_view Token);
+
 // True for a word that is a date or time picture (yyyy, hhnnss, ddddd, yyyymmdd, DDThh).
 bool IsDateTimePicture(std::string_view Word);
 

@@ -262,15 +262,22 @@ TLatinGuess ScoreLatinLanguages(std::string_view text) {
     // Function words count only as words of prose: a whole token between blanks but for the
     // punctuation around it. Joined to others ("guidelines-pro-type") it is code.
     std::vector<std::string_view> words;
-    constexpr std::string_view blanks = " \t\r\n";
+    // Blanks are compared one by one: find_first_of would search its set for every character.
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     constexpr std::string_view punctuation = "\"'()[]{}<>,.;:!?";
-    for (size_t at = folded.find_first_not_of(blanks); at != std::string::npos;) {
-        const size_t end = std::min(folded.find_first_of(blanks, at), folded.size());
+    for (size_t at = 0; at < folded.size();) {
+        if (isBlank(folded[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < folded.size() && !isBlank(folded[end]))
+            ++end;
         std::string_view token = std::string_view(folded).substr(at, end - at);
         const size_t first = token.find_first_not_of(punctuation);
         if (first != std::string_view::npos)
             words.push_back(token.substr(first, token.find_last_not_of(punctuation) - first + 1));
-        at = folded.find_first_not_of(blanks, end);
+        at = end;
     }
     // Latin and French phrases of English prose ("et al.", "de facto") are no evidence.
     static constexpr std::pair<std::string_view, std::string_view> borrowed[] = {

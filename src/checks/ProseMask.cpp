@@ -83,7 +83,11 @@ size_t CallStatementEnd(std::string_view text, size_t pos, std::string_view toke
 } // namespace
 
 bool IsCommentDecoration(std::string_view Token) {
-    return Token.find_first_not_of("*/-#!") == std::string_view::npos;
+    // A loop, not find_first_not_of: that searches the set once per character, and this is
+    // asked of nearly every token of a comment.
+    return std::all_of(Token.begin(), Token.end(), [](char c) {
+        return c == '*' || c == '/' || c == '-' || c == '#' || c == '!';
+    });
 }
 
 std::string MaskCodeInComment(std::string_view Text) {

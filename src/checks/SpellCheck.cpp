@@ -112,12 +112,6 @@ bool StartsWithCapitals(std::string_view word) {
            !IsUpperLetter(word[capitals]);
 }
 
-// The token without the punctuation that prose puts after a word: "main.cpp)," -> "main.cpp".
-std::string_view WithoutClosingPunctuation(std::string_view token) {
-    const size_t last = token.find_last_not_of(")]}'\",.;:!?");
-    return last == std::string_view::npos ? std::string_view() : token.substr(0, last + 1);
-}
-
 // An upper-case ASCII letter followed by a lower-case one: "Name", not "NAME" or "name".
 bool IsCapitalized(std::string_view word) {
     return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' && word[1] <= 'z';
@@ -294,11 +288,16 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
 void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     // One buffer for the blanked copy of every text, not an allocation each; no call below
-    // checks another text.
+    // checks another text. The language choice lists the words of a text just checked: its
+    // blanked copy is still there.
     thread_local std::string prose;
+    thread_local std::string proseOf; // the text blanked into prose
     if (Options.CodeAware) {
-        prose.assign(Text);
-        BlankFragments(prose);
+        if (Text != proseOf) {
+            proseOf.assign(Text);
+            prose.assign(Text);
+            BlankFragments(prose);
+        }
         Text = prose;
     }
     std::string normal;        // reused for words holding U+2019
@@ -377,8 +376,11 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
         const bool initial =
             token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
-        const size_t last = token.find_last_not_of("\"')");
-        const char end = last == std::string_view::npos ? '\0' : token[last];
+        size_t last = token.size();
+        while (last > 0 &&
+               (token[last - 1] == '"' || token[last - 1] == '\'' || token[last - 1] == ')'))
+            --last;
+        const char end = last == 0 ? '\0' : token[last - 1];
         sentenceStart = !initial && (end == '.' || end == '!' || end == '?' || end == ':');
     };
     size_t tokenStart = std::string_view::npos;

@@ -95,7 +95,10 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
     if (recent == hash) return;
     recent = hash;
     if (!FSeen.Insert(hash)) return;
-    FWords.Insert(FoldedHashOf(Identifier));
+    // The identifier as a whole only when it could be a word: a word that is judged holds no
+    // digit, underscore or other ASCII mark but the apostrophe ("m_name", "utf8" are parts
+    // only). Most identifiers of C code hold one, and each insert costs a cache miss.
+    bool wordLike = true;
     // Parts: runs of letters, cut before an upper-case letter that follows a lower-case one
     // and before the last capital of a run of capitals followed by lower case (HTTPServer).
     size_t start = 0;
@@ -107,6 +110,7 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
     for (size_t i = 0; i < Identifier.size(); ++i) {
         const char c = Identifier[i];
         if (!IsLower(c) && !IsUpper(c) && static_cast<unsigned char>(c) < 0x80) {
+            wordLike = wordLike && c == '\'';
             flush(i);
             start = i + 1;
             continue;
@@ -118,6 +122,7 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
             flush(i);
     }
     flush(Identifier.size());
+    if (wordLike) FWords.Insert(FoldedHashOf(Identifier));
 }
 
 bool TVocabulary::Contains(std::string_view Word) const {

@@ -20,7 +20,8 @@ class TSpellChecker;
 class TVocabulary {
 public:
     // Adds the identifier and its letter words (split at underscores, digits and case
-    // changes) of three letters or more. Holds each distinct word once, case-folded.
+    // changes) of three letters or more. Holds each distinct word once, case-folded; the
+    // identifier itself only when it could be a word (no digit, underscore or other mark).
     void AddIdentifier(std::string_view Identifier);
     bool Contains(std::string_view Word) const;
     void Clear();

@@ -27,9 +27,10 @@ TEST(VocabularyTest, IdentifiersAndTheirWords) {
         vocabulary.AddIdentifier(id);
     vocabulary.AddIdentifier("nelems"); // held once
     for (const char* word : {"nelems", "NELEMS", "httpserverconfig", "Server", "Config", "HTTP",
-                             "retry", "Cnt", "m_retryCnt", "kMaxValue", "Max"})
+                             "retry", "Cnt", "kMaxValue", "Max"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
-    for (const char* word : {"nelem", "ServerConfig", "m", "ax"})
+    // An identifier with an underscore or a digit is held by its parts only: no word is so.
+    for (const char* word : {"nelem", "ServerConfig", "m", "ax", "m_retryCnt"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;
 }
 
