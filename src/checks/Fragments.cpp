@@ -388,44 +388,53 @@ void BlankFragments(std::string& Text) {
             continue;
         }
         size_t end = pos;
-        while (end < Text.size() && !IsBlank(Text[end]))
+        // Most tokens are letters alone, a word: none of the marks of directives, flags,
+        // paths, dates, calls or references can be in them, and those tests are skipped.
+        bool letters = true;
+        while (end < Text.size() && !IsBlank(Text[end])) {
+            letters = letters && IsAsciiLetter(Text[end]);
             ++end;
+        }
         const std::string_view token = std::string_view(Text).substr(pos, end - pos);
         const bool directive =
-            IsNameCommand(token) ||
-            std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
-                        [&](std::string_view d) { return SameTextAscii(token, d); });
+            !letters && (IsNameCommand(token) ||
+                         std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
+                                     [&](std::string_view d) { return SameTextAscii(token, d); }));
         // Asked before the token is blanked (a date is also a path).
-        const bool historyDate = lineStart && IsHistoryDate(token);
-        lineStart = lineStart && IsCommentDecoration(token);
-        const std::string_view nextToken = NextToken(Text, end);
+        const bool historyDate = lineStart && !letters && IsHistoryDate(token);
+        lineStart = lineStart && !letters && IsCommentDecoration(token);
+        // The text after the token is not changed below: the next token is read when needed.
+        const size_t tokenEnd = end;
+        const auto nextToken = [&Text, tokenEnd] { return NextToken(Text, tokenEnd); };
         if (StartsWithTextAscii(token, "NOLINT")) {
             // The rule list of a lint directive may hold blanks after its commas.
             const size_t open = Text.find('(', pos);
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || IsFlag(token) || IsDotName(token) ||
+        } else if (blankNext || directive || (!letters && (IsFlag(token) || IsDotName(token))) ||
                    IsLetterOrdinal(token) ||
                    (IsLowerCaseName(token) &&
-                    (IsCompactDate(nextToken) || IsAssemblyOperand(nextToken))) ||
-                   (HasSlash(token) &&
+                    (IsCompactDate(nextToken()) || IsAssemblyOperand(nextToken()))) ||
+                   (!letters && HasSlash(token) &&
                     (IsPath(token) ||
                      std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
                          std::string_view::npos))) {
             // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
-        } else {
+        } else if (!letters) {
             BlankCalls(Text, pos, end);
             BlankEntities(Text, pos, end);
         }
         // A name in brackets or before a colon after a note's marker: "TODO (xji)", "XXX
         // chrisk: ...".
-        const size_t next = SkipSpaces(Text, end);
+        const bool note = token == "TODO" || token == "FIXME" || token == "XXX";
+        const size_t next = note ? SkipSpaces(Text, end) : std::string_view::npos;
+        const std::string_view noted = note ? nextToken() : std::string_view();
         const bool noteAuthor =
-            (token == "TODO" || token == "FIXME" || token == "XXX") && next < Text.size() &&
-            (Text[next] == '(' || (nextToken.size() >= 2 && nextToken.back() == ':' &&
-                                   IsLowerCaseName(nextToken.substr(0, nextToken.size() - 1))));
+            note && next < Text.size() &&
+            (Text[next] == '(' || (noted.size() >= 2 && noted.back() == ':' &&
+                                   IsLowerCaseName(noted.substr(0, noted.size() - 1))));
         blankNext = directive || historyDate || noteAuthor;
         pos = end;
     }
