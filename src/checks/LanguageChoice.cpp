@@ -125,12 +125,16 @@ template <class F> void ForEachCodePoint(std::string_view text, F&& visit) {
 
 // How many of the letters occur in text.
 int CountLetters(std::string_view text, std::string_view letters) {
+    // A letter beyond ASCII is not searched for in a text of ASCII alone, as most texts of
+    // code are.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     int found = 0;
     ForEachCodePoint(letters, [&](std::int32_t letter) {
         utf8proc_uint8_t buffer[4];
         const utf8proc_ssize_t n = utf8proc_encode_char(letter, buffer);
         const std::string_view encoded(reinterpret_cast<char*>(buffer), static_cast<size_t>(n));
-        if (n > 0 && text.find(encoded) != std::string_view::npos) ++found;
+        if (n > 0 && (n == 1 || !ascii) && text.find(encoded) != std::string_view::npos) ++found;
     });
     return found;
 }
