@@ -113,6 +113,14 @@ bool IsHistoryDate(std::string_view token) {
     return digits >= 4 && groups >= 2;
 }
 
+// A time picture's AM/PM marker in the token, ASCII case aside: "h:nam/pm".
+bool HasAmPmMarker(std::string_view token) {
+    for (size_t i = 0; i + 5 <= token.size(); ++i) {
+        if (StartsWithTextAscii(token.substr(i), "am/pm")) return true;
+    }
+    return false;
+}
+
 // A path: a slash before a name at its start ("/dev/null", "./run", "~/bin") or two inner
 // slashes ("usr/local/include"); one inner slash is prose ("and/or").
 bool IsPath(std::string_view token) {
@@ -204,30 +212,36 @@ size_t SkipSpaces(std::string_view text, size_t from) {
     return from < text.size() ? from : std::string_view::npos;
 }
 
-// The first characters of the name line markers, one bit per marker.
-constexpr std::array<std::uint16_t, 256> MarkerFirstBytes() {
+// The first and the second bytes of the name line markers in lower case, one bit per
+// marker: a place where both tables agree on a marker is compared with it.
+constexpr std::array<std::uint16_t, 256> MarkerBytes(size_t index) {
     std::array<std::uint16_t, 256> bits{};
     for (size_t i = 0; i < NameLineMarkers.size(); ++i)
-        bits[static_cast<unsigned char>(NameLineMarkers[i][0])] |=
+        bits[static_cast<unsigned char>(NameLineMarkers[i][index])] |=
             static_cast<std::uint16_t>(1 << i);
     return bits;
 }
-constexpr std::array<std::uint16_t, 256> MarkerStarts = MarkerFirstBytes();
+constexpr std::array<std::uint16_t, 256> MarkerFirstBytes = MarkerBytes(0);
+constexpr std::array<std::uint16_t, 256> MarkerSecondBytes = MarkerBytes(1);
 
-// Where the names of a name line start: the first name line marker or copyright line, found
-// in one pass over the text instead of one search per marker. npos when none.
-size_t NameLineStart(std::string_view text, std::string_view lower) {
+// Where the names of a name line start: the first name line marker or copyright line (ASCII
+// case aside), found in one pass over the text instead of one search per marker. npos when
+// none.
+size_t NameLineStart(std::string_view text) {
     bool copyrightSeen = false; // only the first "copyright" may open a copyright line
-    for (size_t i = 0; i < lower.size(); ++i) {
-        std::uint16_t bits = MarkerStarts[static_cast<unsigned char>(lower[i])];
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        std::uint16_t bits = MarkerFirstBytes[static_cast<unsigned char>(AsciiLower(text[i]))];
         if (bits == 0) continue;
-        const std::string_view rest = lower.substr(i);
-        if (!copyrightSeen && rest.starts_with("copyright")) {
+        bits &= MarkerSecondBytes[static_cast<unsigned char>(AsciiLower(text[i + 1]))];
+        if (bits == 0) continue;
+        const std::string_view rest = text.substr(i);
+        // "copyright" and the "contributor" markers share their first two bytes.
+        if (!copyrightSeen && StartsWithTextAscii(rest, "copyright")) {
             copyrightSeen = true;
             if (OpensCopyrightLine(text, i)) return i;
         }
         for (size_t marker = 0; bits != 0; ++marker, bits >>= 1) {
-            if ((bits & 1) != 0 && rest.starts_with(NameLineMarkers[marker])) return i;
+            if ((bits & 1) != 0 && StartsWithTextAscii(rest, NameLineMarkers[marker])) return i;
         }
     }
     return std::string_view::npos;
@@ -373,11 +387,7 @@ bool IsPlaceholderRun(std::string_view Word) {
 }
 
 void BlankFragments(std::string& Text) {
-    // One buffer for the lower-case copy of every text, not an allocation each.
-    thread_local std::string lower;
-    lower.assign(Text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    const size_t cut = NameLineStart(Text, lower);
+    const size_t cut = NameLineStart(Text);
     if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
     bool blankNext = false;
     bool lineStart = true; // no token but decoration yet on this line
@@ -416,10 +426,7 @@ void BlankFragments(std::string& Text) {
                    IsLetterOrdinal(token) ||
                    (IsLowerCaseName(token) &&
                     (IsCompactDate(nextToken()) || IsAssemblyOperand(nextToken()))) ||
-                   (!letters && HasSlash(token) &&
-                    (IsPath(token) ||
-                     std::string_view(lower).substr(pos, end - pos).find("am/pm") !=
-                         std::string_view::npos))) {
+                   (!letters && HasSlash(token) && (IsPath(token) || HasAmPmMarker(token)))) {
             // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
         } else if (!letters) {

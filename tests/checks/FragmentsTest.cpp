@@ -51,6 +51,7 @@ TEST(FragmentsTest, BlankedFragments) {
         {"absolute and deep paths", "see /usr/include and usr/local/lib nwo", "see and nwo"},
         {"one inner slash is prose", "defined/decalred", "defined/decalred"},
         {"time picture with its marker", "at h:nam/pm sharp", "at sharp"},
+        {"time picture with its marker in capitals", "at h:nAM/PM sharp", "at sharp"},
         {"editor mode line", "end of file vim: sw=2 noet ts=8", "end of file"},
         {"names after documentation commands",
          "@param[in] nelem count, \\tparam Tx type, @c rlen or @defgroup mathsf nwo",
