@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
-#include <unordered_set>
+#include <unordered_map>
 #include <utf8proc.h>
 #include <vector>
 
@@ -121,6 +121,24 @@ template <class F> void ForEachCodePoint(std::string_view text, F&& visit) {
         p += n;
         left -= n;
     }
+}
+
+// How often each language lists a word, by word: its function words, or its elided words.
+using TListings =
+    std::unordered_map<std::string_view, std::array<std::uint8_t, std::size(LatinLanguages)>>;
+
+const TListings& FunctionWordListings(bool elided) {
+    static const auto build = [](bool ofElided) {
+        TListings listings;
+        for (size_t i = 0; i < std::size(LatinLanguages); ++i) {
+            for (std::string_view word :
+                 ofElided ? LatinLanguages[i].Elided : LatinLanguages[i].Words)
+                ++listings[word][i];
+        }
+        return listings;
+    };
+    static const TListings words = build(false), elidedWords = build(true);
+    return elided ? elidedWords : words;
 }
 
 // How many of the letters occur in text.
@@ -293,21 +311,30 @@ TLatinGuess ScoreLatinLanguages(std::string_view text) {
     }
 
     // Each distinct function word or elided word counts two points, each distinct typical
-    // letter one. Sets, as a whole file judged for its code page has many words.
-    const std::unordered_set<std::string_view> wordSet(words.begin(), words.end());
-    const std::unordered_set<std::string_view> elidedSet(elided.begin(), elided.end());
+    // letter one. The text's few distinct words are looked up in the lists, not every listed
+    // word in the text.
+    std::array<int, std::size(LatinLanguages)> functionWords{};
+    const auto count = [&functionWords](std::vector<std::string_view>& found,
+                                        const TListings& listings) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (std::string_view word : found) {
+            const auto it = listings.find(word);
+            if (it == listings.end()) continue;
+            for (size_t i = 0; i < functionWords.size(); ++i)
+                functionWords[i] += it->second[i];
+        }
+    };
+    count(words, FunctionWordListings(false));
+    count(elided, FunctionWordListings(true));
     TLatinGuess best;
     std::uint32_t shown = 0;
     for (const TLatinEvidence& language : LatinLanguages) {
         const int letters = CountLetters(folded, language.Letters);
-        int functionWords = 0;
-        for (std::string_view word : language.Words)
-            functionWords += wordSet.count(word) ? 1 : 0;
-        for (std::string_view word : language.Elided)
-            functionWords += elidedSet.count(word) ? 1 : 0;
-        const int score = letters + 2 * functionWords;
+        const int score = letters + 2 * functionWords[&language - LatinLanguages];
         if (score > 0) shown |= 1u << (&language - LatinLanguages);
-        if (score > best.Score) best = {&language.Info, score, letters + functionWords};
+        if (score > best.Score)
+            best = {&language.Info, score, letters + functionWords[&language - LatinLanguages]};
     }
     best.Languages = shown;
     return best;
