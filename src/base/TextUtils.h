@@ -14,6 +14,10 @@ constexpr char AsciiLower(char c) {
 constexpr char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
+// The blanks that separate the tokens of a line of text: space, tab and line ends.
+constexpr bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Lowers A-Z only; every other byte is kept.
 std::string AsciiLowerCase(std::string_view s);

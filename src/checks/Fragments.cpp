@@ -12,9 +12,6 @@ namespace orvane {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -66,7 +63,7 @@ size_t BracketEnd(std::string_view text, size_t open) {
 }
 
 bool HasBlank(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), IsBlank);
+    return std::any_of(text.begin(), text.end(), IsAsciiBlank);
 }
 
 // A quote or an opening bracket before a token's name.
@@ -197,7 +194,7 @@ bool IsAssemblyOperand(std::string_view token) {
 // name follows. "the above copyright notice" is prose.
 bool OpensCopyrightLine(std::string_view text, size_t at) {
     size_t next = at + 9;
-    while (next < text.size() && IsBlank(text[next]))
+    while (next < text.size() && IsAsciiBlank(text[next]))
         ++next;
     const std::string_view rest = text.substr(next);
     return !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') ||
@@ -250,9 +247,9 @@ size_t NameLineStart(std::string_view text) {
 // The token that starts after the blanks at text[from], on the same line; empty when none.
 std::string_view NextToken(std::string_view text, size_t from) {
     const size_t start = SkipSpaces(text, from);
-    if (start == std::string_view::npos || IsBlank(text[start])) return {};
+    if (start == std::string_view::npos || IsAsciiBlank(text[start])) return {};
     size_t end = start;
-    while (end < text.size() && !IsBlank(text[end]))
+    while (end < text.size() && !IsAsciiBlank(text[end]))
         ++end;
     return text.substr(start, end - start);
 }
@@ -392,7 +389,7 @@ void BlankFragments(std::string& Text) {
     bool blankNext = false;
     bool lineStart = true; // no token but decoration yet on this line
     for (size_t pos = 0; pos < Text.size();) {
-        if (IsBlank(Text[pos])) {
+        if (IsAsciiBlank(Text[pos])) {
             lineStart = lineStart || Text[pos] == '\n';
             ++pos;
             continue;
@@ -401,7 +398,7 @@ void BlankFragments(std::string& Text) {
         // Most tokens are letters alone, a word: none of the marks of directives, flags,
         // paths, dates, calls or references can be in them, and those tests are skipped.
         bool letters = true;
-        while (end < Text.size() && !IsBlank(Text[end])) {
+        while (end < Text.size() && !IsAsciiBlank(Text[end])) {
             letters = letters && IsAsciiLetter(Text[end]);
             ++end;
         }

@@ -3,6 +3,7 @@
 #include "checks/LanguageChoice.h"
 
 #include "base/Paths.h"
+#include "base/TextUtils.h"
 #include "checks/DictionaryList.h"
 #include "checks/SpellCheck.h"
 
@@ -284,16 +285,14 @@ TLatinGuess ScoreLatinLanguages(std::string_view text) {
     // Function words count only as words of prose: a whole token between blanks but for the
     // punctuation around it. Joined to others ("guidelines-pro-type") it is code.
     std::vector<std::string_view> words;
-    // Blanks are compared one by one: find_first_of would search its set for every character.
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     constexpr std::string_view punctuation = "\"'()[]{}<>,.;:!?";
     for (size_t at = 0; at < folded.size();) {
-        if (isBlank(folded[at])) {
+        if (IsAsciiBlank(folded[at])) {
             ++at;
             continue;
         }
         size_t end = at;
-        while (end < folded.size() && !isBlank(folded[end]))
+        while (end < folded.size() && !IsAsciiBlank(folded[end]))
             ++end;
         std::string_view token = std::string_view(folded).substr(at, end - at);
         const size_t first = token.find_first_not_of(punctuation);

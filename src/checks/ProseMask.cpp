@@ -1,6 +1,8 @@
 // Masking of code tokens in comment lines.
 #include "checks/ProseMask.h"
 
+#include "base/TextUtils.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,9 +10,6 @@ namespace orvane {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 bool IsIdentifierChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -99,12 +98,12 @@ std::string MaskCodeInComment(std::string_view Text) {
     int codeTokens = 0, proseTokens = 0;
     size_t previous = 0, previousEnd = 0; // the last token that was not blanked
     for (size_t pos = 0; pos < masked.size();) {
-        if (IsBlank(masked[pos])) {
+        if (IsAsciiBlank(masked[pos])) {
             ++pos;
             continue;
         }
         size_t end = pos;
-        while (end < masked.size() && !IsBlank(masked[end]))
+        while (end < masked.size() && !IsAsciiBlank(masked[end]))
             ++end;
         const std::string_view token = std::string_view(masked).substr(pos, end - pos);
         // After an include directive the rest of the line is its path.
