@@ -15,6 +15,11 @@ find src tests bench fuzz -path tests/data -prune -o \( -name '*.cpp' -o -name '
   xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
+# A compiler cache shared by every checkout of this machine: paths below the checkout are
+# hashed relative to it, so a second clone reuses the first one's objects.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD"
+fi
 cmake --preset ci
 cmake --build build/ci -j "$jobs"
 ctest --preset ci -j "$jobs"

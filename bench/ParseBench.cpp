@@ -1,8 +1,8 @@
 // Throughput of parsing the corpus's text form files and running the TabOrder and access-key
 // analyses on them, in bytes of form text per second.
 #include "base/TextUtils.h"
-#include "checks/AccessKeys.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 
 #include <benchmark/benchmark.h>

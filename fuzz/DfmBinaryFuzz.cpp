@@ -2,7 +2,7 @@
 // of the time, so the fuzzer spends its effort on the stream) and the TabOrder analysis of
 // what it reads.
 #include "base/Encoding.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmBinary.h"
 
 #include <cstddef>

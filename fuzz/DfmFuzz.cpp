@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the binary-stream test, the form parser, the TabOrder analysis in
 // both reading modes and the access-key analysis, checking that every reported line lies
 // inside the text.
-#include "checks/AccessKeys.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the source scanner under every option combination (with the
 // identifier harvest into a vocabulary), to the blanking helpers and to the code masking,
 // checking that reports stay inside the text's line range and offsets stay in place.
-#include "checks/Fragments.h"
-#include "checks/ProseMask.h"
-#include "checks/SourceText.h"
-#include "checks/Vocabulary.h"
+#include "checks/spelling/Fragments.h"
+#include "checks/spelling/ProseMask.h"
+#include "checks/spelling/SourceText.h"
+#include "checks/spelling/Vocabulary.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // Fuzzes the spell checker's text walk and word rules (plain and code-aware), with a tiny
 // dictionary in its own encoding and with none, the vocabulary's typo test, the known word
 // forms, and the encoding conversion both ways.
-#include "checks/HunspellApi.h"
-#include "checks/SpellCheck.h"
-#include "checks/Vocabulary.h"
-#include "checks/WordForms.h"
+#include "checks/spelling/HunspellApi.h"
+#include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/Vocabulary.h"
+#include "checks/spelling/WordForms.h"
 
 #include <cstdint>
 #include <cstdlib>

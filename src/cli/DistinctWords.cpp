@@ -1,7 +1,7 @@
 // The distinct-word list of the command-line checker.
 #include "cli/DistinctWords.h"
 
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "cli/ReportWriters.h"
 #include "engine/FindingText.h"
 

@@ -1,7 +1,7 @@
 // The hiding rules of the findings pages and orvane-cli.
 #include "engine/HidingRules.h"
 
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "settings/Settings.h"
 
 namespace orvane {

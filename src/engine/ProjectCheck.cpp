@@ -4,9 +4,9 @@
 
 #include "base/Paths.h"
 #include "base/TextUtils.h"
-#include "checks/AccessKeys.h"
-#include "checks/SpellCheck.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/AccessKeys.h"
+#include "checks/spelling/SpellCheck.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 #include "engine/FormResolver.h"
 #include "engine/SpellingRun.h"

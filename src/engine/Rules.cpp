@@ -1,10 +1,10 @@
 // The rule table.
 #include "engine/Rules.h"
 
-#include "checks/AccessKeys.h"
-#include "checks/LanguageChoice.h"
-#include "checks/SpellCheck.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/AccessKeys.h"
+#include "checks/spelling/LanguageChoice.h"
+#include "checks/spelling/SpellCheck.h"
+#include "checks/forms/TabOrder.h"
 #include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"

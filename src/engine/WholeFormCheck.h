@@ -3,8 +3,8 @@
 // of an object that lives there.
 #pragma once
 
-#include "checks/AccessKeys.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
 #include "engine/FormResolver.h"
 #include "findings/Findings.h"
 

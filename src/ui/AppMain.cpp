@@ -4,7 +4,7 @@
 #include "FormLog.h"
 #include "FormSettings.h"
 #include "Main.h"
-#include "checks/HunspellApi.h"
+#include "checks/spelling/HunspellApi.h"
 #include "settings/Settings.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
-#include "checks/AccessKeys.h"
+#include "checks/forms/AccessKeys.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 

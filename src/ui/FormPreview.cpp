@@ -2,8 +2,8 @@
 #include "FormPreview.h"
 
 #include "QtText.h"
-#include "checks/FocusClasses.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/FocusClasses.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 
 #include <QApplication>

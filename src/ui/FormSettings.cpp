@@ -3,8 +3,8 @@
 
 #include "QtText.h"
 #include "base/TextUtils.h"
-#include "checks/LanguageChoice.h"
-#include "checks/SpellCheck.h"
+#include "checks/spelling/LanguageChoice.h"
+#include "checks/spelling/SpellCheck.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "FindingsModel.h"
 #include "QtText.h"
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
 

@@ -3,7 +3,7 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 

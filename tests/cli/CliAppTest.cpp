@@ -3,7 +3,7 @@
 // on the bundled sample project.
 #include "cli/CliApp.h"
 
-#include "checks/HunspellApi.h"
+#include "checks/spelling/HunspellApi.h"
 
 #include <cstdio>
 #include <filesystem>

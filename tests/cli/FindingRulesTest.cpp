@@ -1,7 +1,7 @@
 // The fingerprints that baselines and SARIF use.
 #include "cli/FindingRules.h"
 
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/ProjectCheck.h"
 
 #include <gtest/gtest.h>

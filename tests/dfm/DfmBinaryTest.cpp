@@ -6,7 +6,7 @@
 #include "base/Encoding.h"
 #include "base/FileIO.h"
 #include "base/TextUtils.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmTextWriter.h"
 #include "support/Corpus.h"

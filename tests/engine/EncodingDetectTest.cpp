@@ -4,7 +4,7 @@
 #include "base/EncodingDetect.h"
 
 #include "base/Encoding.h"
-#include "checks/DecodingScore.h"
+#include "checks/spelling/DecodingScore.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/TextFile.h"
 

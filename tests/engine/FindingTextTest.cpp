@@ -2,7 +2,7 @@
 #include "engine/FindingText.h"
 
 #include "base/Paths.h"
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "engine/ProjectCheck.h"
 
 #include <filesystem>

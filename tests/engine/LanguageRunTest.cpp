@@ -2,7 +2,7 @@
 // per file and language instead of a finding per word, a dictionary found for the language
 // checks it, English misspellings next to such text stay reported, and the details of
 // findings in a converted file name its code page.
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"

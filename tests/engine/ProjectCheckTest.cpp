@@ -2,7 +2,7 @@
 // per-file problems turned into findings.
 #include "engine/ProjectCheck.h"
 
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
 #include "settings/Settings.h"

@@ -2,7 +2,7 @@
 // the findings with their words and details, suggestions and the ignore list.
 #include "engine/SpellingRun.h"
 
-#include "checks/SpellCheck.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"

@@ -3,7 +3,7 @@
 // parsed container or an access-key finding's controls.
 #include "FormPreview.h"
 
-#include "checks/TabOrder.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
 
 #include <QCheckBox>

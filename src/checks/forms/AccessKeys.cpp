@@ -1,0 +1,639 @@
+// Access-key and shortcut analysis: the walk that sorts a form's objects into controls, menu
+// items and actions, the window, label, menu and shortcut tests, and the details that list
+// a scope's keys with the letters still free.
+#include "checks/forms/AccessKeys.h"
+
+#include "base/TextUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <utf8proc.h>
+#include <vector>
+
+namespace orvane {
+
+const TRule RuleAccessKeyDuplicate{
+    "ORV4001",
+    "AccessKeyDuplicate",
+    fcAccessKeys,
+    fsWarning,
+    "Two controls that can be on screen together share an access key.",
+    "Give every control of a window its own access key (Alt+letter). The Windows guidelines ask "
+    "for access keys that are unique within a window; with a shared key Alt+letter reaches only "
+    "one of the controls, so the others cannot be operated from the keyboard as WCAG 2.2 success "
+    "criterion 2.1.1 Keyboard requires. Controls on different sheets of one page control may "
+    "share a key. The details list the window's captions and the letters still free."};
+const TRule RuleAccessKeyDead{
+    "ORV4002",
+    "AccessKeyDead",
+    fcAccessKeys,
+    fsWarning,
+    "A label shows an access key but has no FocusControl.",
+    "Set FocusControl to the control the label names, so that Alt+letter moves the focus there "
+    "(WCAG 2.2 success criterion 2.1.1 Keyboard), or remove the & from the caption."};
+const TRule RuleMenuAccessKeyDuplicate{
+    "ORV4003",
+    "MenuAccessKeyDuplicate",
+    fcAccessKeys,
+    fsWarning,
+    "Two items of one menu level share an access key.",
+    "Give every item of a menu level its own access key. The Windows guidelines ask for access "
+    "keys that are unique within a menu level; with a shared key the letter only moves between "
+    "the items instead of choosing one (WCAG 2.2 success criterion 2.1.1 Keyboard). Items of "
+    "different sub-menus may share a key. The details list the level's items and the letters "
+    "still free."};
+const TRule RuleShortcutDuplicate{
+    "ORV4004",
+    "ShortcutDuplicate",
+    fcAccessKeys,
+    fsWarning,
+    "Two commands of a form share a shortcut.",
+    "Give each command of the form its own ShortCut: a shared one runs only the first command "
+    "that claims it. A menu item linked to the action that holds the shortcut is the same "
+    "command and may repeat it, and so may commands of the same caption (one per panel, a "
+    "popup menu's item beside the main menu's)."};
+
+namespace {
+
+// Above this many sets of controls per key the rest are not reported: every combination of
+// sheets of side-by-side page controls is a set of its own, and forged forms could make
+// their number explode.
+constexpr size_t kMaxSetsPerKey = 32;
+
+bool EndsWithTextAscii(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && SameTextAscii(s.substr(s.size() - suffix.size()), suffix);
+}
+
+bool ContainsTextAscii(std::string_view s, std::string_view part) {
+    return std::search(s.begin(), s.end(), part.begin(), part.end(),
+                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != s.end();
+}
+
+// Menu items of every menu library (TMenuItem, toolbar menus) have class names ending so.
+bool IsMenuItem(const TDfmObject& obj) {
+    return EndsWithTextAscii(obj.ClassName, "Item");
+}
+
+bool IsAction(const TDfmObject& obj) {
+    return obj.Parent != nullptr && (ContainsTextAscii(obj.Parent->ClassName, "ActionList") ||
+                                     ContainsTextAscii(obj.Parent->ClassName, "ActionManager"));
+}
+
+// Containers that show one of their children at a time.
+bool IsPageContainer(const TDfmObject& obj) {
+    return EndsWithTextAscii(obj.ClassName, "PageControl") ||
+           EndsWithTextAscii(obj.ClassName, "Notebook");
+}
+
+bool IsLabel(const TDfmObject& obj) {
+    return EndsWithTextAscii(obj.ClassName, "Label") ||
+           EndsWithTextAscii(obj.ClassName, "StaticText");
+}
+
+bool IsBlank(utf8proc_int32_t cp) {
+    const utf8proc_category_t category = utf8proc_category(cp);
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP || category == UTF8PROC_CATEGORY_CC;
+}
+
+bool IsLetterOrDigit(utf8proc_int32_t cp) {
+    const utf8proc_category_t category = utf8proc_category(cp);
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+           category == UTF8PROC_CATEGORY_ND;
+}
+
+std::string KeyText(char32_t key) {
+    utf8proc_uint8_t buffer[4];
+    const auto cp = utf8proc_toupper(static_cast<utf8proc_int32_t>(key));
+    const utf8proc_ssize_t n = utf8proc_encode_char(cp, buffer);
+    return std::string(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+}
+
+const TDfmProp* StringProp(const TDfmObject& obj, const std::string& name) {
+    const TDfmProp* prop = obj.FindProp(name);
+    return prop != nullptr && prop->ValueKind == vkString ? prop : nullptr;
+}
+
+// A menu line: it runs nothing, so its key and shortcut are nobody's.
+bool IsSeparator(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    return caption != nullptr && TrimBlanks(caption->Value) == "-";
+}
+
+// What a command's caption says, for telling one command offered in two places from two
+// commands: without its key marker and closing ellipsis, lower-cased; empty without caption.
+std::string CommandText(const TDfmObject& obj) {
+    const TDfmProp* caption = StringProp(obj, "Caption");
+    if (caption == nullptr) return {};
+    std::string_view text = TrimBlanks(caption->Value);
+    for (std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
+        if (text.ends_with(ellipsis))
+            text = TrimBlanks(text.substr(0, text.size() - ellipsis.size()));
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size()) break; // "&&" keeps one
+        plain += text[i];
+    }
+    auto* lowered =
+        utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(plain.c_str()));
+    if (lowered == nullptr) return plain;
+    std::string folded(reinterpret_cast<const char*>(lowered));
+    std::free(lowered);
+    return folded;
+}
+
+// An object that shows a caption, with the key the caption gives it.
+struct TKeyed {
+    const TDfmObject* Obj;
+    const std::string* Caption;
+    char32_t Key;
+    std::int32_t Scope; // window tests: where the object can be seen (see TScope)
+};
+
+// The caption a control shows, its own or the label of a labelled edit; null when none.
+const TDfmProp* ControlCaption(const TDfmObject& obj, char32_t& key) {
+    static const std::pair<std::string, std::string> names[] = {
+        {"Caption", "ShowAccelChar"}, {"EditLabel.Caption", "EditLabel.ShowAccelChar"}};
+    for (const auto& [caption, showAccelChar] : names) {
+        const TDfmProp* prop = StringProp(obj, caption);
+        if (prop == nullptr) continue;
+        key = obj.GetBoolProp(showAccelChar, true) ? AccessKeyOf(prop->Value) : 0;
+        return prop;
+    }
+    return nullptr;
+}
+
+// Letters a caption offers as access keys, best first: its first letter, the first letters
+// of its other words, then the rest; narrow letters and letters with descenders go last,
+// as they are hard to see underlined.
+std::vector<char32_t> CandidateKeys(std::string_view caption) {
+    struct TCandidate {
+        bool Avoided;
+        int Rank;
+        size_t Position;
+        char32_t Key;
+    };
+    std::vector<TCandidate> candidates;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(caption.data());
+    bool wordStart = true;
+    for (size_t i = 0; i < caption.size();) {
+        utf8proc_int32_t cp = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(bytes + i, caption.size() - i, &cp);
+        if (n <= 0) {
+            ++i;
+            continue;
+        }
+        i += static_cast<size_t>(n);
+        if (cp == '&') continue; // markers do not split words
+        if (!IsLetterOrDigit(cp)) {
+            wordStart = true;
+            continue;
+        }
+        const auto key = static_cast<char32_t>(utf8proc_tolower(cp));
+        const int rank = candidates.empty() ? 0 : (wordStart ? 1 : 2);
+        wordStart = false;
+        const auto known = std::find_if(candidates.begin(), candidates.end(),
+                                        [key](const TCandidate& c) { return c.Key == key; });
+        if (known != candidates.end()) {
+            known->Rank = std::min(known->Rank, rank);
+            continue;
+        }
+        const bool avoided = std::u32string_view(U"iljgpqy").find(key) != std::u32string::npos;
+        candidates.push_back({avoided, rank, candidates.size(), key});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
+        return std::tie(a.Avoided, a.Rank, a.Position) < std::tie(b.Avoided, b.Rank, b.Position);
+    });
+    std::vector<char32_t> keys;
+    for (const TCandidate& c : candidates)
+        keys.push_back(c.Key);
+    return keys;
+}
+
+// A caption on one line of the details: line breaks as spaces, long texts cut.
+std::string DetailsCaption(std::string_view caption) {
+    constexpr size_t kMaxCodePoints = 60;
+    std::string text;
+    size_t codePoints = 0;
+    for (char c : caption) {
+        const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (lead && ++codePoints > kMaxCodePoints) return text + "...";
+        text += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return text;
+}
+
+// "Keys of this scope" with every caption and its key, then for each clashing object but the
+// first the letters of its caption that no object of the scope uses.
+std::string KeyDetails(const char* heading, const std::vector<const TKeyed*>& scope,
+                       const std::vector<const TKeyed*>& clashing, const std::string& keyPrefix) {
+    std::string details = std::string(heading) + ":\n";
+    std::vector<char32_t> used;
+    for (const TKeyed* item : scope) {
+        details += "  " + item->Obj->Name + ": " + DetailsCaption(*item->Caption);
+        details += item->Key != 0 ? " (" + keyPrefix + KeyText(item->Key) + ")\n" : " (no key)\n";
+        used.push_back(item->Key);
+    }
+    details += "Free letters:\n";
+    for (size_t i = 1; i < clashing.size(); ++i) {
+        std::string letters;
+        for (char32_t key : CandidateKeys(*clashing[i]->Caption))
+            if (std::find(used.begin(), used.end(), key) == used.end())
+                letters += (letters.empty() ? "" : ", ") + KeyText(key);
+        details +=
+            "  " + clashing[i]->Obj->Name + ": " + (letters.empty() ? "none" : letters) + "\n";
+    }
+    return details;
+}
+
+std::string JoinNames(const std::vector<const TKeyed*>& items) {
+    std::string names;
+    for (const TKeyed* item : items)
+        names += (names.empty() ? "" : ", ") + item->Obj->Name;
+    return names;
+}
+
+// Groups the keyed items by key: the groups of two or more, in the order of their first item.
+std::vector<std::vector<size_t>> SharedKeys(const std::vector<TKeyed>& items) {
+    std::vector<std::vector<size_t>> groups;
+    std::unordered_map<char32_t, size_t> groupOf;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].Key == 0) continue;
+        const auto [it, added] = groupOf.try_emplace(items[i].Key, groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(i);
+    }
+    std::erase_if(groups, [](const std::vector<size_t>& group) { return group.size() < 2; });
+    return groups;
+}
+
+// Where a control can be seen: the whole window (scope 0) or one view inside its parent
+// scope: a sheet of a page container, or one of the controls stacked at one spot. Views
+// with the same Group are never seen together. Parents have lower numbers than their views.
+struct TScope {
+    std::int32_t Parent;
+    std::int32_t Depth;
+    const TDfmObject* Group; // the page container, or the first control stacked at the spot
+};
+
+// Sibling controls placed at the same Left and Top cover each other, so a program shows one
+// of them at a time. Per child: the first child at its spot when the spot holds more than
+// one, else null.
+std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent) {
+    std::vector<const TDfmObject*> first(parent.Children.size(), nullptr);
+    if (parent.Children.size() < 2) return first;
+    std::vector<std::tuple<std::int32_t, std::int32_t, size_t>> spots; // left, top, child
+    for (size_t i = 0; i < parent.Children.size(); ++i) {
+        const TDfmObject& child = *parent.Children[i];
+        if (child.IsCollectionItem || !child.FindProp("Left") || !child.FindProp("Top")) continue;
+        spots.emplace_back(child.GetIntProp("Left", 0), child.GetIntProp("Top", 0), i);
+    }
+    std::sort(spots.begin(), spots.end());
+    for (size_t i = 0; i < spots.size();) {
+        size_t j = i + 1;
+        while (j < spots.size() && std::get<0>(spots[j]) == std::get<0>(spots[i]) &&
+               std::get<1>(spots[j]) == std::get<1>(spots[i]))
+            ++j;
+        if (j - i > 1)
+            for (size_t k = i; k < j; ++k)
+                first[std::get<2>(spots[k])] = parent.Children[std::get<2>(spots[i])].get();
+        i = j;
+    }
+    return first;
+}
+
+// The popup menu an object belongs to, or null. A popup's shortcuts work only while the
+// control that shows it has the focus, so two popups never compete for a key.
+const TDfmObject* PopupOf(const TDfmObject& obj) {
+    for (const TDfmObject* up = obj.Parent; up != nullptr; up = up->Parent)
+        if (EndsWithTextAscii(up->ClassName, "PopupMenu")) return up;
+    return nullptr;
+}
+
+struct TShortcutUse {
+    const TDfmObject* Obj;
+    std::int32_t Value;
+    bool IsAction;
+};
+
+// The tests over one form: its objects are sorted once, then each test reads the lists.
+class TFormCheck {
+public:
+    TFormCheck(const TDfmObject& form, const std::string& fileName,
+               const TAccessKeyOptions& options, TFindingList& findings,
+               std::vector<const TDfmObject*>* reported)
+        : FFileName(fileName), FContext(form.Name + ": " + form.ClassName), FOptions(options),
+          FFindings(findings), FReported(reported) {
+        Walk(form);
+        if (FOptions.CheckDuplicates) CheckWindow();
+        if (FOptions.CheckShortcuts) CheckShortcuts();
+    }
+
+private:
+    void Walk(const TDfmObject& form);
+    void Visit(const TDfmObject& obj, std::int32_t scope);
+    void CheckMenuLevel(const TDfmObject& parent);
+    void CheckWindow();
+    std::vector<std::vector<size_t>> SetsOnScreen(const std::vector<size_t>& members) const;
+    bool OnScreenTogether(const TKeyed& a, const TKeyed& b) const;
+    void CheckShortcuts();
+    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
+                  std::string message);
+
+    const std::string& FFileName;
+    const std::string FContext;
+    const TAccessKeyOptions& FOptions;
+    TFindingList& FFindings;
+    std::vector<const TDfmObject*>* FReported;
+    std::vector<TScope> FScopes{{-1, 0, nullptr}};
+    std::vector<TKeyed> FControls; // in file order
+    std::vector<TShortcutUse> FShortcuts;
+};
+
+TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
+                          std::string message) {
+    if (FReported != nullptr) FReported->push_back(&at);
+    return FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+}
+
+void TFormCheck::Walk(const TDfmObject& form) {
+    struct TPending {
+        const TDfmObject* Obj;
+        std::int32_t Scope; // where the object itself is seen
+        std::int32_t Inner; // where its children are seen
+    };
+    // An explicit stack instead of recursion: form trees may nest arbitrarily deep.
+    std::vector<TPending> pending{{&form, 0, 0}};
+    while (!pending.empty()) {
+        const TPending current = pending.back();
+        pending.pop_back();
+        const TDfmObject& obj = *current.Obj;
+        if (&obj != &form) Visit(obj, current.Scope);
+        if (FOptions.CheckMenus &&
+            std::any_of(obj.Children.begin(), obj.Children.end(),
+                        [](const auto& child) { return IsMenuItem(*child); }))
+            CheckMenuLevel(obj);
+        const bool pages = IsPageContainer(obj);
+        const std::vector<const TDfmObject*> stacked =
+            pages ? std::vector<const TDfmObject*>(obj.Children.size()) : StackedChildren(obj);
+        for (size_t i = obj.Children.size(); i-- > 0;) {
+            const TDfmObject& child = *obj.Children[i];
+            if (child.IsCollectionItem) continue;
+            std::int32_t scope = current.Inner, inner = current.Inner;
+            if (pages || stacked[i] != nullptr) {
+                inner = static_cast<std::int32_t>(FScopes.size());
+                FScopes.push_back(
+                    {current.Inner, FScopes[current.Inner].Depth + 1, pages ? &obj : stacked[i]});
+                // A sheet's caption is a tab, seen with the container; a stacked control's
+                // caption is hidden with the control.
+                if (!pages) scope = inner;
+            }
+            pending.push_back({&child, scope, inner});
+        }
+    }
+}
+
+void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
+    const bool menuItem = IsMenuItem(obj);
+    if (menuItem || IsAction(obj)) {
+        if (menuItem && IsSeparator(obj)) return;
+        const std::int32_t value = obj.GetIntProp("ShortCut", 0) & 0xFFFF;
+        if ((value & 0xFF) != 0) FShortcuts.push_back({&obj, value, !menuItem});
+        return;
+    }
+    // The pages of a plain notebook show no tabs.
+    if (obj.Parent != nullptr && SameTextAscii(obj.Parent->ClassName, "TNotebook")) return;
+    char32_t key = 0;
+    const TDfmProp* caption = ControlCaption(obj, key);
+    if (caption == nullptr) return;
+    if (IsLabel(obj) && obj.FindProp("FocusControl") == nullptr) {
+        // Alt+letter on a label moves the focus to its FocusControl; without one it is lost.
+        // An inherited label whose ancestor is not at hand may get it from there.
+        if (key != 0 && FOptions.CheckDeadKeys && !obj.IsInherited)
+            Add(RuleAccessKeyDead, obj, FContext,
+                "Access key Alt+" + KeyText(key) + " of " + obj.Name +
+                    " does nothing: FocusControl is not set");
+        return;
+    }
+    FControls.push_back({&obj, &caption->Value, key, scope});
+}
+
+void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
+    std::vector<TKeyed> items;
+    for (const auto& child : parent.Children) {
+        if (child->IsCollectionItem || !IsMenuItem(*child)) continue;
+        const TDfmProp* caption = StringProp(*child, "Caption");
+        if (caption == nullptr || IsSeparator(*child)) continue;
+        items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
+    }
+    for (const auto& group : SharedKeys(items)) {
+        std::vector<const TKeyed*> scope, clashing;
+        for (const TKeyed& item : items)
+            scope.push_back(&item);
+        for (size_t i : group)
+            clashing.push_back(&items[i]);
+        Add(RuleMenuAccessKeyDuplicate, *clashing[1]->Obj, parent.Name + ": " + parent.ClassName,
+            "Duplicate access key " + KeyText(clashing[0]->Key) +
+                " in menu: " + JoinNames(clashing))
+            .Details = KeyDetails("Items of this menu", scope, clashing, "");
+    }
+}
+
+bool TFormCheck::OnScreenTogether(const TKeyed& a, const TKeyed& b) const {
+    std::int32_t sa = a.Scope, sb = b.Scope;
+    while (FScopes[sa].Depth > FScopes[sb].Depth)
+        sa = FScopes[sa].Parent;
+    while (FScopes[sb].Depth > FScopes[sa].Depth)
+        sb = FScopes[sb].Parent;
+    if (sa == sb) return true; // one lies within the other's view
+    while (FScopes[sa].Parent != FScopes[sb].Parent) {
+        sa = FScopes[sa].Parent;
+        sb = FScopes[sb].Parent;
+    }
+    // Views of two groups are seen together; two views of one group never.
+    return FScopes[sa].Group != FScopes[sb].Group;
+}
+
+std::vector<std::vector<size_t>>
+TFormCheck::SetsOnScreen(const std::vector<size_t>& members) const {
+    // The scopes that hold a member or lie above one, each with the sets of its members that
+    // are seen together: its own members joined with one set from each page container in it.
+    struct TNode {
+        std::vector<size_t> Own;
+        std::vector<std::int32_t> Sheets;
+        bool Linked = false;
+        std::vector<std::vector<size_t>> Sets;
+    };
+    std::map<std::int32_t, TNode> nodes;
+    for (size_t m : members) {
+        std::int32_t s = FControls[m].Scope;
+        nodes[s].Own.push_back(m);
+        while (s != 0 && !nodes[s].Linked) {
+            nodes[s].Linked = true;
+            nodes[FScopes[s].Parent].Sheets.push_back(s);
+            s = FScopes[s].Parent;
+        }
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        TNode& node = it->second;
+        std::vector<std::vector<size_t>> sets{node.Own};
+        std::vector<bool> done(node.Sheets.size(), false);
+        for (size_t i = 0; i < node.Sheets.size(); ++i) {
+            if (done[i]) continue;
+            const TDfmObject* group = FScopes[node.Sheets[i]].Group;
+            std::vector<std::vector<size_t>> choices;
+            for (size_t j = i; j < node.Sheets.size(); ++j) {
+                if (FScopes[node.Sheets[j]].Group != group) continue;
+                done[j] = true;
+                for (auto& set : nodes[node.Sheets[j]].Sets)
+                    choices.push_back(std::move(set));
+            }
+            std::vector<std::vector<size_t>> joined;
+            for (const auto& set : sets)
+                for (const auto& choice : choices) {
+                    if (joined.size() == kMaxSetsPerKey) break;
+                    joined.push_back(set);
+                    joined.back().insert(joined.back().end(), choice.begin(), choice.end());
+                }
+            sets = std::move(joined);
+        }
+        node.Sets = std::move(sets);
+    }
+    std::vector<std::vector<size_t>> result = std::move(nodes[0].Sets);
+    for (auto& set : result)
+        std::sort(set.begin(), set.end());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void TFormCheck::CheckWindow() {
+    for (const auto& group : SharedKeys(FControls)) {
+        for (const auto& set : SetsOnScreen(group)) {
+            if (set.size() < 2) continue;
+            std::vector<const TKeyed*> clashing, scope;
+            for (size_t i : set)
+                clashing.push_back(&FControls[i]);
+            for (const TKeyed& control : FControls)
+                if (std::all_of(clashing.begin(), clashing.end(), [&](const TKeyed* member) {
+                        return OnScreenTogether(control, *member);
+                    }))
+                    scope.push_back(&control);
+            Add(RuleAccessKeyDuplicate, *clashing[1]->Obj, FContext,
+                "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
+                    JoinNames(clashing))
+                .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
+        }
+    }
+}
+
+void TFormCheck::CheckShortcuts() {
+    std::vector<std::vector<const TShortcutUse*>> groups;
+    std::unordered_map<std::int32_t, size_t> groupOf;
+    for (const TShortcutUse& use : FShortcuts) {
+        const auto [it, added] = groupOf.try_emplace(use.Value, groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(&use);
+    }
+    for (const auto& group : groups) {
+        // A menu item linked to an action of the group runs that action: one command.
+        std::vector<const TDfmObject*> commands;
+        std::vector<std::string> texts; // of the commands
+        std::string details;
+        for (const TShortcutUse* use : group) {
+            const TDfmObject* command = use->Obj;
+            details += "  " + use->Obj->Name + " (" + use->Obj->ClassName;
+            if (const TDfmProp* action = use->Obj->FindProp("Action"); action && !use->IsAction) {
+                const auto linked =
+                    std::find_if(group.begin(), group.end(), [action](const TShortcutUse* other) {
+                        return other->IsAction && SameTextAscii(other->Obj->Name, action->Value);
+                    });
+                if (linked != group.end()) {
+                    command = (*linked)->Obj;
+                    details += ", runs " + command->Name;
+                }
+            }
+            details += ", line " + std::to_string(use->Obj->Line) + ")\n";
+            // Commands of one caption are one command offered in several places (a popup
+            // beside the main menu, a list per panel): the key means the same everywhere.
+            std::string text = CommandText(*command);
+            bool known = std::find(commands.begin(), commands.end(), command) != commands.end();
+            known = known ||
+                    (!text.empty() && std::find(texts.begin(), texts.end(), text) != texts.end());
+            if (known) continue;
+            commands.push_back(command);
+            texts.push_back(std::move(text));
+        }
+        std::vector<const TDfmObject*> popups;
+        for (const TDfmObject* command : commands)
+            popups.push_back(PopupOf(*command));
+        std::vector<const TDfmObject*> clashing;
+        for (size_t i = 0; i < commands.size(); ++i)
+            for (size_t j = 0; j < commands.size(); ++j)
+                if (i != j && (!popups[i] || !popups[j] || popups[i] == popups[j])) {
+                    clashing.push_back(commands[i]);
+                    break;
+                }
+        commands = std::move(clashing);
+        if (commands.size() < 2) continue;
+        std::stable_sort(
+            commands.begin(), commands.end(),
+            [](const TDfmObject* a, const TDfmObject* b) { return a->Line < b->Line; });
+        std::string names;
+        for (const TDfmObject* command : commands)
+            names += (names.empty() ? "" : ", ") + command->Name;
+        Add(RuleShortcutDuplicate, *commands[1], FContext,
+            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
+            .Details = "Users of the shortcut:\n" + details;
+    }
+}
+
+} // namespace
+
+char32_t AccessKeyOf(std::string_view caption) {
+    char32_t key = 0;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(caption.data());
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        utf8proc_int32_t cp = 0;
+        const utf8proc_ssize_t n = utf8proc_iterate(bytes + i + 1, caption.size() - i - 1, &cp);
+        if (n <= 0) continue;
+        // Like the menus and the label drawing, the last marker decides.
+        key = IsBlank(cp) ? 0 : static_cast<char32_t>(utf8proc_tolower(cp));
+        i += static_cast<size_t>(n);
+    }
+    return key;
+}
+
+std::string ShortcutText(std::int32_t shortcut) {
+    const int key = shortcut & 0xFF;
+    if (key == 0) return {};
+    std::string text;
+    if (shortcut & 0x4000) text += "Ctrl+";
+    if (shortcut & 0x2000) text += "Shift+";
+    if (shortcut & 0x8000) text += "Alt+";
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return text + char(key);
+    if (key >= 0x70 && key <= 0x87) return text + "F" + std::to_string(key - 0x6F);
+    static const std::map<int, const char*> names{
+        {0x08, "Backspace"}, {0x09, "Tab"},   {0x0D, "Enter"}, {0x1B, "Esc"},  {0x20, "Space"},
+        {0x21, "PgUp"},      {0x22, "PgDn"},  {0x23, "End"},   {0x24, "Home"}, {0x25, "Left"},
+        {0x26, "Up"},        {0x27, "Right"}, {0x28, "Down"},  {0x2D, "Ins"},  {0x2E, "Del"}};
+    if (const auto it = names.find(key); it != names.end()) return text + it->second;
+    static const char hex[] = "0123456789ABCDEF";
+    return text + "$" + hex[key >> 4] + hex[key & 0xF];
+}
+
+void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
+                     const TAccessKeyOptions& Options, TFindingList& Findings,
+                     std::vector<const TDfmObject*>* Reported) {
+    for (const auto& form : Root.Children)
+        TFormCheck(*form, FileName, Options, Findings, Reported);
+}
+
+} // namespace orvane

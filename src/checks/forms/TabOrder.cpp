@@ -1,0 +1,516 @@
+// TabOrder analysis: the duplicate, gap and visual-order tests over each container's
+// controls, and the pre-order walk that applies them to a whole form tree.
+#include "checks/forms/TabOrder.h"
+
+#include "checks/forms/FocusClasses.h"
+#include "checks/forms/ReadingOrder.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+namespace {
+
+// Cited by the visual-order rules: the guidelines users know for keyboard order.
+#define ORVANE_FOCUS_GUIDELINES                                                                    \
+    " See WCAG 2.2 success criterion 2.4.3 Focus Order, and the Windows guidelines for keyboard "  \
+    "navigation (tab order left to right, top to bottom)."
+
+} // namespace
+
+const TRule RuleTabOrderDuplicate{
+    "ORV1001",
+    "TabOrderDuplicate",
+    fcTabOrder,
+    fsWarning,
+    "Two or more controls share a TabOrder value.",
+    "Give every control of the container its own TabOrder value, so that the Tab key visits "
+    "them in a defined order."};
+const TRule RuleTabOrderGap{
+    "ORV1002",
+    "TabOrderGap",
+    fcTabOrder,
+    fsInfo,
+    "The TabOrder values of a container are not contiguous.",
+    "Number the controls of the container 0, 1, 2, ... without gaps. Numbers held by controls "
+    "whose TabOrder the form file does not store (status bars, toolbar docks) are not gaps."};
+const TRule RuleTabOrderVisualOrder{
+    "ORV1003",
+    "TabOrderVisualOrder",
+    fcTabOrder,
+    fsWarning,
+    "The TabOrder differs from the visual order.",
+    "Reorder the TabOrder values so that the Tab key follows the layout of the form (rows, "
+    "columns or blocks of the layout, as configured); the details list the suggested order. Only "
+    "controls that can take the focus count; a control lying on a sibling is visited next to it, "
+    "and right before it when on its caption line (a check box that enables a group "
+    "box)." ORVANE_FOCUS_GUIDELINES};
+const TRule RuleTabOrderInitialFocus{
+    "ORV1004",
+    "TabOrderInitialFocus",
+    fcTabOrder,
+    fsInfo,
+    "The first control to get the focus is not the first in the visual order.",
+    "The tab cycle of a form wraps around, so its order follows the layout but starts elsewhere: "
+    "the form opens with the focus on another control than the first one the user reads. Set "
+    "ActiveControl, or renumber so that the first control gets TabOrder 0; the details list the "
+    "order starting at it." ORVANE_FOCUS_GUIDELINES};
+
+#undef ORVANE_FOCUS_GUIDELINES
+
+namespace {
+
+// One control that takes part in its container's tests.
+struct TTabItem {
+    const TDfmObject* Obj;
+    std::int32_t TabOrder;
+    std::int32_t Index; // position among the participants in file order; breaks every tie
+    std::int32_t Left;
+    std::int32_t Top;
+};
+
+// What the walk knows about a container beyond its own children.
+enum TWrap : int {
+    wrNone = 0,   // the tab cycle leaves the container at its end
+    wrInfo = 1,   // the cycle wraps (a form, or the only focusable control in one)
+    wrSilent = 2, // it wraps, and the form names its first control in ActiveControl
+};
+struct TScope {
+    std::int64_t Tolerance;
+    TWrap Wrap;
+};
+
+// Beyond this many controls in one container, the pairwise search for controls lying on a
+// sibling would cost too much; such containers are read without it.
+constexpr size_t kMaxHostSearch = 1000;
+
+bool InCurrentOrder(const TTabItem& a, const TTabItem& b) {
+    return std::tie(a.TabOrder, a.Index) < std::tie(b.TabOrder, b.Index);
+}
+
+// How many of the children of a container can take the focus.
+std::int64_t FocusableChildren(const TDfmObject& parent, const TFocusTable& focus) {
+    return std::count_if(parent.Children.begin(), parent.Children.end(),
+                         [&](const auto& child) { return focus.TakesFocus(*child); });
+}
+
+// The scope of child, one of the Children of parent; focusable is FocusableChildren(parent),
+// counted once by the caller.
+TScope ChildScope(const TScope& scope, const TDfmObject& parent, const TDfmObject& child,
+                  std::int64_t focusable, const TTabOrderOptions& options,
+                  const TFocusTable* focus) {
+    if (focus == nullptr) return scope;
+    if (parent.Parent == nullptr) {
+        // A top-level object: a form, whose cycle wraps, or a frame, which stores a TabOrder
+        // and is placed on a form.
+        std::int64_t ppi = child.GetIntProp("PixelsPerInch", 96);
+        if (ppi <= 0) ppi = 96;
+        TWrap wrap = wrNone;
+        if (child.FindProp("TabOrder") == nullptr) {
+            const TDfmProp* active = child.FindProp("ActiveControl");
+            wrap = active != nullptr && !active->Value.empty() ? wrSilent : wrInfo;
+        }
+        return {std::int64_t{options.Tolerance} * ppi / 96, wrap};
+    }
+    // The only focusable control of a wrapping container wraps in turn, unless it is a stop of
+    // the cycle itself (a page control's tabs).
+    const bool wraps = scope.Wrap != wrNone && focusable == 1 && focus->TakesFocus(child) &&
+                       FocusKindOf(child.ClassName) != fkSelf;
+    return {scope.Tolerance, wraps ? scope.Wrap : wrNone};
+}
+
+void CheckDuplicates(const std::vector<TTabItem>& items, const std::string& fileName,
+                     const std::string& context, TFindingList& findings) {
+    for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && items[j].TabOrder == items[i].TabOrder)
+            ++j;
+        if (j - i >= 2) {
+            std::string names;
+            for (size_t k = i; k < j; ++k)
+                names += (k == i ? "" : ", ") + items[k].Obj->Name;
+            findings.Add(RuleTabOrderDuplicate, fileName, items[i].Obj->Line, context,
+                         "Duplicate TabOrder " + std::to_string(items[i].TabOrder) + ": " + names);
+        }
+        i = j;
+    }
+}
+
+// Numbers 0..last that no participant holds.
+std::int64_t MissingNumbers(const std::vector<TTabItem>& items) {
+    std::int64_t held = 0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].TabOrder >= 0 && (k == 0 || items[k].TabOrder != items[k - 1].TabOrder))
+            ++held;
+    return std::int64_t{items.back().TabOrder} + 1 - held;
+}
+
+// Children whose class holds a TabOrder number that the form file does not store.
+std::int64_t UnstoredNumbers(const TDfmObject& container) {
+    return std::count_if(container.Children.begin(), container.Children.end(), [](const auto& c) {
+        return !c->IsCollectionItem && c->FindProp("TabOrder") == nullptr &&
+               FocusKindOf(c->ClassName) == fkUnstored;
+    });
+}
+
+void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items, bool keyboard,
+               const std::string& fileName, const std::string& context, TFindingList& findings) {
+    const auto first = std::find_if(items.begin(), items.end(), [&](const TTabItem& item) {
+        return item.TabOrder != &item - items.data();
+    });
+    // A value below its position means a duplicate or a negative value came first.
+    if (first == items.end() || first->TabOrder < first - items.begin()) return;
+    if (keyboard && MissingNumbers(items) <= UnstoredNumbers(container)) return;
+    std::string details;
+    for (const auto& item : items)
+        details += item.Obj->Name + " = " + std::to_string(item.TabOrder) + "\n";
+    findings
+        .Add(RuleTabOrderGap, fileName, container.Line, context,
+             "TabOrder values are not contiguous (" + std::to_string(items.front().TabOrder) +
+                 ".." + std::to_string(items.back().TabOrder) + " for " +
+                 std::to_string(items.size()) + " controls)")
+        .Details = std::move(details);
+}
+
+// Both orders as the details list them: the current one with places, then the names of the
+// suggested one against the numbers they should get.
+std::string OrderDetails(const std::vector<const TTabItem*>& current,
+                         const std::vector<const TTabItem*>& suggested) {
+    std::string details = "Current order:\n";
+    for (const TTabItem* item : current)
+        details += "  " + std::to_string(item->TabOrder) + "  " + item->Obj->Name +
+                   " (Left=" + std::to_string(item->Left) + ", Top=" + std::to_string(item->Top) +
+                   ")\n";
+    details += "Suggested order:\n";
+    for (size_t k = 0; k < current.size(); ++k)
+        details +=
+            "  " + std::to_string(current[k]->TabOrder) + "  " + suggested[k]->Obj->Name + "\n";
+    return details;
+}
+
+// The visual-order finding at the first place where the orders differ; none when they agree.
+void ReportOrder(const std::vector<const TTabItem*>& current,
+                 const std::vector<const TTabItem*>& suggested, const std::string& fileName,
+                 const std::string& context, TFindingList& findings) {
+    const auto differ = std::mismatch(current.begin(), current.end(), suggested.begin());
+    if (differ.first == current.end()) return;
+    const TTabItem& expected = **differ.second;
+    const TTabItem& actual = **differ.first;
+    findings
+        .Add(RuleTabOrderVisualOrder, fileName, expected.Obj->Line, context,
+             "TabOrder differs from visual order: at position " +
+                 std::to_string(differ.first - current.begin()) + " expected \"" +
+                 expected.Obj->Name + "\" but TabOrder gives \"" + actual.Obj->Name + "\"")
+        .Details = OrderDetails(current, suggested);
+}
+
+// An inherited control that stores no place of its own while its ancestor is missing: where
+// it stands is unknown, so it takes no part in the visual order.
+bool Unplaced(const TTabItem& item, const TTabOrderOptions& options) {
+    const TDfmObject& obj = *item.Obj;
+    return options.AncestorMissing && obj.IsInherited &&
+           (obj.FindProp("Left") == nullptr || obj.FindProp("Top") == nullptr);
+}
+
+// The participants of the plain rules: every control that is a tab stop and visible.
+std::vector<const TTabItem*> PlainMembers(const std::vector<TTabItem>& items,
+                                          const TTabOrderOptions& options) {
+    std::vector<const TTabItem*> members;
+    for (const auto& item : items)
+        if (!Unplaced(item, options) && item.Obj->GetBoolProp("TabStop", true) &&
+            item.Obj->GetBoolProp("Visible", true))
+            members.push_back(&item);
+    return members;
+}
+
+// The plain rules' order of the members: bands of rows or columns at their Left/Top.
+std::vector<const TTabItem*> PlainOrder(const std::vector<const TTabItem*>& members,
+                                        const TTabOrderOptions& options) {
+    std::vector<TLayoutBox> boxes;
+    for (const TTabItem* item : members)
+        boxes.push_back({item->Left, item->Top, item->Left, item->Top});
+    const bool rows = options.Mode == 0 || options.Mode == 2;
+    std::vector<const TTabItem*> visual;
+    for (const std::int32_t k : BandOrder(boxes, rows, options.Tolerance))
+        visual.push_back(members[static_cast<size_t>(k)]);
+    return visual;
+}
+
+// The one place that picks the members of the keyboard model: controls that can take the
+// focus. Controls at the very place of one before them are alternatives shown one at a time (a
+// combo box per protocol); only the first of them takes part.
+std::vector<const TTabItem*> KeyboardMembers(const std::vector<TTabItem>& items,
+                                             const TFocusTable& focus,
+                                             const TTabOrderOptions& options) {
+    std::vector<const TTabItem*> members;
+    std::set<std::pair<std::int32_t, std::int32_t>> places;
+    for (const auto& item : items)
+        if (!Unplaced(item, options) && focus.TakesFocus(*item.Obj) &&
+            places.emplace(item.Left, item.Top).second)
+            members.push_back(&item);
+    return members;
+}
+
+// Every participant at its Left/Top that is a tab stop and visible, in rows or columns.
+void CheckPlainOrder(const std::vector<TTabItem>& items, const std::string& fileName,
+                     const std::string& context, const TTabOrderOptions& options,
+                     TFindingList& findings) {
+    const std::vector<const TTabItem*> current = PlainMembers(items, options);
+    if (current.size() < 2) return;
+    ReportOrder(current, PlainOrder(current, options), fileName, context, findings);
+}
+
+// The controls of one container that can take the focus, with their rectangles, the sibling
+// each lies on, and the layout order of the configured mode.
+class TKeyboardLayout {
+public:
+    TKeyboardLayout(std::vector<const TTabItem*> members, std::int32_t mode, std::int64_t tolerance)
+        : FMembers(std::move(members)), FMode(mode), FTolerance(tolerance) {
+        for (const TTabItem* item : FMembers) {
+            const TDfmObject& obj = *item->Obj;
+            FBoxes.push_back({item->Left, item->Top,
+                              std::int64_t{item->Left} + obj.GetIntProp("Width", 0),
+                              std::int64_t{item->Top} + obj.GetIntProp("Height", 0)});
+        }
+        FHosts = FMembers.size() <= kMaxHostSearch ? HostsOf(FBoxes, FTolerance)
+                                                   : std::vector<std::int32_t>(FMembers.size(), -1);
+        FRoots.resize(FMembers.size());
+        FGroupSize.assign(FMembers.size(), 0);
+        for (size_t k = 0; k < FMembers.size(); ++k) {
+            std::int32_t root = static_cast<std::int32_t>(k);
+            while (FHosts[static_cast<size_t>(root)] >= 0)
+                root = FHosts[static_cast<size_t>(root)];
+            FRoots[k] = root;
+            ++FGroupSize[static_cast<size_t>(root)];
+        }
+    }
+
+    // The suggested order, as indexes into the members (current order).
+    std::vector<std::int32_t> Suggested() const {
+        const std::vector<std::int32_t> roots = RootsIn(Identity());
+        std::vector<TLayoutBox> boxes = BoxesOf(roots);
+        std::vector<std::int32_t> order;
+        for (const std::int32_t r : LayoutOrder(boxes)) {
+            const std::int32_t root = roots[static_cast<size_t>(r)];
+            // Controls lying on this one come right before it, read in rows among themselves.
+            std::vector<std::int32_t> group;
+            for (size_t k = 0; k < FMembers.size(); ++k)
+                if (FRoots[k] == root && static_cast<std::int32_t>(k) != root)
+                    group.push_back(static_cast<std::int32_t>(k));
+            for (const std::int32_t g : BandOrder(BoxesOf(group), true, FTolerance))
+                order.push_back(group[static_cast<size_t>(g)]);
+            order.push_back(root);
+        }
+        return order;
+    }
+
+    // Whether a visit of all members in this order (indexes into the members) reads the layout.
+    bool Accepts(const std::vector<std::int32_t>& order) const {
+        std::vector<std::int32_t> place(order.size());
+        for (size_t p = 0; p < order.size(); ++p)
+            place[static_cast<size_t>(order[p])] = static_cast<std::int32_t>(p);
+        // The controls lying on a sibling and the sibling are visited in one run; a control on
+        // its top border (a check box on a group box's caption line) comes before it.
+        std::vector<std::int32_t> firstPlace(place.size(), INT32_MAX), lastPlace(place.size(), -1);
+        for (size_t k = 0; k < FMembers.size(); ++k) {
+            const auto root = static_cast<size_t>(FRoots[k]);
+            firstPlace[root] = std::min(firstPlace[root], place[k]);
+            lastPlace[root] = std::max(lastPlace[root], place[k]);
+            const std::int32_t host = FHosts[k];
+            if (host >= 0 && place[k] > place[static_cast<size_t>(host)] &&
+                FBoxes[k].Top <= FBoxes[static_cast<size_t>(host)].Top + FTolerance)
+                return false;
+        }
+        for (size_t k = 0; k < FMembers.size(); ++k)
+            if (FHosts[k] < 0 && lastPlace[k] - firstPlace[k] >= FGroupSize[k]) return false;
+        const std::vector<TLayoutBox> boxes = BoxesOf(RootsIn(order));
+        const auto inOrder = [&](bool rows) {
+            const auto bands = BandOrder(boxes, rows, FTolerance);
+            for (size_t k = 0; k < bands.size(); ++k)
+                if (bands[k] != static_cast<std::int32_t>(k)) return false;
+            return true;
+        };
+        if (FMode == 0 || FMode == 1) return inOrder(FMode == 0);
+        // Columns count where a gap parts them, which FollowsBlocks sees; bands of Left alone
+        // would take an indented control for a column of its own.
+        return inOrder(true) || FollowsBlocks(boxes, FTolerance);
+    }
+
+    std::vector<std::int32_t> Identity() const {
+        std::vector<std::int32_t> order(FMembers.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = static_cast<std::int32_t>(k);
+        return order;
+    }
+
+private:
+    std::vector<std::int32_t> RootsIn(const std::vector<std::int32_t>& order) const {
+        std::vector<std::int32_t> roots;
+        for (const std::int32_t k : order)
+            if (FHosts[static_cast<size_t>(k)] < 0) roots.push_back(k);
+        return roots;
+    }
+    std::vector<TLayoutBox> BoxesOf(const std::vector<std::int32_t>& indexes) const {
+        std::vector<TLayoutBox> boxes;
+        for (const std::int32_t k : indexes)
+            boxes.push_back(FBoxes[static_cast<size_t>(k)]);
+        return boxes;
+    }
+    std::vector<std::int32_t> LayoutOrder(const std::vector<TLayoutBox>& boxes) const {
+        if (FMode == 0 || FMode == 1) return BandOrder(boxes, FMode == 0, FTolerance);
+        return BlockOrder(boxes, FTolerance);
+    }
+
+    std::vector<const TTabItem*> FMembers;
+    std::int32_t FMode;
+    std::int64_t FTolerance;
+    std::vector<TLayoutBox> FBoxes;
+    std::vector<std::int32_t> FHosts;
+    std::vector<std::int32_t> FRoots;
+    std::vector<std::int32_t> FGroupSize; // per root: the root and the controls lying on it
+};
+
+// The controls that can take the focus, read as the keyboard user meets them.
+void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
+                        const TFocusTable& focus, const std::string& fileName,
+                        const std::string& context, const TTabOrderOptions& options,
+                        TFindingList& findings) {
+    const std::vector<const TTabItem*> current = KeyboardMembers(items, focus, options);
+    if (current.size() < 2) return;
+    const TKeyboardLayout layout(current, options.Mode, scope.Tolerance);
+    std::vector<std::int32_t> order = layout.Identity();
+    if (layout.Accepts(order)) return;
+    const std::vector<std::int32_t> suggested = layout.Suggested();
+    const auto named = [&](const std::vector<std::int32_t>& indexes) {
+        std::vector<const TTabItem*> out;
+        for (const std::int32_t k : indexes)
+            out.push_back(current[static_cast<size_t>(k)]);
+        return out;
+    };
+    if (scope.Wrap != wrNone) {
+        // The cycle wraps: an order that reads the layout from another start only moves the
+        // initial focus. Tried from the start the suggestion has.
+        const auto start = std::find(order.begin(), order.end(), suggested.front());
+        std::rotate(order.begin(), start, order.end());
+        if (layout.Accepts(order)) {
+            if (scope.Wrap == wrInfo) {
+                const TTabItem& first = *current.front();
+                const TTabItem& visualFirst = *current[static_cast<size_t>(order.front())];
+                findings
+                    .Add(RuleTabOrderInitialFocus, fileName, visualFirst.Obj->Line, context,
+                         "Initial focus goes to " + first.Obj->Name +
+                             "; the visual order starts at " + visualFirst.Obj->Name)
+                    .Details = OrderDetails(current, named(order));
+            }
+            return;
+        }
+    }
+    ReportOrder(current, named(suggested), fileName, context, findings);
+}
+
+// The controls of a container that carry a TabOrder, in their current order.
+std::vector<TTabItem> TabItems(const TDfmObject& container) {
+    std::vector<TTabItem> items;
+    for (const auto& child : container.Children) {
+        if (child->IsCollectionItem || child->FindProp("TabOrder") == nullptr) continue;
+        items.push_back({child.get(), child->GetIntProp("TabOrder", 0),
+                         static_cast<std::int32_t>(items.size()), child->GetIntProp("Left", 0),
+                         child->GetIntProp("Top", 0)});
+    }
+    std::sort(items.begin(), items.end(), InCurrentOrder);
+    return items;
+}
+
+void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
+                          const TFocusTable* focus, const std::string& fileName,
+                          const TTabOrderOptions& options, TFindingList& findings) {
+    std::vector<TTabItem> items = TabItems(container);
+    if (items.size() < 2) return;
+    const std::string context = container.Name + ": " + container.ClassName;
+    if (options.CheckDuplicates) CheckDuplicates(items, fileName, context, findings);
+    const bool partial = options.AncestorMissing && (container.IsInherited || container.IsInline);
+    if (options.CheckGaps && !partial)
+        CheckGaps(container, items, focus != nullptr, fileName, context, findings);
+    if (!options.CheckVisualOrder) return;
+    if (focus != nullptr)
+        CheckKeyboardOrder(items, scope, *focus, fileName, context, options, findings);
+    else
+        CheckPlainOrder(items, fileName, context, options, findings);
+}
+
+// The scope of a container, worked out down the path from its form; focus receives the form's
+// focus table when the keyboard model is on.
+TScope ScopeOf(const TDfmObject& container, const TTabOrderOptions& options,
+               std::optional<TFocusTable>& focus) {
+    std::vector<const TDfmObject*> path{&container};
+    while (path.back()->Parent != nullptr)
+        path.push_back(path.back()->Parent);
+    if (options.KeyboardModel) focus.emplace(*path.back());
+    const TFocusTable* table = focus ? &*focus : nullptr;
+    TScope scope{options.Tolerance, wrNone};
+    for (size_t k = path.size() - 1; k > 0; --k)
+        scope = ChildScope(scope, *path[k], *path[k - 1],
+                           table ? FocusableChildren(*path[k], *table) : 0, options, table);
+    return scope;
+}
+
+} // namespace
+
+void CheckContainer(const TDfmObject& Container, const std::string& FileName,
+                    const TTabOrderOptions& Options, TFindingList& Findings) {
+    std::optional<TFocusTable> focus;
+    const TScope scope = ScopeOf(Container, Options, focus);
+    CheckScopedContainer(Container, scope, focus ? &*focus : nullptr, FileName, Options, Findings);
+}
+
+TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options) {
+    std::optional<TFocusTable> focus;
+    const TScope scope = ScopeOf(Container, Options, focus);
+    const std::vector<TTabItem> items = TabItems(Container);
+    std::vector<const TTabItem*> current, suggested;
+    if (focus) {
+        current = KeyboardMembers(items, *focus, Options);
+        for (const std::int32_t k :
+             TKeyboardLayout(current, Options.Mode, scope.Tolerance).Suggested())
+            suggested.push_back(current[static_cast<size_t>(k)]);
+    } else {
+        current = PlainMembers(items, Options);
+        suggested = PlainOrder(current, Options);
+    }
+    TTabOrderPaths paths;
+    if (current.size() < 2) return paths;
+    for (const TTabItem* item : current)
+        paths.Current.push_back(item->Obj);
+    for (const TTabItem* item : suggested)
+        paths.Suggested.push_back(item->Obj);
+    return paths;
+}
+
+void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
+                   const TTabOrderOptions& Options, TFindingList& Findings) {
+    std::optional<TFocusTable> focus;
+    if (Options.KeyboardModel) focus.emplace(Root);
+    const TFocusTable* table = focus ? &*focus : nullptr;
+    // The scope of an object is worked out when its parent is visited, which the pre-order walk
+    // does first; it is dropped once the object itself is checked.
+    std::unordered_map<const TDfmObject*, TScope> scopes{{&Root, {Options.Tolerance, wrNone}}};
+    ForEachObject(Root, [&](const TDfmObject& obj) {
+        const auto it = scopes.find(&obj);
+        const TScope scope = it->second;
+        scopes.erase(it);
+        CheckScopedContainer(obj, scope, table, FileName, Options, Findings);
+        const std::int64_t focusable =
+            table && scope.Wrap != wrNone ? FocusableChildren(obj, *table) : 0;
+        for (const auto& child : obj.Children)
+            scopes.emplace(child.get(), ChildScope(scope, obj, *child, focusable, Options, table));
+    });
+}
+
+} // namespace orvane

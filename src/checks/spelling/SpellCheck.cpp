@@ -1,0 +1,426 @@
+// The spell checker: tokens, words, skip rules, caches and dictionaries.
+#include "checks/spelling/SpellCheck.h"
+
+#include "base/Paths.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "checks/spelling/Fragments.h"
+#include "checks/spelling/HunspellApi.h"
+#include "checks/spelling/WordForms.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utf8proc.h>
+
+namespace orvane {
+
+const TRule RuleUnknownWord{"ORV2001",
+                            "UnknownWord",
+                            fcSpelling,
+                            fsWarning,
+                            "A word is not in any dictionary.",
+                            "Correct the spelling, or add the word to the ignore list "
+                            "(spelling.ignoreWords) or to dict/technical.txt."};
+
+namespace {
+
+constexpr std::int32_t RightSingleQuote = 0x2019;
+constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
+
+// Calls visit(code, offset, length) for each character of text. ASCII, nearly all of the
+// text, is decoded inline.
+template <class F> void ForEachChar(std::string_view text, F&& visit) {
+    size_t length = 0;
+    for (size_t pos = 0; pos < text.size(); pos += length) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            length = 1;
+            visit(static_cast<std::int32_t>(byte), pos, length);
+        } else {
+            visit(DecodeUtf8At(text, pos, length), pos, length);
+        }
+    }
+}
+
+bool IsSeparator(std::int32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
+}
+
+bool IsDigit(std::int32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiAlnum(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+// ASCII is answered inline: it is nearly all of the text on the hot path.
+std::int32_t ToUpper(std::int32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    return utf8proc_toupper(c);
+}
+std::int32_t ToLower(std::int32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+    return utf8proc_tolower(c);
+}
+bool IsUpperLetter(std::int32_t c) {
+    return ToUpper(c) == c && ToLower(c) != c;
+}
+
+bool IsWordLetter(std::int32_t c) {
+    if (c < 0x80) return c >= 0 && IsAsciiLetter(static_cast<char>(c));
+    return IsLetter(static_cast<char32_t>(c));
+}
+
+// The last dot that is neither the first nor the last character, followed by 1 to 4 ASCII
+// letters or digits: a file name (main.cpp), a version (ver1.2) or a member (obj.Name).
+bool HasShortExtension(std::string_view token) {
+    if (token.size() < 3) return false;
+    const size_t dot = token.find_last_of('.', token.size() - 2);
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view tail = token.substr(dot + 1);
+    if (tail.size() > 4) return false;
+    for (char c : tail) {
+        if (!IsAsciiAlnum(c)) return false;
+    }
+    return true;
+}
+
+// Tokens that are code, paths or addresses rather than prose.
+bool IsNonWordToken(std::string_view token) {
+    if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
+    // Most tokens hold none of the marks' characters: one pass answers them.
+    if (std::any_of(token.begin(), token.end(),
+                    [](char c) { return c == ':' || c == '@' || c == '\\' || c == '-'; })) {
+        for (std::string_view mark : {"://", "@", "\\", "::", "->"}) {
+            if (token.find(mark) != std::string_view::npos) return true;
+        }
+    }
+    return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
+}
+
+// A type or interface name with its one-letter prefix, or a name or plural built on an
+// abbreviation: two capitals or more, then a lower-case letter (TButton, IDispatch, GLWidget,
+// MIPSpro, NULLs). Prose words are not written so.
+bool StartsWithCapitals(std::string_view word) {
+    size_t capitals = 0;
+    while (capitals < word.size() && IsAsciiLetter(word[capitals]) && IsUpperLetter(word[capitals]))
+        ++capitals;
+    return capitals >= 2 && capitals < word.size() && IsAsciiLetter(word[capitals]) &&
+           !IsUpperLetter(word[capitals]);
+}
+
+// An upper-case ASCII letter followed by a lower-case one: "Name", not "NAME" or "name".
+bool IsCapitalized(std::string_view word) {
+    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'a' && word[1] <= 'z';
+}
+
+// A piece of a hyphenated coinage that is no word of its own: an abbreviation of three
+// letters or fewer ("cov-scan", "if-def-ery") or a suffix ("ICU-ified", "mmap-able").
+bool IsCoinagePiece(std::string_view piece) {
+    if (piece.size() <= 3) return true;
+    for (std::string_view suffix : {"able", "ified", "ifying", "ness"}) {
+        if (SameTextAscii(piece, suffix)) return true;
+    }
+    return false;
+}
+
+int CodePointCount(std::string_view text) {
+    int count = 0;
+    ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
+    return count;
+}
+
+} // namespace
+
+bool IsLetter(char32_t c) {
+    return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F);
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    ForEachChar(text, [&](std::int32_t c, size_t pos, size_t length) {
+        if (c < 0x80) {
+            key.push_back(c < 0 ? text[pos] : AsciiLower(static_cast<char>(c)));
+            return;
+        }
+        // Lowering the upper case also joins variants such as final and medial sigma.
+        utf8proc_uint8_t buffer[4];
+        const utf8proc_ssize_t n = utf8proc_encode_char(ToLower(ToUpper(c)), buffer);
+        if (n > 0)
+            key.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+        else
+            key.append(text.substr(pos, length));
+    });
+    return key;
+}
+
+bool TUnknownWords::Add(std::string_view word) {
+    if (!FKeys.insert(FoldCase(word)).second) return false;
+    FItems.emplace_back(word);
+    return true;
+}
+
+bool TUnknownWords::Contains(std::string_view word) const {
+    return FKeys.count(FoldCase(word)) > 0;
+}
+
+void TUnknownWords::Clear() {
+    // Clearing a hash set costs its bucket count even when it is empty.
+    if (FItems.empty()) return;
+    FItems.clear();
+    FKeys.clear();
+}
+
+TSpellChecker::TSpellChecker() = default;
+TSpellChecker::~TSpellChecker() = default;
+
+void TSpellChecker::LoadDictionaries(const std::string& Folder,
+                                     const std::vector<std::string>& Languages) {
+    FVerdicts.Clear();
+    FFormVerdicts.clear();
+    FMessages.clear();
+    if (!HunspellAvailable()) {
+        FDictionaries.Load(Folder, {}, FMessages); // none
+        FMessages.emplace_back(
+            "libhunspell not found (install package libhunspell-1.7-0 or similar)");
+        return;
+    }
+    FDictionaries.Load(Folder, Languages, FMessages);
+}
+
+void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
+    FIgnoreWords.clear();
+    for (const std::string& word : Words)
+        FIgnoreWords.insert(FoldCase(word));
+    FVerdicts.Clear();
+    FFormVerdicts.clear();
+}
+
+void TSpellChecker::AddIgnoreWord(const std::string& Word) {
+    FIgnoreWords.insert(FoldCase(Word));
+    FVerdicts.Clear();
+    FFormVerdicts.clear();
+}
+
+bool TSpellChecker::IsWordKnown(std::string_view Word) {
+    if (const std::optional<bool> cached = FVerdicts.Find(Word)) return *cached;
+    bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
+    if (!known) known = FDictionaries.Spell(std::string(Word));
+    FVerdicts.Add(Word, known);
+    return known;
+}
+
+bool TSpellChecker::InDictionaries(const std::string& Word) {
+    return FDictionaries.Spell(Word);
+}
+
+bool TSpellChecker::InMainDictionary(const std::string& Word) {
+    return FDictionaries.Spell(Word, true);
+}
+
+void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    if (CodePointCount(Part) < Options.MinWordLength) return;
+    if (Options.SkipUnreadScripts && FDictionaries.Count() > 0) {
+        // A word in a script that no dictionary reads cannot be judged.
+        const TWordScript script = ScriptOfWord(Part);
+        if (script != wsLatin && !FDictionaries.Reads(script)) return;
+    }
+    if (!IsWordKnown(Part)) Unknown.Add(Part);
+}
+
+bool TSpellChecker::IsKnownForm(const std::string& Word) {
+    if (const auto it = FFormVerdicts.find(Word); it != FFormVerdicts.end()) return it->second;
+    // Many one-off questions: asked of the ignore list and the main dictionary alone, without
+    // filling the caches. The edits tried are lower case, as the ignore list's keys are.
+    const bool known = IsFormOfKnownWord(Word, [this](const std::string& word) {
+        return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+    });
+    FFormVerdicts.emplace(Word, known);
+    return known;
+}
+
+void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    bool hasDigit = false, hasUnderscore = false, mixedCase = false, allUpper = true;
+    bool afterNonUpperLetter = false;
+    int length = 0;
+    ForEachChar(Word, [&](std::int32_t c, size_t, size_t) {
+        ++length;
+        hasDigit = hasDigit || IsDigit(c);
+        hasUnderscore = hasUnderscore || c == '_';
+        allUpper = allUpper && ToUpper(c) == c;
+        if (IsWordLetter(c)) {
+            const bool upper = IsUpperLetter(c);
+            mixedCase = mixedCase || (upper && afterNonUpperLetter);
+            afterNonUpperLetter = !upper;
+        }
+    });
+    if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
+    if (Options.SkipAllCaps && allUpper) return;
+    if (Options.CodeAware &&
+        (IsDateTimePicture(Word) || IsPlaceholderRun(Word) || StartsWithCapitals(Word)))
+        return;
+    if (!mixedCase) {
+        CheckPart(Word, Options, Unknown);
+        return;
+    }
+    if (Options.CamelCase != 1) return;
+    // A part begins where a character that lowering changes follows one it leaves alone.
+    size_t partStart = 0;
+    bool afterCaseless = false;
+    ForEachChar(Word, [&](std::int32_t c, size_t pos, size_t) {
+        const bool changes = ToLower(c) != c;
+        if (pos > 0 && changes && afterCaseless) {
+            CheckPart(Word.substr(partStart, pos - partStart), Options, Unknown);
+            partStart = pos;
+        }
+        afterCaseless = !changes;
+    });
+    CheckPart(Word.substr(partStart), Options, Unknown);
+}
+
+void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Options,
+                              TUnknownWords& Unknown) {
+    // One buffer for the blanked copy of every text, not an allocation each; no call below
+    // checks another text. The language choice lists the words of a text just checked: its
+    // blanked copy is still there.
+    thread_local std::string prose;
+    thread_local std::string proseOf; // the text blanked into prose
+    if (Options.CodeAware) {
+        if (Text != proseOf) {
+            proseOf.assign(Text);
+            prose.assign(Text);
+            BlankFragments(prose);
+        }
+        Text = prose;
+    }
+    std::string normal;        // reused for words holding U+2019
+    bool sentenceStart = true; // the next word opens the text or a sentence
+    const auto emitWord = [&](std::string_view word) {
+        const bool opensSentence = sentenceStart;
+        sentenceStart = false;
+        if (word.find(RightSingleQuoteUtf8) != std::string_view::npos) {
+            normal.clear();
+            for (size_t pos = 0; pos < word.size();) {
+                if (word.substr(pos, RightSingleQuoteUtf8.size()) == RightSingleQuoteUtf8) {
+                    normal.push_back('\'');
+                    pos += RightSingleQuoteUtf8.size();
+                } else {
+                    normal.push_back(word[pos++]);
+                }
+            }
+            word = normal;
+        }
+        if (Options.CodeAware && word.find("''") != std::string_view::npos) {
+            // A quote doubled to escape it in a literal ("don''t") stands for one.
+            std::string single;
+            for (char c : word) {
+                if (c != '\'' || single.empty() || single.back() != '\'') single.push_back(c);
+            }
+            normal = std::move(single);
+            word = normal;
+        }
+        while (!word.empty() && word.back() == '\'')
+            word.remove_suffix(1);
+        if (Options.CodeAware) word = word.substr(0, ApostropheStemLength(word));
+        if (Options.SkipNames && !opensSentence && IsCapitalized(word)) return;
+        if (!word.empty()) CheckWord(word, Options, Unknown);
+    };
+    // Whether the word of token[start, hyphen) and the letters after the hyphen make a known
+    // word once joined: a prefix written apart ("mis-spelled", "seg-fault").
+    const auto joinsKnownWord = [&](std::string_view token, size_t start, size_t hyphen) {
+        size_t end = hyphen + 1;
+        while (end < token.size() && IsAsciiLetter(token[end]))
+            ++end;
+        if (end == hyphen + 1) return false;
+        std::string joined(token.substr(start, hyphen - start));
+        joined.append(token.substr(hyphen + 1, end - hyphen - 1));
+        return IsWordKnown(joined);
+    };
+    const auto checkToken = [&](std::string_view token) {
+        if (IsNonWordToken(token) ||
+            (Options.CodeAware && HasShortExtension(WithoutClosingPunctuation(token))))
+            return;
+        size_t wordStart = std::string_view::npos;
+        bool joined = false; // the word is half of a known word written with a hyphen
+        const auto emitPiece = [&](size_t start, size_t end) {
+            const std::string_view word = token.substr(start, end - start);
+            const bool hyphenated =
+                (start > 0 && token[start - 1] == '-') || (end < token.size() && token[end] == '-');
+            if (joined || (Options.CodeAware && hyphenated && IsCoinagePiece(word)))
+                sentenceStart = false;
+            else
+                emitWord(word);
+        };
+        ForEachChar(token, [&](std::int32_t c, size_t pos, size_t) {
+            const bool inWord = wordStart != std::string_view::npos;
+            const bool wordChar = IsWordLetter(c) || IsDigit(c) || c == '_' ||
+                                  (inWord && (c == '\'' || c == RightSingleQuote));
+            if (wordChar && !inWord) wordStart = pos;
+            if (!wordChar && inWord) {
+                const bool joinsNext =
+                    Options.CodeAware && c == '-' && joinsKnownWord(token, wordStart, pos);
+                joined = joined || joinsNext;
+                emitPiece(wordStart, pos);
+                joined = joinsNext;
+                wordStart = std::string_view::npos;
+            }
+        });
+        if (wordStart != std::string_view::npos) emitPiece(wordStart, token.size());
+        // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
+        const bool initial =
+            token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
+        size_t last = token.size();
+        while (last > 0 &&
+               (token[last - 1] == '"' || token[last - 1] == '\'' || token[last - 1] == ')'))
+            --last;
+        const char end = last == 0 ? '\0' : token[last - 1];
+        sentenceStart = !initial && (end == '.' || end == '!' || end == '?' || end == ':');
+    };
+    size_t tokenStart = std::string_view::npos;
+    ForEachChar(Text, [&](std::int32_t c, size_t pos, size_t) {
+        const bool separator = IsSeparator(c);
+        if (!separator && tokenStart == std::string_view::npos) tokenStart = pos;
+        if (separator && tokenStart != std::string_view::npos) {
+            checkToken(Text.substr(tokenStart, pos - tokenStart));
+            tokenStart = std::string_view::npos;
+        }
+    });
+    if (tokenStart != std::string_view::npos) checkToken(Text.substr(tokenStart));
+}
+
+void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {
+    FDictionaries.Suggest(Word, List, MaxCount);
+}
+
+std::string DictionaryFolder() {
+    const std::string programDir = ProgramDir();
+    if (!programDir.empty()) {
+        if (DirectoryExists(programDir + "dict")) return programDir + "dict";
+        // An installed program: bin/ and share/orvane/dict below one prefix.
+        const std::string installed = ExpandFileName(programDir + "../share/orvane/dict");
+        if (DirectoryExists(installed)) return installed;
+    }
+    return ExpandFileName("dict");
+}
+
+std::vector<std::string> LoadWordList(const std::string& FileName) {
+    std::vector<std::string> words;
+    std::ifstream file(ToPath(FileName), std::ios::binary);
+    std::string line;
+    for (bool first = true; std::getline(file, line); first = false) {
+        std::string_view entry = line;
+        if (first && entry.substr(0, 3) == "\xEF\xBB\xBF") entry.remove_prefix(3);
+        entry = TrimBlanks(entry);
+        if (!entry.empty() && entry[0] != '#') words.emplace_back(entry);
+    }
+    return words;
+}
+
+} // namespace orvane

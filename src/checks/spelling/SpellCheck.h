@@ -1,0 +1,111 @@
+// The spell checker: cuts texts into words, skips words by fixed rules (length, capitals,
+// mixed case, digits, paths and addresses), and judges the rest against the opened Hunspell
+// dictionaries and an ignore list, with caches so each distinct word is looked up once.
+#pragma once
+
+#include "checks/spelling/DictionaryList.h"
+#include "checks/spelling/WordVerdicts.h"
+#include "findings/Findings.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+extern const TRule RuleUnknownWord;
+
+// The word rules of one run.
+struct TSpellOptions {
+    std::int32_t MinWordLength = 3; // in code points
+    bool SkipAllCaps = true;
+    std::int32_t CamelCase = 0; // 0: mixed-case words are skipped; 1: split and check each part
+    // Mechanical fragments (directives, flags, pictures, placeholder runs, ...) are not
+    // words, and a possessive is judged by its stem.
+    bool CodeAware = false;
+    // A capitalised word inside a sentence is taken for a name (for comments, where names of
+    // people, products and places stand; form texts capitalise words for style).
+    bool SkipNames = false;
+    // Words in a script that no opened dictionary reads (Cyrillic, Greek) are not judged. Off
+    // when the language choice reports such texts itself.
+    bool SkipUnreadScripts = false;
+};
+
+// Unknown words of one text: insertion order, look-up case-insensitive (Unicode).
+class TUnknownWords {
+public:
+    // false when the word (in any case) is already there.
+    bool Add(std::string_view word);
+    bool Contains(std::string_view word) const;
+    void Clear();
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const std::vector<std::string>& Items() const { return FItems; }
+
+private:
+    std::vector<std::string> FItems;
+    std::unordered_set<std::string> FKeys; // case-folded
+};
+
+class TSpellChecker {
+public:
+    TSpellChecker();
+    virtual ~TSpellChecker();
+    TSpellChecker(const TSpellChecker&) = delete;
+    TSpellChecker& operator=(const TSpellChecker&) = delete;
+
+    // Lists the dictionaries: one pair <Folder>/<language>.aff/.dic per language, each opened
+    // when a word of its script first needs it; problems become lines of Messages. Clears the
+    // cached answers; the ignore list stays.
+    void LoadDictionaries(const std::string& Folder, const std::vector<std::string>& Languages);
+    void SetIgnoreWords(const std::vector<std::string>& Words);
+    void AddIgnoreWord(const std::string& Word);
+    int DictionaryCount() const { return FDictionaries.Count(); }
+    bool IsWordKnown(std::string_view Word);
+    // Asks the dictionaries alone, without the ignore list and without caching the answer:
+    // for many one-off questions such as the edits of a word.
+    bool InDictionaries(const std::string& Word);
+    // Asks the first dictionary alone: for the hundreds of edits of one word, where asking
+    // every dictionary would double the cost for little.
+    bool InMainDictionary(const std::string& Word);
+    // Appends the word, or its unknown parts, to Unknown unless it finds them already.
+    void CheckWord(std::string_view Word, const TSpellOptions& Options, TUnknownWords& Unknown);
+    void CheckText(std::string_view Text, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // True for an unknown word that is a form of a dictionary word (see WordForms.h): asked
+    // once per distinct word of a run's findings, as it costs hundreds of look-ups.
+    bool IsKnownForm(const std::string& Word);
+    // Each dictionary in order appends up to MaxCount suggestions.
+    void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);
+    const std::vector<std::string>& Messages() const { return FMessages; }
+
+private:
+    void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
+
+    TDictionaryList FDictionaries;
+    std::unordered_set<std::string> FIgnoreWords; // case-folded
+    TWordVerdicts FVerdicts;                      // IsWordKnown's answers
+    std::unordered_map<std::string, bool> FFormVerdicts;
+    std::vector<std::string> FMessages;
+};
+
+// The folder holding the dictionaries and technical.txt: "dict" beside the program (build tree,
+// Windows) or "../share/orvane/dict" from the program's folder (installed), whichever exists
+// first, else "dict" in the current directory.
+std::string DictionaryFolder();
+
+// Letters that may make up words: Latin with its supplements and extensions A and B, Greek
+// and Coptic, Cyrillic and its supplement.
+bool IsLetter(char32_t c);
+
+// Case-insensitive key of a UTF-8 text (simple Unicode case mapping); bytes that are not
+// valid UTF-8 are kept as they are.
+std::string FoldCase(std::string_view text);
+
+// Reads a word list: one entry per line, trimmed of spaces and control characters; empty
+// lines and lines starting with '#' are skipped. A missing file gives an empty list.
+std::vector<std::string> LoadWordList(const std::string& FileName);
+
+} // namespace orvane
