@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "checks/spelling/Fragments.h"
 #include "checks/spelling/HunspellApi.h"
+#include "checks/spelling/SuggestionOrder.h"
 #include "checks/spelling/WordForms.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ const TRule RuleUnknownWord{"ORV2001",
 namespace {
 
 constexpr std::int32_t RightSingleQuote = 0x2019;
+// Hunspell gives at most 15 suggestions per dictionary.
+constexpr int MaxSuggestionsAsked = 15;
 constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
 
 // Calls visit(code, offset, length) for each character of text. ASCII, nearly all of the
@@ -396,7 +399,11 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
 }
 
 void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {
-    FDictionaries.Suggest(Word, List, MaxCount);
+    // Every dictionary's whole list: the closest words may stand late in one of them.
+    std::vector<std::string> all;
+    FDictionaries.Suggest(Word, all, MaxSuggestionsAsked);
+    RankSuggestions(Word, all, MaxCount);
+    List.insert(List.end(), all.begin(), all.end());
 }
 
 std::string DictionaryFolder() {

@@ -77,7 +77,8 @@ public:
     // True for an unknown word that is a form of a dictionary word (see WordForms.h): asked
     // once per distinct word of a run's findings, as it costs hundreds of look-ups.
     bool IsKnownForm(const std::string& Word);
-    // Each dictionary in order appends up to MaxCount suggestions.
+    // Appends one list of the dictionaries' suggestions merged: no word twice, closest first
+    // (see SuggestionOrder.h), at most MaxCount.
     void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);
     const std::vector<std::string>& Messages() const { return FMessages; }
 

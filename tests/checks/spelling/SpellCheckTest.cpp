@@ -250,8 +250,9 @@ TEST_F(SpellCheckTest, RealEnglishDictionary) {
     EXPECT_THAT(UnknownOf(checker, "Teh qick brown fox, teh end"), ElementsAre("Teh", "qick"));
 }
 
-TEST_F(SpellCheckTest, SuggestionsOfEachDictionaryInOrder) {
+TEST_F(SpellCheckTest, SuggestionsOfAllDictionariesMergedClosestFirst) {
     TSpellChecker checker;
+    // Equally close: the dictionaries' order decides.
     checker.LoadDictionaries(Folder, {"tiny_utf8", "tiny_other"});
     std::vector<std::string> list;
     checker.Suggest("hxllo", list, 8);
@@ -261,15 +262,22 @@ TEST_F(SpellCheckTest, SuggestionsOfEachDictionaryInOrder) {
     checker.Suggest("hxllo", list, 8);
     EXPECT_THAT(list, ElementsAre("hallo", "hello"));
 
-    checker.LoadDictionaries(BinDict, {"en_US", "en_US"});
-    std::vector<std::string> one;
-    checker.LoadDictionaries(BinDict, {"en_US"});
-    checker.Suggest("recieve", one, 2);
-    ASSERT_EQ(one.size(), 2u);
-    checker.LoadDictionaries(BinDict, {"en_US", "en_US"});
+    // Two dictionaries with the same answers give them once, closest first, up to the limit.
+    checker.LoadDictionaries(BinDict, {"en_US", "en_GB"});
     list = {"kept"};
-    checker.Suggest("recieve", list, 2);
-    EXPECT_THAT(list, ElementsAre("kept", one[0], one[1], one[0], one[1]));
+    checker.Suggest("Prefrences", list, 5);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[1], "Preferences");
+    TUnknownWords distinct;
+    for (const std::string& word : list)
+        EXPECT_TRUE(distinct.Add(word)) << word;
+    list.clear();
+    checker.Suggest("Adress", list, 5);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0], "Address");
+    list.clear();
+    checker.Suggest("recieve", list, 1);
+    EXPECT_THAT(list, ElementsAre("receive"));
 }
 
 TEST_F(SpellCheckTest, WordListFile) {
