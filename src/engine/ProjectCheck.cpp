@@ -5,8 +5,8 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
-#include "checks/spelling/SpellCheck.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
 #include "engine/FormResolver.h"
 #include "engine/SpellingRun.h"
@@ -203,11 +203,16 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
 }
 
 void TProjectChecker::CheckSourceFile(const std::string& fileName) {
-    bool isBinary = false;
+    bool isBinary = false, notText = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
                                           FSettings.general.detectEncoding, &FCurrentCodepage,
-                                          FSpelling->DecodingScore());
-    FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
+                                          FSpelling->DecodingScore(), &notText);
+    // Data under a source name (a table compiled in, an object file) would give words of
+    // noise: one Info says the file was passed over.
+    if (notText)
+        Findings.Add(RuleNotTextFile, fileName, 0, "spelling", "Not a text file; not checked");
+    else
+        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

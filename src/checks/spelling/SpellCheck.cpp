@@ -23,6 +23,15 @@ const TRule RuleUnknownWord{"ORV2001",
                             "Correct the spelling, or add the word to the ignore list "
                             "(spelling.ignoreWords) or to dict/technical.txt."};
 
+const TRule RuleNotTextFile{"ORV2011",
+                            "NotTextFile",
+                            fcSpelling,
+                            fsInfo,
+                            "A source file holds no text (NUL or control bytes) and was not "
+                            "checked.",
+                            "Nothing to do for a data file; if it is a source file, save it as "
+                            "text (UTF-8 or the project's code page)."};
+
 namespace {
 
 constexpr std::int32_t RightSingleQuote = 0x2019;

@@ -18,6 +18,7 @@
 namespace orvane {
 
 extern const TRule RuleUnknownWord;
+extern const TRule RuleNotTextFile;
 
 // The word rules of one run.
 struct TSpellOptions {
