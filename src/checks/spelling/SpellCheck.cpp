@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "checks/spelling/Fragments.h"
 #include "checks/spelling/HunspellApi.h"
+#include "checks/spelling/ProseMask.h"
 #include "checks/spelling/SuggestionOrder.h"
 #include "checks/spelling/WordForms.h"
 
@@ -139,6 +140,11 @@ bool IsCoinagePiece(std::string_view piece) {
     return false;
 }
 
+bool IsYear(std::string_view word) {
+    return word.size() == 4 && (word.starts_with("19") || word.starts_with("20")) &&
+           IsDigit(word[2]) && IsDigit(word[3]);
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
@@ -174,7 +180,12 @@ std::string FoldCase(std::string_view text) {
 bool TUnknownWords::Add(std::string_view word) {
     if (!FKeys.insert(FoldCase(word)).second) return false;
     FItems.emplace_back(word);
+    FNames.push_back(false);
     return true;
+}
+
+void TUnknownWords::MarkLastAsName() {
+    FNames.back() = true;
 }
 
 bool TUnknownWords::Contains(std::string_view word) const {
@@ -185,6 +196,7 @@ void TUnknownWords::Clear() {
     // Clearing a hash set costs its bucket count even when it is empty.
     if (FItems.empty()) return;
     FItems.clear();
+    FNames.clear();
     FKeys.clear();
 }
 
@@ -195,6 +207,7 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
                                      const std::vector<std::string>& Languages) {
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
     FMessages.clear();
     if (!HunspellAvailable()) {
         FDictionaries.Load(Folder, {}, FMessages); // none
@@ -211,12 +224,14 @@ void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
         FIgnoreWords.insert(FoldCase(word));
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
 }
 
 void TSpellChecker::AddIgnoreWord(const std::string& Word) {
     FIgnoreWords.insert(FoldCase(Word));
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
 }
 
 bool TSpellChecker::IsWordKnown(std::string_view Word) {
@@ -314,6 +329,13 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
     }
     std::string normal;        // reused for words holding U+2019
     bool sentenceStart = true; // the next word opens the text or a sentence
+    // A capitalised unknown word inside a sentence waits for the next word: a name beside it
+    // makes it a name too.
+    TNamePhrase names([&](const std::string& word) {
+        const int count = Unknown.Count();
+        CheckWord(word, Options, Unknown);
+        if (Unknown.Count() > count) Unknown.MarkLastAsName();
+    });
     const auto emitWord = [&](std::string_view word) {
         const bool opensSentence = sentenceStart;
         sentenceStart = false;
@@ -341,7 +363,12 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
         if (Options.CodeAware) word = word.substr(0, ApostropheStemLength(word));
-        if (Options.SkipNames && !opensSentence && IsCapitalized(word)) return;
+        if (Options.SkipNames && IsCapitalized(word)) {
+            if (CheckCapitalized(word, opensSentence, names)) CheckWord(word, Options, Unknown);
+            return;
+        }
+        // A year beside a name cites it: "Niell (1996)", "Boehm, 2006".
+        names.Next(Options.SkipNames && IsYear(word));
         if (!word.empty()) CheckWord(word, Options, Unknown);
     };
     // Whether the word of token[start, hyphen) and the letters after the hyphen make a known
@@ -356,6 +383,18 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         return IsWordKnown(joined);
     };
     const auto checkToken = [&](std::string_view token) {
+        // The marks that open or frame a comment line ("///", " * ", "//!") are no words: the
+        // word after them still opens the line.
+        if (Options.SkipNames && IsCommentDecoration(token)) return;
+        // An initial ("C. E. Leiserson", "Niell, A.") ends no sentence: it stands beside a name.
+        const bool initial = token.size() >= 2 && token[0] >= 'A' && token[0] <= 'Z' &&
+                             token[1] == '.' &&
+                             token.find_first_not_of(",;)", 2) == std::string_view::npos;
+        if (Options.SkipNames && initial) {
+            names.Next(true);
+            sentenceStart = false;
+            return;
+        }
         if (IsNonWordToken(token) ||
             (Options.CodeAware && HasShortExtension(WithoutClosingPunctuation(token))))
             return;
@@ -385,9 +424,6 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             }
         });
         if (wordStart != std::string_view::npos) emitPiece(wordStart, token.size());
-        // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
-        const bool initial =
-            token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
         size_t last = token.size();
         while (last > 0 &&
                (token[last - 1] == '"' || token[last - 1] == '\'' || token[last - 1] == ')'))
@@ -405,6 +441,47 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         }
     });
     if (tokenStart != std::string_view::npos) checkToken(Text.substr(tokenStart));
+    names.Next(false);
+}
+
+bool TSpellChecker::CheckCapitalized(std::string_view Word, bool OpensSentence,
+                                     TNamePhrase& Names) {
+    // A proper name (known only capitalised) or an unknown word reads as a name; a common
+    // word capitalised ("Value" in a title) does not.
+    const bool nameLike = !IsWordKnown(AsciiLowerCase(Word));
+    const bool afterName = Names.Next(nameLike);
+    if (OpensSentence) return true;
+    if (!nameLike || IsWordKnown(Word)) return false;
+    if (!afterName) Names.Wait(Word);
+    return false;
+}
+
+bool TSpellChecker::IsNearKnownWord(const std::string& Word) {
+    if (const auto it = FNearVerdicts.find(Word); it != FNearVerdicts.end()) return it->second;
+    // As for word forms: the ignore list and the main dictionary, lower case, not cached.
+    const bool near = IsOneEditFromKnown(AsciiLowerCase(Word), [this](const std::string& word) {
+        return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+    });
+    FNearVerdicts.emplace(Word, near);
+    return near;
+}
+
+TNamePhrase::TNamePhrase(std::function<void(const std::string&)> Report)
+    : FReport(std::move(Report)) {}
+
+bool TNamePhrase::Next(bool NameLike) {
+    const bool afterName = FLastNameLike;
+    if (FWaiting) {
+        if (!NameLike) FReport(FWaitingWord);
+        FWaiting = false;
+    }
+    FLastNameLike = NameLike;
+    return afterName;
+}
+
+void TNamePhrase::Wait(std::string_view Word) {
+    FWaiting = true;
+    FWaitingWord.assign(Word);
 }
 
 void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {

@@ -370,6 +370,55 @@ TEST(SpellCheckRules, CodeAwareWords) {
     }
 }
 
+TEST_F(SpellCheckTest, CapitalisedWordsOfComments) {
+    // Comment lines as the source scanner gives them, with their marks.
+    TSpellChecker checker;
+    checker.LoadDictionaries(BinDict, {"en_US"});
+    TSpellOptions comment;
+    comment.CodeAware = true;
+    comment.SkipNames = true;
+    struct Case {
+        const char* name;
+        std::string_view text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        // Opening positions: checked as any word.
+        {"after ///", "/ Retruns the value.", {"Retruns"}},
+        {"after /** and *", "* Calcualte the sum", {"Calcualte"}},
+        {"after a framed mark", " *  Initalizes all", {"Initalizes"}},
+        {"after //!", "! Brief descrption", {"descrption"}},
+        {"after a dash line", "--- Whne done ---", {"Whne"}},
+        {"after a sentence",
+         "Done. Retruns it! Calcualte? Whne: Shoud",
+         {"Retruns", "Calcualte", "Whne", "Shoud"}},
+        {"a name opening the line", "Fulkerson wrote it", {"Fulkerson"}},
+        // Inside a sentence: reported unless there is evidence of a name.
+        {"one edit from a word, in a title", "Set the Maximun Value here", {"Maximun"}},
+        {"one edit from a word, alone", "the Adress of it", {"Adress"}},
+        {"no word one edit away", "a font like Malgun Gothic", {}},
+        {"beside an unknown capitalised word", "written by Kant Gilsan and", {}},
+        {"beside a proper name", "thanks to Donald Ritchy for", {}},
+        {"the same word without the name", "thanks to the Ritchy for", {"Ritchy"}},
+        {"after an initial", "see V. Dehant and J. Gipsen", {}},
+        {"before an initial", "in Boehm, J., Werl, B., and", {}},
+        {"before a year", "taken from Niell (1996) here", {}},
+        {"known capitalised words", "the Value of New York", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnknownWords unknown;
+        checker.CheckText(c.text, comment, unknown);
+        // As the run keeps them: name candidates only when a known word is one edit away.
+        std::vector<std::string> got;
+        for (int i = 0; i < unknown.Count(); ++i) {
+            const std::string& word = unknown.Items()[static_cast<size_t>(i)];
+            if (!unknown.IsName(i) || checker.IsNearKnownWord(word)) got.push_back(word);
+        }
+        EXPECT_EQ(got, c.want);
+    }
+}
+
 TEST_F(SpellCheckTest, WordsOfScriptsNoDictionaryReads) {
     TSpellChecker checker;
     checker.LoadDictionaries(Folder, {"tiny_utf8"});
