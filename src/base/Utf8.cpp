@@ -45,26 +45,6 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-bool IsNotText(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return false;
-    const std::string_view sample = bytes.substr(0, 65536);
-    if (sample.find('\0') != std::string_view::npos) return true;
-    size_t controls = 0, invalid = 0, length = 0;
-    for (size_t pos = 0; pos < sample.size(); pos += length) {
-        const auto byte = static_cast<unsigned char>(sample[pos]);
-        length = 1;
-        if (byte < 0x80) {
-            const bool blank = byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' ||
-                               byte == '\v' || byte == 0x1A; // 0x1A: the end mark of old editors
-            if ((byte < 0x20 && !blank) || byte == 0x7F) ++controls;
-            continue;
-        }
-        if (DecodeUtf8At(sample, pos, length) == kInvalidUtf8) ++invalid;
-    }
-    const size_t size = sample.size();
-    return controls * 20 > size || (controls * 50 > size && (controls + invalid) * 2 > size);
-}
-
 std::string ReplaceInvalidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);

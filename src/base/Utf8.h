@@ -25,11 +25,6 @@ std::int32_t DecodeUtf8At(std::string_view text, size_t pos, size_t& length);
 // Strict UTF-8: no lone continuation bytes, no F5..FF, no overlong forms, no surrogates.
 bool IsValidUtf8(std::string_view bytes);
 
-// True for bytes that are no text in any encoding: a NUL byte in the first 64 KiB, or control
-// characters (other than blanks and line and page breaks) making a twentieth of them, or a
-// fiftieth with bytes that are no UTF-8 making half. UTF-16 (with its byte order mark) is text.
-bool IsNotText(std::string_view bytes);
-
 // Every byte that does not start a valid UTF-8 sequence becomes U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view text);
 

@@ -11,17 +11,12 @@ namespace orvane {
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding,
-                         std::string* codepageUsed, const TDecodingScore& score, bool* notText) {
+                         std::string* codepageUsed, const TDecodingScore& score) {
     isBinary = false;
-    if (notText) *notText = false;
     if (codepageUsed) codepageUsed->clear();
     std::string bytes = ReadFileBytes(fileName);
     if (IsBinaryDfm(bytes)) {
         isBinary = true;
-        return {};
-    }
-    if (notText && IsNotText(bytes)) {
-        *notText = true;
         return {};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

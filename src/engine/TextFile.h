@@ -13,11 +13,9 @@ namespace orvane {
 // fallbackCodepage (unchanged when the code page is unknown); codepageUsed, when given,
 // receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
 // the system's message when the file cannot be read. score, when given, judges the decodings
-// of the detected code page and its related ones. notText, when given, is set for bytes that
-// are no text (IsNotText), which then give an empty text.
+// of the detected code page and its related ones.
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding = false,
-                         std::string* codepageUsed = nullptr, const TDecodingScore& score = {},
-                         bool* notText = nullptr);
+                         std::string* codepageUsed = nullptr, const TDecodingScore& score = {});
 
 } // namespace orvane

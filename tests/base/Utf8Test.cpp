@@ -52,30 +52,3 @@ TEST(Utf8Test, IsValidUtf8) {
         }
     }
 }
-
-TEST(Utf8Test, IsNotText) {
-    std::string binary;
-    for (int i = 1; i < 256; ++i)
-        binary.push_back(static_cast<char>(i * 7));
-    const std::string code = "int main() {\n\treturn 0; // done\r\n}\n";
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool want;
-    };
-    const Case cases[] = {
-        {"empty", "", false},
-        {"C source", code, false},
-        {"legacy code page", "// \xE8\xF1\xEF\xF0\xE0\xE2\xE8\xF2\xFC\n" + code, false},
-        {"old editor's end mark", code + "\x1A", false},
-        {"UTF-16 with its mark", std::string("\xFF\xFEi\0n\0t\0", 8), false},
-        {"one NUL", code + std::string(1, '\0') + code, true},
-        {"bytes of every value", binary + binary, true},
-        {"control characters", std::string(30, '\x01') + code + code, true},
-        {"undecodable with a few controls", "\x02\x02" + std::string(60, '\x90'), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsNotText(c.bytes), c.want);
-    }
-}

@@ -258,7 +258,10 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
         const TWordScript script = ScriptOfWord(Part);
         if (script != wsLatin && !FDictionaries.Reads(script)) return;
     }
-    if (!IsWordKnown(Part)) Unknown.Add(Part);
+    if (IsWordKnown(Part)) return;
+    // Asked of unknown words alone: it needs a lower-case copy.
+    if (Options.CodeAware && IsCharacterRow(FoldCase(Part))) return;
+    Unknown.Add(Part);
 }
 
 bool TSpellChecker::IsKnownForm(const std::string& Word) {
