@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of every source, builds with warnings as
 # errors, runs every test; then builds and runs the whole suite once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run).
+# AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run);
+# then, with ORVANE_WINDOWS=1, cross-builds the Windows program and its tests and runs them
+# under Wine (ORVANE_SKIP_WINDOWS=1 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,4 +31,16 @@ if [[ "${ORVANE_SKIP_ASAN:-0}" != 1 ]]; then
   cmake --preset asan
   cmake --build build/asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+fi
+
+# The Windows program: cross-built with MinGW-w64 against libraries that deps/windows.sh builds
+# from Debian source packages into a cache on the first run; its tests and the Windows-only
+# cases run under Wine, headless, in a Wine prefix inside the build folder. For now only with
+# ORVANE_WINDOWS=1, until a whole run of it has been seen to pass here; ORVANE_SKIP_WINDOWS=1
+# leaves it out then.
+if [[ "${ORVANE_WINDOWS:-0}" == 1 && "${ORVANE_SKIP_WINDOWS:-0}" != 1 ]]; then
+  scripts/install-deps.sh deps/windows.txt
+  cmake --preset windows
+  cmake --build build/windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
 fi

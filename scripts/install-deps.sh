@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in deps/debian.txt that are not installed yet.
-# Does nothing (and needs no network) when everything is there already.
+# Installs the Debian packages listed in a file of deps/ (default deps/debian.txt) that are not
+# installed yet. Does nothing (and needs no network) when everything is there already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+list=${1:-deps/debian.txt}
 
 missing=()
 while read -r pkg; do
@@ -10,10 +11,10 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < deps/debian.txt
+done <"$list"
 
 # Node.js and npm run the SARIF validator of the tests; any Node.js already installed will do.
-command -v npm >/dev/null || missing+=(nodejs npm)
+[[ $list == deps/debian.txt ]] && ! command -v npm >/dev/null && missing+=(nodejs npm)
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

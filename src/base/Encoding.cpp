@@ -1,14 +1,28 @@
-// Code-page conversion through iconv.
+// Code-page conversion through iconv (through the system's converter on Windows).
 #include "base/Encoding.h"
 
 #include "base/Utf8.h"
 
+#ifdef _WIN32
+#include "base/WindowsCodePages.h"
+#else
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
+#endif
 
 namespace orvane {
 
+#ifdef _WIN32
+std::optional<std::string> ConvertCodeSet(std::string_view text, const std::string& from,
+                                          const std::string& to, const TBadInput& bad) {
+    return WindowsConvertCodeSet(text, from, to, bad);
+}
+
+bool CodeSetKnown(const std::string& name) {
+    return WindowsCodePage(name) != 0;
+}
+#else
 std::optional<std::string> ConvertCodeSet(std::string_view text, const std::string& from,
                                           const std::string& to, const TBadInput& bad) {
     const iconv_t cd = iconv_open(to.c_str(), from.c_str());
@@ -52,6 +66,14 @@ std::optional<std::string> ConvertCodeSet(std::string_view text, const std::stri
     out.resize(used);
     return out;
 }
+
+bool CodeSetKnown(const std::string& name) {
+    const iconv_t cd = iconv_open("UTF-8", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(cd);
+    return true;
+}
+#endif
 
 std::string ConvertToUtf8(std::string_view bytes, const std::string& codepage) {
     // An empty name would make iconv pick the locale's code set instead of an unknown name.

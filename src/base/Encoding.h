@@ -1,4 +1,5 @@
-// Code-page conversion through the system's iconv: the one converter of the program.
+// Code-page conversion through the system's iconv (on Windows its own converter, in
+// WindowsCodePages): the one converter of the program.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,9 @@ struct TBadInput {
 // of the text, is written as bad.Replacement and skipped.
 std::optional<std::string> ConvertCodeSet(std::string_view text, const std::string& from,
                                           const std::string& to, const TBadInput& bad);
+
+// Whether the converter knows the code set name (as a source for UTF-8).
+bool CodeSetKnown(const std::string& name);
 
 // Text in the code page named codepage (as iconv knows it) converted to UTF-8; a byte that
 // cannot be converted becomes U+FFFD, and the result is always valid UTF-8. An unknown or

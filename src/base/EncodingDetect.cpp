@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iconv.h>
 #include <memory>
 #include <uchardet/uchardet.h>
 
@@ -26,13 +25,6 @@ bool IsAcceptedFamily(std::string_view name) {
     return false;
 }
 
-bool IconvKnows(const std::string& name) {
-    const iconv_t cd = iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv_close(cd);
-    return true;
-}
-
 } // namespace
 
 std::string DetectCodepage(std::string_view bytes) {
@@ -45,7 +37,7 @@ std::string DetectCodepage(std::string_view bytes) {
     const char* charset = uchardet_get_charset(detector.get());
     std::string name = AsciiLowerCase(charset ? charset : "");
     if (name.starts_with("windows-")) name = "cp" + name.substr(8);
-    if (!IsAcceptedFamily(name) || !IconvKnows(name)) return {};
+    if (!IsAcceptedFamily(name) || !CodeSetKnown(name)) return {};
     return name;
 }
 

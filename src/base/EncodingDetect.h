@@ -11,7 +11,7 @@ namespace orvane {
 
 // The code page of bytes (not valid UTF-8) as the detector names it in iconv's spelling,
 // e.g. "cp1251", "iso-8859-2" or "shift_jis"; empty when it is unsure or finds a code page
-// that is not a single-byte Windows or ISO code page or a CJK code page iconv converts.
+// that is not a single-byte Windows or ISO code page or a CJK code page the converter knows.
 std::string DetectCodepage(std::string_view bytes);
 
 // How plausible a decoding of a file is, given as UTF-8: the higher, the more plausible.

@@ -31,10 +31,16 @@ using TFileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 // size: the file's size when it has one, as a hint for the buffer; 0 otherwise.
 #ifdef _WIN32
 TFileHandle OpenForReading(const std::string& fileName, std::uintmax_t& size) {
-    TFileHandle file(_wfopen(ToPath(fileName).c_str(), L"rb"), &std::fclose);
-    if (!file) throw std::runtime_error(SystemMessage(errno));
+    const fs::path path = ToPath(fileName);
     std::error_code ec;
-    size = fs::file_size(ToPath(fileName), ec);
+    // The system would answer "Permission denied" for a folder.
+    const fs::file_status status = fs::status(path, ec);
+    if (!ec && fs::is_directory(status)) throw std::runtime_error(SystemMessage(EISDIR));
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status))
+        throw std::runtime_error("Not a regular file");
+    TFileHandle file(_wfopen(path.c_str(), L"rb"), &std::fclose);
+    if (!file) throw std::runtime_error(SystemMessage(errno));
+    size = fs::file_size(path, ec);
     if (ec) size = 0;
     return file;
 }

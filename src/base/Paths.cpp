@@ -8,6 +8,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "base/WindowsPaths.h"
+
 #include <io.h>
 #include <windows.h>
 #else
@@ -18,6 +20,17 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
+#ifdef _WIN32
+// A path from a narrow string would be read in the ANSI code page: UTF-16 is made here, in the
+// form that has no length limit where the path needs it.
+fs::path ToPath(const std::string& s) {
+    return fs::path(WideFromUtf8(ExtendedLengthPath(s)));
+}
+
+std::string FromPath(const fs::path& p) {
+    return WithoutExtendedLengthPrefix(Utf8FromWide(p.native()));
+}
+#else
 fs::path ToPath(const std::string& s) {
     return fs::path(std::u8string(s.begin(), s.end()));
 }
@@ -26,6 +39,7 @@ std::string FromPath(const fs::path& p) {
     const std::u8string u = p.u8string();
     return std::string(u.begin(), u.end());
 }
+#endif
 
 std::string ProgramFile() {
 #ifdef _WIN32
@@ -65,8 +79,8 @@ bool IsWritableDirectory(const std::string& path) {
 
 std::string UserConfigDir() {
 #ifdef _WIN32
-    const char* base = std::getenv("APPDATA");
-    return base && *base ? IncludeTrailingPathDelimiter(base) : std::string();
+    const std::string base = WindowsEnvironment("APPDATA");
+    return base.empty() ? std::string() : IncludeTrailingPathDelimiter(base);
 #else
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         return IncludeTrailingPathDelimiter(xdg);
@@ -115,6 +129,13 @@ std::string ExcludeTrailingPathDelimiter(std::string_view path) {
 }
 
 std::string ExpandFileName(const std::string& path) {
+#ifdef _WIN32
+    // The system's own rules: drive letters, shares, either separator.
+    std::string out = WithoutExtendedLengthPrefix(WindowsFullPath(path));
+    const size_t root = out.size() == 3 && out[1] == ':' ? 3 : 1;
+    if (out.size() > root && IsPathDelimiter(out.back())) out.pop_back();
+    return out;
+#else
     std::error_code ec;
     fs::path p = ToPath(path);
     if (p.is_relative()) {
@@ -126,11 +147,12 @@ std::string ExpandFileName(const std::string& path) {
     // itself, except for the root.
     if (out.size() > 1 && IsPathDelimiter(out.back())) out.pop_back();
     return out;
+#endif
 }
 
 bool SameFileName(std::string_view a, std::string_view b) {
 #ifdef _WIN32
-    return SameTextAscii(a, b);
+    return SameWindowsFileName(a, b);
 #else
     return a == b;
 #endif

@@ -5,6 +5,10 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 
+#ifdef _WIN32
+#include "base/WindowsPaths.h"
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -38,6 +42,13 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
     if (name.find('\0') != std::string::npos) return {};
     std::string current = ExcludeTrailingPathDelimiter(base);
     size_t start = 0;
+#ifdef _WIN32
+    // A drive-letter or share name stands for itself, not for a place below the project.
+    if (const size_t root = WindowsRootLength(name); root > 0) {
+        current = ExcludeTrailingPathDelimiter(name.substr(0, root));
+        start = root;
+    }
+#endif
     while (start <= name.size()) {
         size_t stop = name.find_first_of("/\\", start);
         if (stop == std::string::npos) stop = name.size();

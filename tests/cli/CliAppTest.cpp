@@ -11,8 +11,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace orvane {
 namespace {
@@ -37,6 +43,7 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
+#ifndef _WIN32
 // Runs a shell command; its exit status and standard output.
 std::pair<int, std::string> Shell(const std::string& command) {
     std::string output;
@@ -48,6 +55,7 @@ std::pair<int, std::string> Shell(const std::string& command) {
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+#endif
 
 // A project with one finding of each common kind: a listed file that is missing, a misspelt
 // comment, a form with a duplicate TabOrder and a misspelt caption, a binary form, and a
@@ -475,7 +483,9 @@ TEST_F(CliAppTest, DictionaryFolderOption) {
     EXPECT_EQ(result.Out.find("Unknown word"), std::string::npos);
 }
 
-// The real program on the bundled sample project.
+#ifndef _WIN32
+// The real program on the bundled sample project, run by a POSIX shell (test.sh runs the
+// Windows program under Wine itself).
 class CliProgramTest : public ::testing::Test {
 protected:
     // Defaults, whatever configuration the desktop application's tests left beside the program.
@@ -545,6 +555,7 @@ TEST_F(CliProgramTest, SarifOfSampleValidates) {
     EXPECT_FALSE(sarif["runs"][0]["results"].empty());
     fs::remove_all(dir);
 }
+#endif
 
 } // namespace
 } // namespace orvane

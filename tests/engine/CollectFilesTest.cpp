@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace orvane;
 using orvane::test::TTempDir;
@@ -254,18 +256,24 @@ TEST(CollectFilesTest, VeryDeepFolderTree) {
     }
     dir.Write(relative + "/deep.cpp", "");
     dir.Write("top.cpp", "");
+#ifndef _WIN32
     // Far fewer open files allowed than the tree is deep: the scan holds no folder open.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
     low.rlim_cur = 32;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+#endif
+    // On Windows the deep file's path is far beyond 260 characters.
     TAppSettings settings;
     const std::vector<std::string> files = Sorted(Collect(dir, dir.Path(), settings).files);
+#ifndef _WIN32
     setrlimit(RLIMIT_NOFILE, &saved);
+#endif
     EXPECT_EQ(files, (std::vector<std::string>{relative + "/deep.cpp", "top.cpp"}));
 }
 
+#ifndef _WIN32
 TEST(CollectFilesTest, LinksToFoldersAreNotFollowed) {
     TTempDir dir;
     dir.Write("a.cpp", "");
@@ -278,6 +286,7 @@ TEST(CollectFilesTest, LinksToFoldersAreNotFollowed) {
     EXPECT_EQ(Sorted(Collect(dir, dir.Path(), settings).files),
               (std::vector<std::string>{"a.cpp", "sub/b.cpp", "sub/link.cpp"}));
 }
+#endif
 
 TEST(CollectFilesTest, ResolveProjectPath) {
     TTempDir dir;

@@ -17,7 +17,15 @@ namespace orvane::test {
 // "Severity|file|line|context|message", the file relative to root (empty root: as stored).
 inline std::string FindingLine(const TFinding& f, const std::string& root = "") {
     std::string file = f.FileName;
-    if (!root.empty() && file.rfind(root + "/", 0) == 0) file = file.substr(root.size() + 1);
+    std::string base = root;
+#ifdef _WIN32
+    // The tables name files with '/': they test the checks, not the system's separator.
+    for (std::string* name : {&file, &base}) {
+        for (char& c : *name)
+            c = c == '\\' ? '/' : c;
+    }
+#endif
+    if (!base.empty() && file.rfind(base + "/", 0) == 0) file = file.substr(base.size() + 1);
     return std::string(SeverityText(f.Severity)) + "|" + file + "|" + std::to_string(f.Line) + "|" +
            f.Context + "|" + f.Message;
 }

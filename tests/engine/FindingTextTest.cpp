@@ -4,10 +4,10 @@
 #include "base/Paths.h"
 #include "checks/forms/TabOrder.h"
 #include "engine/ProjectCheck.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vector>
 
 namespace orvane {
@@ -35,10 +35,8 @@ TEST(FindingTextTest, RelativeName) {
 }
 
 TEST(FindingTextTest, BaseDirOf) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("orvane_findingtext_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string folder = dir.string();
+    const std::string folder = test::MakeTempFolder("orvane_findingtext");
+    const std::filesystem::path dir = folder;
     EXPECT_EQ(BaseDirOf(folder), folder + PathDelim);
     EXPECT_EQ(BaseDirOf(folder + PathDelim), folder + PathDelim);
     EXPECT_EQ(BaseDirOf(folder + PathDelim + "App.cbproj"), folder + PathDelim);

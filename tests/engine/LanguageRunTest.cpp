@@ -24,11 +24,10 @@ const std::string kSystemDict = "/usr/share/hunspell";
 std::string MakeDictionary(const TTempDir& dir, const std::vector<std::string>& system) {
     const std::string dict = dir.MakeDir("dict");
     for (const char* name : {"en_US.aff", "en_US.dic", "technical.txt"})
-        std::filesystem::create_symlink(kDict + "/" + name, dict + "/" + name);
+        test::LinkOrCopy(kDict + "/" + name, dict + "/" + name);
     for (const std::string& language : system)
         for (const char* ext : {".aff", ".dic"})
-            std::filesystem::create_symlink(kSystemDict + "/" + language + ext,
-                                            dict + "/" + language + ext);
+            test::LinkOrCopy(kSystemDict + "/" + language + ext, dict + "/" + language + ext);
     return dict;
 }
 

@@ -100,7 +100,7 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
         TTempDir dir;
         // The dictionary pairs of the build, with a technical word list of our own.
         for (const char* name : {"en_US.aff", "en_US.dic", "en_GB.aff", "en_GB.dic"})
-            std::filesystem::create_symlink(kDict + "/" + name, dir / name);
+            test::LinkOrCopy(kDict + "/" + name, dir / name);
         dir.Write("technical.txt", "# project words\n  zzqxtech  \n\n");
         TFileList files;
         files.Add(dir.Write("f.dfm", kForm));
@@ -148,7 +148,7 @@ TEST(SpellingRunTest, DictionaryProblems) {
         const std::string dict = dir.MakeDir("dict");
         for (const char* name : {"en_US.aff", "en_US.dic"})
             if (std::string(c.languages).find("xx_YY") != std::string::npos)
-                std::filesystem::create_symlink(kDict + "/" + name, dict + "/" + name);
+                test::LinkOrCopy(kDict + "/" + name, dict + "/" + name);
         TFileList files;
         files.Add(dir.Write("bin.dfm", test::BinaryDfmBytes()));
         files.Add(dir / "gone.cpp");

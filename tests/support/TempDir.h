@@ -9,16 +9,42 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <random>
+#endif
+
 namespace orvane::test {
+
+// A fresh folder under the system's temporary folder, its name starting with prefix.
+inline std::string MakeTempFolder(const std::string& prefix = "orvane") {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+#ifdef _WIN32
+    // No mkdtemp here: a random name, taken only when this call creates the folder.
+    std::random_device random;
+    for (;;) {
+        const std::filesystem::path path = temp / (prefix + "-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path)) return path.string();
+    }
+#else
+    std::string pattern = (temp / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+#endif
+}
+
+// A symbolic link to from at to; a copy on Windows, where links need rights a test lacks.
+inline void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef _WIN32
+    std::filesystem::copy_file(from, to);
+#else
+    std::filesystem::create_symlink(from, to);
+#endif
+}
 
 // A fresh folder under the system's temporary folder; removed with everything in it.
 class TTempDir {
 public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
-    }
+    TTempDir() : FPath(MakeTempFolder()) {}
     ~TTempDir() {
         std::error_code ec;
         std::filesystem::remove_all(FPath, ec);

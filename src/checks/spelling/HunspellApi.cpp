@@ -8,7 +8,7 @@
 #include <utility>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "checks/spelling/WindowsHunspell.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -43,18 +43,18 @@ TLibrary& Library() {
 }
 
 #ifdef _WIN32
-// Only the program's folder and the system folders are searched, never the current folder,
-// so a library planted beside a checked project cannot be loaded.
+// Hunspell is linked in: its name opens it, and no library file is ever loaded, so none planted
+// beside a checked project can be.
 void* OpenLibrary(const std::string& name) {
-    const std::wstring wide(name.begin(), name.end()); // the names are ASCII
-    return LoadLibraryExW(wide.c_str(), nullptr,
-                          LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    static int linked;
+    return name == kLinkedHunspellName ? &linked : nullptr;
 }
-void* FindSymbol(void* module, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+void* FindSymbol(void*, const char* name) {
+    return LinkedHunspellFunction(name);
 }
-void CloseLibrary(void* module) {
-    FreeLibrary(static_cast<HMODULE>(module));
+void CloseLibrary(void*) {}
+std::string LibraryPath(const std::string& path) {
+    return HunspellPath(path);
 }
 #else
 void* OpenLibrary(const std::string& name) {
@@ -65,6 +65,9 @@ void* FindSymbol(void* module, const char* name) {
 }
 void CloseLibrary(void* module) {
     dlclose(module);
+}
+std::string LibraryPath(const std::string& path) {
+    return path;
 }
 #endif
 
@@ -163,7 +166,7 @@ THunspell::THunspell(const std::string& AffPath, const std::string& DicPath,
     if (!FileExists(AffPath) || !FileExists(DicPath))
         throw EHunspellError("Dictionary files not found: " + DicPath);
     const TLibrary& lib = Library();
-    void* handle = lib.Create(AffPath.c_str(), DicPath.c_str());
+    void* handle = lib.Create(LibraryPath(AffPath).c_str(), LibraryPath(DicPath).c_str());
     if (!handle) throw EHunspellError("Cannot load dictionary: " + DicPath);
     Handle = handle;
     const char* encoding = lib.GetDicEncoding(handle);

@@ -66,7 +66,12 @@ TEST_F(HunspellApiTest, UnavailableLibraries) {
         EXPECT_FALSE(HunspellAvailable());
         EXPECT_EQ(ErrorOf([] { Open("tiny_utf8"); }), "libhunspell not found");
     }
-    SetHunspellLibraryNames({"libdoesnotexist.so", "libhunspell-1.7.so.0"});
+#ifdef _WIN32
+    const std::string real = "libhunspell-1.7-0.dll"; // the name of the linked library
+#else
+    const std::string real = "libhunspell-1.7.so.0";
+#endif
+    SetHunspellLibraryNames({"libdoesnotexist.so", real});
     EXPECT_TRUE(HunspellAvailable()) << "names that fail to load are passed over";
 }
 

@@ -3,7 +3,8 @@
 // and "tiny_other" (UTF-8, a second English dictionary).
 #pragma once
 
-#include <cstdlib>
+#include "support/TempDir.h"
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -16,15 +17,9 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-inline std::string MakeTempFolder() {
-    std::string pattern = "/tmp/orvane-spell-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 // Returns the folder, without a trailing delimiter.
 inline std::string WriteTinyDictionaries() {
-    const std::string folder = MakeTempFolder();
+    const std::string folder = MakeTempFolder("orvane-spell");
     WriteBytes(folder + "/tiny_utf8.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwząćęłńóśźż\n");
     WriteBytes(folder + "/tiny_utf8.dic", "6\nhello\nworld\nvalue\nget\nzażółć\njaźń\n");
     // zażółć, gęślą, jaźń, łódź and the Polish letters of the TRY line, in ISO-8859-2 bytes.
