@@ -211,21 +211,24 @@ int TCliRun::Execute() {
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
-    int checkedFiles = 0;
+    TReport report;
     if (doTabOrder || doSpelling || doAccessKeys) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
         checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
                     [&](const std::string& name, int index, int count, bool&) {
-                        ++checkedFiles;
+                        report.CheckedFiles.push_back(files[index]);
                         if (bar) bar->Update(name, index, count);
                     });
     }
+    if (doTabOrder) report.Checks.push_back(fcTabOrder);
+    if (doSpelling) report.Checks.push_back(fcSpelling);
+    if (doAccessKeys) report.Checks.push_back(fcAccessKeys);
 
     // The configuration's and the collection's findings (listed files not found) come first.
-    TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
+    report.WorkDir = IncludeTrailingPathDelimiter(ExpandFileName("."));
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
     AddShown(hiding, FProjectConfig.Findings, shown);
@@ -246,11 +249,15 @@ int TCliRun::Execute() {
             report.Findings.push_back(finding);
     }
     if (FOptions.Suggest && doSpelling) report.Suggestions = Suggestions(checker, report.Findings);
+    if (FOptions.Format == TOutputFormat::Html && !FOptions.Words)
+        for (const TFinding* finding : report.Findings)
+            PreviewOfFindingFile(*finding, FSettings, report.Pictures.emplace_back());
 
     Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
                         : FormatReport(report, FOptions.Format));
     if (!FOptions.Quiet) {
-        FErr << checkedFiles << " files checked, " << report.Findings.size() << " findings";
+        FErr << report.CheckedFiles.size() << " files checked, " << report.Findings.size()
+             << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";
         FErr << '\n';
     }

@@ -95,7 +95,8 @@ TEST(CliOptionsTest, Rejected) {
          "unknown check \"\" (taborder, spelling, keys or all)"},
         {"unknown format",
          {"--format=xml", "p"},
-         "unknown format \"xml\" (text, csv, json, sarif, github or msbuild)"},
+         "unknown format \"xml\" (text, csv, json, sarif, github, msbuild, sonarqube, "
+         "codeclimate, junit or html)"},
         {"missing value", {"p", "--output"}, "option --output needs a value"},
         {"flag with value", {"--quiet=yes", "p"}, "option --quiet takes no value"},
         {"empty path", {""}, "empty PATH"},
