@@ -11,6 +11,9 @@ seconds=${2:-10}
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A failing input is kept beside the targets (crash-..., leak-..., timeout-...).
+artifacts=$bin/../fuzz-artifacts
+mkdir -p "$artifacts"
 
 failed=()
 for src in fuzz/*Fuzz.cpp; do
@@ -29,7 +32,7 @@ for src in fuzz/*Fuzz.cpp; do
   # New inputs go into a working folder first, so the checked-in corpus stays as it is.
   mkdir -p "$work/$target"
   args=(-max_total_time="$seconds" -timeout=20 -print_final_stats=1
-        -artifact_prefix="$work/$target-")
+        -artifact_prefix="$artifacts/$target-")
   [[ -f fuzz/$target.dict ]] && args+=(-dict="fuzz/$target.dict")
   echo "fuzz: $target"
   if ! "$bin/$target" "${args[@]}" "$work/$target" "$corpus" >"$work/$target.log" 2>&1; then

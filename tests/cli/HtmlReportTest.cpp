@@ -165,7 +165,7 @@ TEST(HtmlReportProgramTest, ChromiumShowsThePictures) {
     // keys of Find and Filter.
     EXPECT_GE(Count(dom, "<svg "), 3u);
     EXPECT_NE(dom.find("<text x=\"13\""), std::string::npos) << "labels drawn at the left";
-    EXPECT_NE(dom.find(">Find</text>"), std::string::npos);
+    EXPECT_NE(dom.find(">btnFind "), std::string::npos);
     EXPECT_GE(Count(dom, "class=\"key\""), 2u + 2u);
     EXPECT_NE(dom.find(">Order.dfm</h3>"), std::string::npos);
     EXPECT_NE(dom.find(">Keys.dfm</h3>"), std::string::npos);

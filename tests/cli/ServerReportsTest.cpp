@@ -181,8 +181,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The real program on the sample project, started in the repository's root as a CI job is:
-// each format passes the schema of its importer, and names the sample's files as the
-// checkout holds them.
+// each format passes the schema of its importer.
 TEST(ServerReportsProgramTest, SampleReportsMatchTheImportersSchemas) {
     const std::string source = ORVANE_SOURCE_DIR;
     const fs::path dir = fs::temp_directory_path() / ("orvane_server_" + std::to_string(getpid()));
@@ -195,13 +194,19 @@ TEST(ServerReportsProgramTest, SampleReportsMatchTheImportersSchemas) {
     struct Case {
         const char* format;
         std::string validator; // given the report's path at the end
+        const char* file;      // how the report names a form of the sample
     };
     const Case cases[] = {
-        {"sonarqube", "python3 '" + schemas + "validate-json.py' '" + schemas +
-                          "sonarqube-generic-issues.schema.json'"},
-        {"codeclimate", "python3 '" + schemas + "validate-json.py' '" + schemas +
-                            "gitlab-codequality.schema.json'"},
-        {"junit", "xmllint --noout --schema '" + schemas + "junit.xsd'"},
+        {"sonarqube",
+         "python3 '" + schemas + "validate-json.py' '" + schemas +
+             "sonarqube-generic-issues.schema.json'",
+         "\"examples/sample/MainForm.dfm\""},
+        {"codeclimate",
+         "python3 '" + schemas + "validate-json.py' '" + schemas +
+             "gitlab-codequality.schema.json'",
+         "\"examples/sample/MainForm.dfm\""},
+        {"junit", "xmllint --noout --schema '" + schemas + "junit.xsd'",
+         "<testcase name=\"MainForm.dfm\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -212,8 +217,9 @@ TEST(ServerReportsProgramTest, SampleReportsMatchTheImportersSchemas) {
                   1);
         const auto [status, out] = Shell(c.validator + " '" + report.string() + "' 2>&1");
         EXPECT_EQ(status, 0) << out;
-        EXPECT_NE(ReadFile(report).find("examples/sample/MainForm.dfm"), std::string::npos)
-            << "paths relative to the folder the checker ran in";
+        // Servers read paths relative to the checkout (the folder the checker ran in); test
+        // reports name files as the text report does.
+        EXPECT_NE(ReadFile(report).find(c.file), std::string::npos);
     }
 
     // What a schema cannot say: every issue names a rule of the report, fingerprints differ.
