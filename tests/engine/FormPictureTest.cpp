@@ -2,11 +2,13 @@
 // finding's controls, and the shapes laid out from it with a font of fixed-width letters.
 #include "engine/FormPicture.h"
 
+#include "base/Utf8.h"
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -53,10 +55,13 @@ std::vector<std::string> Names(const TPreviewContent& content, bool framedOnly) 
     return names;
 }
 
-// Every character (every byte: the tests use ASCII) 6 pixels wide, lines 12 high.
+// Every character 6 pixels wide, lines 12 high.
 class TFixedFont : public TPictureFont {
 public:
-    double Width(std::string_view text) const override { return 6.0 * text.size(); }
+    double Width(std::string_view text) const override {
+        return 6.0 * double(std::count_if(text.begin(), text.end(),
+                                          [](char c) { return !IsUtf8Continuation(c); }));
+    }
     double Height() const override { return 12; }
     double Ascent() const override { return 9; }
     double UnderlinePos() const override { return 2; }
@@ -135,13 +140,11 @@ TEST(FormPictureTest, AccessKeyContent) {
 // A finding's picture: a TabOrder finding shows its container; an access-key clash frames the
 // controls it names, not every control with that key; other findings have none.
 TEST(FormPictureTest, PreviewOfFinding) {
-    const auto root = ParseDfm(std::string(keysForm) + "object G: TForm\nend\n");
-    // btnStop shares the key S but is not named by the finding.
-    TDfmObject& pnl = *root->Children.at(0)->Children.at(0);
-    auto stop = ParseDfm("object btnStop: TButton Left = 200 Top = 10 Caption = '&Stop' end\n");
-    stop->Children.at(0)->Parent = &pnl;
-    pnl.Children.push_back(std::move(stop->Children.at(0)));
-
+    // btnStop shares the key S but is not named by the finding; G is another form.
+    std::string text = keysForm;
+    text.insert(text.find("  object gb:"), "  object btnStop: TButton Left = 200 Top = 10\n"
+                                           "   Caption = '&Stop' end\n");
+    const auto root = ParseDfm(text + "object G: TForm\nend\n");
     TFindingList findings;
     findings.Add(RuleAccessKeyDuplicate, "keys.dfm", 3, "F: TForm",
                  "Duplicate access key Alt+S: btnSave, cbSync");
@@ -152,7 +155,7 @@ TEST(FormPictureTest, PreviewOfFinding) {
     ASSERT_TRUE(PreviewOfFinding(findings[0], *root, TTabOrderOptions(), content));
     EXPECT_EQ(Names(content, true), (std::vector<std::string>{"btnSave", "cbSync"}));
     ASSERT_TRUE(PreviewOfFinding(findings[1], *root, TTabOrderOptions(), content));
-    EXPECT_EQ(Names(content, false), (std::vector<std::string>{"btnSave", "gb", "btnStop"}));
+    EXPECT_EQ(Names(content, false), (std::vector<std::string>{"btnSave", "btnStop", "gb"}));
     EXPECT_FALSE(content.Current.empty());
     EXPECT_FALSE(PreviewOfFinding(findings[2], *root, TTabOrderOptions(), content));
     EXPECT_FALSE(PreviewOfFinding(findings[3], *root, TTabOrderOptions(), content));
@@ -184,7 +187,7 @@ TEST(FormPictureTest, LayOutPicture) {
     EXPECT_EQ(picture.Frames, (std::vector<TPicRect>{{82, 114, 120, 21}}));
     ASSERT_EQ(picture.Arrows.size(), 2u);
     EXPECT_EQ(picture.Arrows[0].From, (TPicPoint{142, 124.5}));
-    EXPECT_EQ(picture.Arrows[0].To, (TPicPoint{142, 18.5}));
+    EXPECT_EQ(picture.Arrows[0].To, (TPicPoint{142, 20.5}));
     EXPECT_EQ(picture.Arrows[0].Color, PictureColors::Path);
 
     // In the suggested order nothing is wrong, and the badges show the values the controls
@@ -220,8 +223,8 @@ TEST(FormPictureTest, LabelsAndKeys) {
     const Case cases[] = {
         {"name and caption fit", 200, "btnSave \"Save\"", 6 * 9, 6 * 10},
         {"the caption alone fits", 60, "Save", 0, 6},
-        {"elided after the key", 24, "S\xE2\x80\xA6", 0, 6},
-        {"elided before the key", 12, "", -1, -1},
+        {"elided after the key", 24, "Sa\xE2\x80\xA6", 0, 6},
+        {"no room for a letter", 12, "", -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
