@@ -2,9 +2,9 @@
 #include "engine/Rules.h"
 
 #include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
 #include "checks/spelling/LanguageChoice.h"
 #include "checks/spelling/SpellCheck.h"
-#include "checks/forms/TabOrder.h"
 #include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"

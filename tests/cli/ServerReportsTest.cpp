@@ -125,7 +125,7 @@ TEST_F(ServerReportsTest, Codeclimate) {
 TEST_F(ServerReportsTest, Junit) {
     EXPECT_EQ(JunitReport(FReport),
               R"(<?xml version="1.0" encoding="UTF-8"?>
-<testsuites name="Orvane" tests="11" failures="5">
+<testsuites name="Orvane" tests="12" failures="6">
   <testsuite name="TabOrder" tests="3" failures="1" errors="0" skipped="0">
     <testcase name="a.cpp" classname="orvane.TabOrder"/>
     <testcase name="forms/F1.dfm" classname="orvane.TabOrder">
@@ -143,7 +143,7 @@ TEST_F(ServerReportsTest, Junit) {
     <testcase name="forms/F1.dfm" classname="orvane.Spelling"/>
     <testcase name="ok.cpp" classname="orvane.Spelling"/>
   </testsuite>
-  <testsuite name="File" tests="5" failures="3" errors="0" skipped="0">
+  <testsuite name="File" tests="6" failures="3" errors="0" skipped="0">
     <testcase name="a.cpp" classname="orvane.File"/>
     <testcase name="forms/F1.dfm" classname="orvane.File"/>
     <testcase name="ok.cpp" classname="orvane.File"/>
