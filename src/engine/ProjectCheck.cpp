@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
 #include "engine/FormResolver.h"
@@ -207,7 +208,12 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
                                           FSettings.general.detectEncoding, &FCurrentCodepage,
                                           FSpelling->DecodingScore());
-    FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
+    // Data under a source name (a table compiled in, an object file) would give words of
+    // noise: one Info says the file was passed over.
+    if (IsNotText(text))
+        Findings.Add(RuleNotTextFile, fileName, 0, "spelling", "Not a text file; not checked");
+    else
+        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {
