@@ -199,6 +199,8 @@ int TCliRun::Execute() {
     TProjectChecker collector(FSettings);
     try {
         collector.CollectFiles(FPath, files);
+    } catch (const EUnknownFileKind& e) {
+        throw ERunFailed(e.what());
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
@@ -211,13 +213,11 @@ int TCliRun::Execute() {
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
-    int checkedFiles = 0;
     if (doTabOrder || doSpelling || doAccessKeys) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
         checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
                     [&](const std::string& name, int index, int count, bool&) {
-                        ++checkedFiles;
                         if (bar) bar->Update(name, index, count);
                     });
     }
@@ -250,7 +250,7 @@ int TCliRun::Execute() {
     Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
                         : FormatReport(report, FOptions.Format));
     if (!FOptions.Quiet) {
-        FErr << checkedFiles << " files checked, " << report.Findings.size() << " findings";
+        FErr << checker.FilesRead() << " files checked, " << report.Findings.size() << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";
         FErr << '\n';
     }

@@ -1,6 +1,8 @@
 // Parsing of the orvane-cli command line.
 #include "cli/CliOptions.h"
 
+#include "base/FileKinds.h"
+
 #include <string_view>
 
 namespace orvane {
@@ -106,13 +108,14 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-const char* CliHelpText() {
+std::string CliHelpText() {
     return R"help(Usage: orvane-cli [options] PATH
 
 Checks the TabOrder, the spelling and the access keys and shortcuts of a C++Builder / Turbo
-C++ project like the desktop
-application does. PATH is a project file (.cbproj, .bpr, .bdsproj, .cppproj, ...), a folder,
-or one .cpp, .h or .dfm file.
+C++ project like the desktop application does. PATH is a folder, a project or project group
+file, or one form, source or header file; the kinds by extension:
+  )help" + AcceptedKindsText() +
+           R"help(
 
 Options:
   --check taborder|spelling|keys|all

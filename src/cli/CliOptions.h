@@ -42,6 +42,6 @@ struct TCliOptions {
 // their value as the next argument or after "=". Throws ECliUsage.
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-const char* CliHelpText();
+std::string CliHelpText();
 
 } // namespace orvane

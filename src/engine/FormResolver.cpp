@@ -5,6 +5,7 @@
 
 #include "base/Encoding.h"
 #include "base/FileIO.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
@@ -53,7 +54,7 @@ std::string Key(std::string_view path) {
 }
 
 bool IsFormFile(std::string_view path) {
-    return SameTextAscii(ExtractFileExt(path), ".dfm");
+    return IsFormKind(FileKindOf(path));
 }
 
 // Capture group 1 of the first match of pattern in text; empty when there is none.
@@ -396,9 +397,8 @@ std::string TFormResolver::FindByInheritedNames(const std::string& path, const T
 }
 
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
-    for (const char* extension : {".h", ".hpp", ".cpp", ".pas"}) {
-        const std::string stem = path.substr(0, path.size() - ExtractFileExt(path).size());
-        std::string companion = stem + extension;
+    for (const std::string_view extension : FormUnitExtensions()) {
+        std::string companion = ChangeFileExt(path, extension);
         if (!FileExists(companion))
             companion = ResolveProjectPath(ExtractFilePath(path), ExtractFileName(companion));
         if (companion.empty()) continue;

@@ -2,6 +2,7 @@
 // checks over them.
 #include "engine/ProjectCheck.h"
 
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
@@ -71,18 +72,30 @@ TSpellChecker& TProjectChecker::SpellChecker() {
 
 void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     files.Clear();
-    const std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    // The scanned extensions are the configured ones that name a kind the checks read.
+    std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    std::erase_if(extensions, [](const std::string& extension) {
+        return !IsCheckedKind(FileKindOf("." + extension));
+    });
     if (DirectoryExists(path)) {
         ScanFolder(path, extensions, files);
         return;
     }
     if (!FileExists(path)) return;
-    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
-    if (extension == ".cpp" || extension == ".h" || extension == ".dfm") {
+    const TFileKind kind = FileKindOf(path);
+    if (IsCheckedKind(kind)) {
         AddUniqueFile(files, path);
         return;
     }
+    if (!IsProjectKind(kind))
+        throw EUnknownFileKind(path + " is none of the kinds of file Orvane reads: " +
+                               AcceptedKindsText());
+    CollectProject(path, kind, extensions, files);
+}
 
+void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
+                                     const std::vector<std::string>& extensions,
+                                     TFileList& files) {
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
     // A program or an image would yield fragments that look like names. (A binary form reads
@@ -92,18 +105,27 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     // current folder so that they never resolve against the root.
     const std::string folder =
         ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
-    const bool companions = std::ranges::find(extensions, "dfm") != extensions.end();
-    for (const std::string& name : ListedNames(text)) {
+    // The forms beside a listed unit, of the form kinds the scan collects.
+    std::vector<std::string_view> companions;
+    for (const std::string_view form : ExtensionsOf(IsFormKind))
+        if (std::ranges::find(extensions, form) != extensions.end()) companions.push_back(form);
+    for (const std::string& name : ListedNames(text, kind)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
             Findings.Add(RuleListedFileNotFound, path, 0, "project",
                          "File listed in project not found: " + name);
             continue;
         }
-        AddUniqueFile(files, resolved);
-        if (companions) {
-            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, ".dfm"));
-            if (!form.empty()) AddUniqueFile(files, form);
+        const TFileKind listed = FileKindOf(resolved);
+        if (kind == TFileKind::ProjectGroup) {
+            if (listed == TFileKind::Project) CollectProject(resolved, listed, extensions, files);
+            continue;
+        }
+        if (IsCheckedKind(listed)) AddUniqueFile(files, resolved);
+        for (const std::string_view form : companions) {
+            const std::string companion =
+                ResolveProjectPath(folder, ChangeFileExt(name, "." + std::string(form)));
+            if (!companion.empty()) AddUniqueFile(files, companion);
         }
     }
 }
@@ -111,6 +133,7 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
 void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
+    FFilesRead = 0;
     TCheckSelection run = checks;
     if (run.Spelling) {
         FSpellReady = FSpelling->Prepare(FSettings.spelling, GetDictionaryFolder());
@@ -140,9 +163,10 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         const int firstFinding = Findings.Count();
         FCurrentCodepage.clear();
         try {
-            if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
+            const TFileKind kind = FileKindOf(path);
+            if (IsFormKind(kind)) {
                 if (readForms) CheckDfmFile(path, run);
-            } else if (readSources) {
+            } else if (IsCodeKind(kind) && readSources) {
                 CheckSourceFile(path);
             }
         } catch (const std::exception& e) {
@@ -174,9 +198,11 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         return;
     }
     if (!form.Root) {
+        ++FFilesRead; // read, though it could not be parsed
         Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
+    ++FFilesRead;
     const TDfmObject& root = *form.Root;
     if (checks.TabOrder) {
         const TTabOrderSettings& tabOrder = FSettings.tabOrder;
@@ -207,6 +233,7 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
                                           FSettings.general.detectEncoding, &FCurrentCodepage,
                                           FSpelling->DecodingScore());
+    ++FFilesRead;
     FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
 }
 

@@ -3,6 +3,7 @@
 // problem into a finding. Offers the file list, text reading and project-file names with it.
 #pragma once
 
+#include "base/FileKinds.h"
 #include "engine/FileCollection.h"
 #include "engine/ProjectFile.h"
 #include "engine/TextFile.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ extern const TRule RuleFormNotParsed;
 extern const TRule RuleFileNotChecked;
 extern const TRule RuleListedFileNotFound;
 extern const TRule RuleDictionaryProblem;
+
+// Thrown by CollectFiles for a path that is no folder and none of the kinds of FileKindTable.
+class EUnknownFileKind : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
 
 class TAppSettings;
 class TFormResolver;
@@ -51,8 +59,10 @@ public:
     // Findings of the last run, and of CollectFiles, which appends to them.
     TFindingList Findings;
 
-    // Clears files, then fills it from a folder scan, one source or form file, or the names a
-    // project file lists. Throws when a project file cannot be read or is not text.
+    // Clears files, then fills it from a folder scan, one form, source or header file, or the
+    // names a project file (or the projects of a project group) lists. Throws EUnknownFileKind
+    // for a file of none of these kinds, std::runtime_error when a project file cannot be read
+    // or is not text.
     void CollectFiles(const std::string& path, TFileList& files);
 
     // Clears Findings and checks every file of the list that is not ignored.
@@ -73,10 +83,16 @@ public:
     void SetDictionaryFolder(std::string folder) { FDictionaryFolder = std::move(folder); }
     const std::string& GetDictionaryFolder() const;
 
+    // The files of the last run that a check read (a form whose check ran, a source or header
+    // whose text was spell-checked).
+    int FilesRead() const { return FFilesRead; }
+
     TSpellChecker& SpellChecker();
     bool SpellReady() const { return FSpellReady; }
 
 private:
+    void CollectProject(const std::string& path, TFileKind kind,
+                        const std::vector<std::string>& extensions, TFileList& files);
     // Names the code page of the file just checked in the details of its findings.
     void NoteCodepage(int firstFinding);
     void CheckDfmFile(const std::string& fileName, const TCheckSelection& checks);
@@ -86,6 +102,7 @@ private:
     std::unique_ptr<TSpellingRun> FSpelling;
     std::unique_ptr<TFormResolver> FForms; // the forms of the current run
     bool FSpellReady = false;
+    int FFilesRead = 0;
     std::string FDictionaryFolder;
     std::string FCurrentCodepage; // of the file being checked; empty for UTF-8
 };

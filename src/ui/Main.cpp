@@ -12,6 +12,7 @@
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "RecentMenu.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "engine/FindingText.h"
 
@@ -403,9 +404,12 @@ QString TfrmMain::DialogFolder(const TMru& recent) const {
 
 void TfrmMain::miOpenProjectClick() {
     if (AnyCheckRunning()) return;
+    QString patterns;
+    for (const std::string_view extension : ExtensionsOf(IsProjectKind))
+        patterns += (patterns.isEmpty() ? "*." : " *.") + ToQ(std::string(extension));
     const QString fileName = Dialogs().GetOpenFileName(
         this, "Open project file", DialogFolder(AppSettings().mruProjects),
-        "Project files (*.bdsproj *.bpr *.cbproj *.cppproj);;All files (*)");
+        "Project files (" + patterns + ");;All files (*)");
     if (!fileName.isEmpty()) OpenPath(FromQ(fileName));
 }
 
