@@ -18,7 +18,8 @@ jobs=$(nproc)
 # A compiler cache shared by every checkout of this machine: paths below the checkout are
 # hashed relative to it, so a second clone reuses the first one's objects.
 if command -v ccache >/dev/null; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD"
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" \
+    CCACHE_NOHASHDIR=1
 fi
 cmake --preset ci
 cmake --build build/ci -j "$jobs"
