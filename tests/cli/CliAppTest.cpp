@@ -501,8 +501,9 @@ TEST_F(CliAppTest, EarlierBaselineHidesTheSameFindings) {
                                    ORVANE_SOURCE_DIR "/tests/data/sample-baseline.json",
                                    ORVANE_SOURCE_DIR "/examples/sample/SampleApp.cbproj"});
     EXPECT_EQ(result.Out, "");
-    // 16 of the baseline's 17: the gap test that found the 17th is off by default.
-    EXPECT_EQ(result.Err, "13 files checked, 0 findings, 16 hidden by the baseline\n");
+    // 16 of the baseline's 17: the gap test that found the 17th is off by default. The
+    // skipped binary form is not among the files checked.
+    EXPECT_EQ(result.Err, "12 files checked, 0 findings, 16 hidden by the baseline\n");
     EXPECT_EQ(result.Status, 0);
 }
 
