@@ -10,12 +10,14 @@
 #include "cli/DistinctWords.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -206,17 +208,21 @@ int TCliRun::Execute() {
     }
     if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
 
-    const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
-    const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
-    const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
+    TCheckSelection selected;
+    if (FOptions.Checks)
+        selected = *FOptions.Checks;
+    else
+        for (const TCheck* check : RegisteredChecks())
+            if (check->Enabled(FSettings)) selected.emplace_back(check->Id());
+    const bool doSpelling = std::ranges::find(selected, "spelling") != selected.end();
     auto owned = std::make_unique<TProjectChecker>(FSettings);
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
-    if (doTabOrder || doSpelling || doAccessKeys) {
+    if (!selected.empty()) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
+        checker.Run(files, selected,
                     [&](const std::string& name, int index, int count, bool&) {
                         if (bar) bar->Update(name, index, count);
                     });

@@ -18,10 +18,9 @@ enum class TOutputFormat { Text, Csv, Json, Sarif, Github, Msbuild };
 
 struct TCliOptions {
     std::string Path;
-    // Set only when --check was given; otherwise the checks enabled in the configuration run.
-    std::optional<bool> TabOrder;
-    std::optional<bool> Spelling;
-    std::optional<bool> AccessKeys;
+    // The ids of the checks --check names, in the registry's order; unset without --check (the
+    // checks enabled in the configuration run).
+    std::optional<std::vector<std::string>> Checks;
     std::string ConfigFile; // empty: orvane.cfg beside the program
     std::string DictDir;    // empty: dict beside the program
     std::string OutputFile; // empty: standard output

@@ -3,6 +3,7 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
+#include "engine/CheckRegistry.h"
 #include "checks/forms/AccessKeys.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
@@ -23,13 +24,9 @@ char32_t KeyOf(const TDfmObject& object) {
 
 } // namespace
 
-TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
-    setWindowTitle("Access keys");
+TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent)
+    : TfrmPreviewCheck(*FindCheck("keys"), parent) {
     FormCreate();
-}
-
-bool TfrmAccessKeysCheck::IsCheckEnabled() const {
-    return Settings().accessKeys.enabled;
 }
 
 void TfrmAccessKeysCheck::UpdateInfo() {

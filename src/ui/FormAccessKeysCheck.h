@@ -16,9 +16,6 @@ public:
     void UpdateInfo() override;
 
 protected:
-    TFindingCategory GetCategory() const override { return fcAccessKeys; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "Access keys"; }
     // The controls whose keys clash, or the label whose key leads nowhere, framed in the
     // container that holds them.
     bool BuildPreview(const TFinding& finding, const TDfmObject& root,

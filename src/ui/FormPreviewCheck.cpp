@@ -2,7 +2,7 @@
 #include "FormPreviewCheck.h"
 
 #include "FormPreview.h"
-#include "engine/FormResolver.h"
+#include "input/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +11,8 @@
 
 namespace orvane {
 
-TfrmPreviewCheck::TfrmPreviewCheck(QWidget* parent) : TfrmCheckBase(parent) {}
+TfrmPreviewCheck::TfrmPreviewCheck(const TCheck& check, QWidget* parent)
+    : TfrmCheckBase(check, parent) {}
 
 void TfrmPreviewCheck::SetupPage() {
     // The picture goes beside the details text.

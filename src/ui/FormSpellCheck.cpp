@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FindingsModel.h"
 #include "QtText.h"
+#include "engine/CheckRegistry.h"
 #include "checks/spelling/SpellCheck.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
@@ -52,13 +53,9 @@ constexpr size_t maxListedPlaces = 500;
 
 } // namespace
 
-TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(parent) {
-    setWindowTitle("Spelling");
+TfrmSpellCheck::TfrmSpellCheck(QWidget* parent)
+    : TfrmCheckBase(*FindCheck("spelling"), parent) {
     FormCreate();
-}
-
-bool TfrmSpellCheck::IsCheckEnabled() const {
-    return Settings().spelling.enabled;
 }
 
 void TfrmSpellCheck::UpdateInfo() {

@@ -3,7 +3,8 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
-#include "checks/forms/TabOrder.h"
+#include "engine/CheckRegistry.h"
+#include "checks/forms/TabOrderCheck.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 
@@ -11,13 +12,9 @@
 
 namespace orvane {
 
-TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
-    setWindowTitle("TabOrder");
+TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent)
+    : TfrmPreviewCheck(*FindCheck("taborder"), parent) {
     FormCreate();
-}
-
-bool TfrmTabOrderCheck::IsCheckEnabled() const {
-    return Settings().tabOrder.enabled;
 }
 
 void TfrmTabOrderCheck::UpdateInfo() {
@@ -37,12 +34,7 @@ bool TfrmTabOrderCheck::BuildPreview(const TFinding& finding, const TDfmObject& 
     if (finding.Category != fcTabOrder) return false;
     const TDfmObject* container = FindByContext(root, finding.Context);
     if (!container) return false;
-    const TTabOrderSettings& settings = Settings().tabOrder;
-    TTabOrderOptions options;
-    options.KeyboardModel = settings.keyboardModel;
-    options.Mode = settings.mode;
-    options.Tolerance = settings.tolerance;
-    content = PreviewOfContainer(*container, options);
+    content = PreviewOfContainer(*container, TabOrderOptionsOf(Settings().tabOrder));
     return true;
 }
 

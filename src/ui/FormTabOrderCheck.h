@@ -16,9 +16,6 @@ public:
     void UpdateInfo() override;
 
 protected:
-    TFindingCategory GetCategory() const override { return fcTabOrder; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "TabOrder"; }
     // The container of the finding with its tab path.
     bool BuildPreview(const TFinding& finding, const TDfmObject& root,
                       TPreviewContent& content) const override;

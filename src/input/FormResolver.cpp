@@ -1,7 +1,7 @@
 // Reading form files once per run, finding ancestor and frame forms, and merging a form with
 // them the way the form designer loads it: the ancestor's objects first, then the file's own
 // properties and objects over them.
-#include "engine/FormResolver.h"
+#include "input/FormResolver.h"
 
 #include "base/Encoding.h"
 #include "base/FileIO.h"
@@ -10,9 +10,8 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "dfm/DfmBinary.h"
-#include "engine/ProjectCheck.h"
-#include "engine/ProjectFile.h"
-#include "engine/TextFile.h"
+#include "input/ProjectFile.h"
+#include "input/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +24,13 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
+const TRule RuleFormNotParsed{
+    "ORV3002",
+    "FormNotParsed",
+    fcFile,
+    fsError,
+    "A form file could not be parsed.",
+    "Repair the form file at the reported line; nothing else in it was checked."};
 const TRule RuleFormNotRead{
     "ORV3006",
     "FormNotRead",

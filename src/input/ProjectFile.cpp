@@ -1,5 +1,5 @@
 // The names a project file lists and where they lead.
-#include "engine/ProjectFile.h"
+#include "input/ProjectFile.h"
 
 #include "base/Paths.h"
 #include "base/Pattern.h"
