@@ -222,10 +222,9 @@ int TCliRun::Execute() {
     if (!selected.empty()) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, selected,
-                    [&](const std::string& name, int index, int count, bool&) {
-                        if (bar) bar->Update(name, index, count);
-                    });
+        checker.Run(files, selected, [&](const std::string& name, int index, int count, bool&) {
+            if (bar) bar->Update(name, index, count);
+        });
     }
 
     // The configuration's and the collection's findings (listed files not found) come first.

@@ -5,7 +5,6 @@
 #include "engine/CheckRegistry.h"
 
 #include <algorithm>
-
 #include <string_view>
 
 namespace orvane {

@@ -3,9 +3,9 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
-#include "engine/CheckRegistry.h"
 #include "checks/forms/AccessKeys.h"
 #include "dfm/DfmParser.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
