@@ -37,6 +37,12 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
                         const TSourceTextEvent& Callback,
                         const TIdentifierEvent& OnIdentifier = nullptr);
 
+// A scanner of one source language with the parameters of ExtractSourceTexts (that of C and
+// C++, or ExtractPascalTexts).
+using TSourceExtractor = void (*)(std::string_view Text, const TSourceTextOptions& Options,
+                                  const TSourceTextEvent& Callback,
+                                  const TIdentifierEvent& OnIdentifier);
+
 // True when one comment line looks like commented-out code (ends in ";", "{" or "}", or holds
 // an operator or directive that prose does not).
 bool IsCodeLikeComment(std::string_view Text);
