@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane {
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::unique_ptr<TVocabulary> FVocabulary;         // identifiers of the run's code and forms
     std::unique_ptr<TLanguageChooser> FLanguages;
+    // Findings of capitalised words inside sentences of comments (TNamePhrase), judged in
+    // Finish.
+    std::unordered_set<const TFinding*> FNameCandidates;
     bool FDetectLanguage = false;
 };
 
