@@ -10,12 +10,14 @@
 #include "cli/DistinctWords.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -199,31 +201,35 @@ int TCliRun::Execute() {
     TProjectChecker collector(FSettings);
     try {
         collector.CollectFiles(FPath, files);
+    } catch (const EUnknownFileKind& e) {
+        throw ERunFailed(e.what());
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
     if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
 
-    const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
-    const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
-    const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
+    TCheckSelection selected;
+    if (FOptions.Checks)
+        selected = *FOptions.Checks;
+    else
+        for (const TCheck* check : RegisteredChecks())
+            if (check->Enabled(FSettings)) selected.emplace_back(check->Id());
+    const bool doSpelling = std::ranges::find(selected, "spelling") != selected.end();
     auto owned = std::make_unique<TProjectChecker>(FSettings);
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
     TReport report;
-    if (doTabOrder || doSpelling || doAccessKeys) {
+    if (!selected.empty()) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
-                    [&](const std::string& name, int index, int count, bool&) {
-                        report.CheckedFiles.push_back(files[index]);
-                        if (bar) bar->Update(name, index, count);
-                    });
+        checker.Run(files, selected, [&](const std::string& name, int index, int count, bool&) {
+            report.CheckedFiles.push_back(files[index]);
+            if (bar) bar->Update(name, index, count);
+        });
     }
-    if (doTabOrder) report.Checks.push_back(fcTabOrder);
-    if (doSpelling) report.Checks.push_back(fcSpelling);
-    if (doAccessKeys) report.Checks.push_back(fcAccessKeys);
+    for (const std::string& id : selected)
+        if (const TCheck* check = FindCheck(id)) report.Checks.push_back(check->Category());
 
     // The configuration's and the collection's findings (listed files not found) come first.
     report.Path = FPath;
@@ -256,8 +262,7 @@ int TCliRun::Execute() {
     Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
                         : FormatReport(report, FOptions.Format));
     if (!FOptions.Quiet) {
-        FErr << report.CheckedFiles.size() << " files checked, " << report.Findings.size()
-             << " findings";
+        FErr << checker.FilesRead() << " files checked, " << report.Findings.size() << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";
         FErr << '\n';
     }

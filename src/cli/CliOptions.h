@@ -29,10 +29,9 @@ enum class TOutputFormat {
 
 struct TCliOptions {
     std::string Path;
-    // Set only when --check was given; otherwise the checks enabled in the configuration run.
-    std::optional<bool> TabOrder;
-    std::optional<bool> Spelling;
-    std::optional<bool> AccessKeys;
+    // The ids of the checks --check names, in the registry's order; unset without --check (the
+    // checks enabled in the configuration run).
+    std::optional<std::vector<std::string>> Checks;
     std::string ConfigFile; // empty: orvane.cfg beside the program
     std::string DictDir;    // empty: dict beside the program
     std::string OutputFile; // empty: standard output
@@ -53,6 +52,6 @@ struct TCliOptions {
 // their value as the next argument or after "=". Throws ECliUsage.
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-const char* CliHelpText();
+std::string CliHelpText();
 
 } // namespace orvane

@@ -6,8 +6,9 @@
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/FocusClasses.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderCheck.h"
 #include "dfm/DfmParser.h"
-#include "engine/FormResolver.h"
+#include "input/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -211,11 +212,9 @@ bool PreviewOfFindingFile(const TFinding& finding, const TAppSettings& settings,
         TFormResolver reader({}, read);
         const TFormFile& form = reader.Form(finding.FileName);
         if (!form.Root) return false;
-        TTabOrderOptions options;
-        options.KeyboardModel = settings.tabOrder.keyboardModel;
-        options.Mode = settings.tabOrder.mode;
-        options.Tolerance = settings.tabOrder.tolerance;
-        return PreviewOfFinding(finding, *form.Root, options, content) && !content.Controls.empty();
+        return PreviewOfFinding(finding, *form.Root, TabOrderOptionsOf(settings.tabOrder),
+                                content) &&
+               !content.Controls.empty();
     } catch (const std::exception&) {
         return false;
     }

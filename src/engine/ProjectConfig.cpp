@@ -4,6 +4,7 @@
 
 #include "base/FileIO.h"
 #include "base/Paths.h"
+#include "engine/CheckRegistry.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,8 +27,14 @@ const TRule RuleProjectConfigDamaged{
 
 namespace {
 
-// The groups a project may set; window placement and recent lists belong to one user.
-constexpr const char* ProjectGroups[] = {"general", "tabOrder", "spelling", "accessKeys"};
+// The groups a project may set: general and each check's; window placement and recent lists
+// belong to one user.
+std::vector<const char*> ProjectGroups() {
+    std::vector<const char*> groups{"general"};
+    for (const TCheck* check : RegisteredChecks())
+        groups.push_back(check->SettingsGroup());
+    return groups;
+}
 
 bool HoldsVcsFolder(const fs::path& folder) {
     for (const char* name : {".git", ".svn", ".hg"}) {
@@ -84,7 +91,7 @@ std::optional<TJson> ReadProjectFile(const std::string& fileName, TFindingList& 
 
 void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettings& settings) {
     TJson groups = TJson::object();
-    for (const char* group : ProjectGroups)
+    for (const char* group : ProjectGroups())
         if (const auto it = root.find(group); it != root.end()) groups[group] = *it;
     std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
     std::vector<std::string> ignoreWords = settings.spelling.ignoreWords;

@@ -1,6 +1,7 @@
 // The findings page of the access-key and shortcut check.
 #include "FormAccessKeysCheck.h"
 
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
@@ -8,13 +9,9 @@
 
 namespace orvane {
 
-TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
-    setWindowTitle("Access keys");
+TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent)
+    : TfrmPreviewCheck(*FindCheck("keys"), parent) {
     FormCreate();
-}
-
-bool TfrmAccessKeysCheck::IsCheckEnabled() const {
-    return Settings().accessKeys.enabled;
 }
 
 void TfrmAccessKeysCheck::UpdateInfo() {

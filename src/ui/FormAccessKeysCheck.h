@@ -14,11 +14,6 @@ public:
 
     // Names the rules that are switched on in the settings.
     void UpdateInfo() override;
-
-protected:
-    TFindingCategory GetCategory() const override { return fcAccessKeys; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "Access keys"; }
 };
 
 } // namespace orvane

@@ -9,7 +9,8 @@
 
 namespace orvane {
 
-TfrmPreviewCheck::TfrmPreviewCheck(QWidget* parent) : TfrmCheckBase(parent) {}
+TfrmPreviewCheck::TfrmPreviewCheck(const TCheck& check, QWidget* parent)
+    : TfrmCheckBase(check, parent) {}
 
 void TfrmPreviewCheck::SetupPage() {
     // The picture goes beside the details text.

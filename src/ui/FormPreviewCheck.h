@@ -12,7 +12,7 @@ class TfrmPreviewCheck : public TfrmCheckBase {
     Q_OBJECT
 
 public:
-    explicit TfrmPreviewCheck(QWidget* parent = nullptr);
+    TfrmPreviewCheck(const TCheck& check, QWidget* parent);
 
     // Beside the details: the picture of the selected finding's form.
     TFormPreview* preview = nullptr;

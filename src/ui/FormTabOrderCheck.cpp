@@ -2,20 +2,16 @@
 #include "FormTabOrderCheck.h"
 
 #include "QtText.h"
-#include "checks/forms/TabOrder.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
 
 namespace orvane {
 
-TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
-    setWindowTitle("TabOrder");
+TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent)
+    : TfrmPreviewCheck(*FindCheck("taborder"), parent) {
     FormCreate();
-}
-
-bool TfrmTabOrderCheck::IsCheckEnabled() const {
-    return Settings().tabOrder.enabled;
 }
 
 void TfrmTabOrderCheck::UpdateInfo() {

@@ -14,11 +14,6 @@ public:
 
     // "Expected order: ..., tolerance N px. ..." from the current TabOrder settings.
     void UpdateInfo() override;
-
-protected:
-    TFindingCategory GetCategory() const override { return fcTabOrder; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "TabOrder"; }
 };
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "cli/FindingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
+#include "input/FormResolver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
