@@ -7,6 +7,7 @@
 #include "checks/spelling/SpellCheck.h"
 #include "cli/FindingRules.h"
 #include "engine/ProjectCheck.h"
+#include "input/FormResolver.h"
 
 #include <filesystem>
 #include <fstream>
