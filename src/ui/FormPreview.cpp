@@ -111,7 +111,8 @@ QLineF TFormPreview::StepLine(int position, const QRect& area) const {
 }
 
 QLineF TFormPreview::KeyLine(int control, const QRect& area) const {
-    const TPictureBox& box = Layout(area).Boxes.at(static_cast<size_t>(control));
+    // The layout is a temporary: the box is copied out of it, not referenced.
+    const TPictureBox box = Layout(area).Boxes.at(static_cast<size_t>(control));
     return box.HasKey ? QLineF(ToQPoint(box.KeyFrom), ToQPoint(box.KeyTo)) : QLineF();
 }
 
