@@ -2,8 +2,9 @@
 # Installs what is missing, checks the formatting of every source, builds with warnings as
 # errors, runs every test; then builds and runs the whole suite once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run);
-# then, with ORVANE_WINDOWS=1, cross-builds the Windows program and its tests and runs them
-# under Wine (ORVANE_SKIP_WINDOWS=1 skips that part).
+# then builds the fuzz targets with clang and runs each briefly over its seed corpus
+# (ORVANE_SKIP_FUZZ=1 skips that); then, with ORVANE_WINDOWS=1, cross-builds the Windows program
+# and its tests and runs them under Wine (ORVANE_SKIP_WINDOWS=1 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,6 +32,12 @@ if [[ "${ORVANE_SKIP_ASAN:-0}" != 1 ]]; then
   cmake --preset asan
   cmake --build build/asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+fi
+
+if [[ "${ORVANE_SKIP_FUZZ:-0}" != 1 ]]; then
+  cmake --preset fuzz
+  cmake --build build/fuzz -j "$jobs"
+  scripts/run-fuzz.sh build/fuzz/bin 10
 fi
 
 # The Windows program: cross-built with MinGW-w64 against libraries that deps/windows.sh builds
