@@ -16,6 +16,9 @@ public:
 
 enum class TOutputFormat { Text, Csv, Json, Sarif, Github, Msbuild };
 
+// What --fix writes.
+enum class TFixChoice { None, TabOrder, Keys };
+
 struct TCliOptions {
     std::string Path;
     // Set only when --check was given; otherwise the checks enabled in the configuration run.
@@ -28,6 +31,8 @@ struct TCliOptions {
     std::string BaselineFile;
     std::string WriteBaselineFile;
     TOutputFormat Format = TOutputFormat::Text;
+    TFixChoice Fix = TFixChoice::None;
+    bool DryRun = false; // with --fix: print the diff, write nothing
     bool ListFiles = false;
     bool NoInfo = false;
     bool NoProjectConfig = false; // read no orvane.json of the project

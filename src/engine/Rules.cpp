@@ -5,6 +5,7 @@
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/LanguageChoice.h"
 #include "checks/spelling/SpellCheck.h"
+#include "engine/FormFixer.h"
 #include "engine/FormResolver.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
@@ -16,14 +17,15 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 19> rules{
+    static const std::array<const TRule*, 22> rules{
         &RuleTabOrderDuplicate,    &RuleTabOrderGap,          &RuleTabOrderVisualOrder,
         &RuleUnknownWord,          &RuleBinaryFormSkipped,    &RuleFormNotParsed,
         &RuleFileNotChecked,       &RuleListedFileNotFound,   &RuleDictionaryProblem,
         &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,        &RuleMenuAccessKeyDuplicate,
         &RuleShortcutDuplicate,    &RuleFormNotRead,          &RuleAncestorNotFound,
         &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged, &RuleLanguageNotChecked,
-        &RuleNotTextFile,
+        &RuleNotTextFile,          &RuleBinaryFormNotFixed,   &RuleFixNotPossible,
+        &RuleFixNotWritten,
     };
     return rules;
 }

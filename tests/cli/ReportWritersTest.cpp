@@ -1,8 +1,8 @@
 // The report formats of orvane-cli over a fixed set of findings.
 #include "cli/ReportWriters.h"
 
-#include "checks/spelling/SpellCheck.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/SpellCheck.h"
 #include "cli/FindingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
