@@ -7,11 +7,13 @@
 #include "base/TextUtils.h"
 #include "base/UnifiedDiff.h"
 #include "checks/forms/AccessKeys.h"
+#include "checks/forms/AccessKeysCheck.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderCheck.h"
+#include "checks/forms/WholeForm.h"
 #include "dfm/DfmEdit.h"
 #include "engine/FindingText.h"
-#include "engine/FormResolver.h"
-#include "engine/WholeFormCheck.h"
+#include "input/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -107,9 +109,8 @@ struct TPlanning {
 void PlanTabOrder(TFormResolver& resolver, const std::string& path, const TTabOrderOptions& options,
                   TDfmEditor& editor, TRound& round, std::set<std::string>& fixed) {
     const auto own = ObjectsByLine(*resolver.Form(path).Root);
-    TFindingList missing; // the Info about a missing ancestor belongs to the check
     ForEachTabOrderContainer(
-        resolver, path, options, missing,
+        resolver, path, options,
         [&](const TDfmObject& container, const TTabOrderOptions& whole, const TFindingList& found) {
             int count = 0;
             bool visual = false;
@@ -202,8 +203,7 @@ int FindingsOfKind(TFormResolver& resolver, const std::string& path, TFixKind ki
     if (kind == fxTabOrder) {
         CheckWholeFormTabOrder(resolver, path, TabOrderOptionsOf(settings.tabOrder), found);
     } else {
-        CheckWholeFormAccessKeys(resolver, path, AccessKeyOptionsOf(settings.accessKeys), false,
-                                 found);
+        CheckWholeFormAccessKeys(resolver, path, AccessKeyOptionsOf(settings.accessKeys), found);
     }
     int count = 0;
     for (int i = 0; i < found.Count(); ++i)

@@ -25,12 +25,13 @@ void Blank(std::string& text, size_t from, size_t to) {
 }
 
 // Markers after which the rest of the text is names, dates or settings: licence and author
-// lines, editor mode lines. Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 16> NameLineMarkers = {
-    "spdx-",      "\xC2\xA9",      "(c) ",           "@author",
-    "author:",    "authors:",      "written by ",    "maintained by",
-    "created by", "contributors:", "contributor(s)", "vim:",
-    "thanks to ", "credits:",      "translated by ", "contributed by "};
+// lines, credits, editor mode lines, version-control keywords ("$Id: ... $"). Compared without
+// regard to ASCII case.
+constexpr std::array<std::string_view, 18> NameLineMarkers = {
+    "spdx-",           "\xC2\xA9",    "(c) ",          "@author",    "author:",
+    "authors:",        "written by ", "maintained by", "created by", "contributors:",
+    "contributor(s)",  "vim:",        "thanks to ",    "credits:",   "translated by ",
+    "contributed by ", "$id:",        "$header:"};
 
 // Documentation commands (after "@", or "\" for those of two letters or more) whose next
 // token is a name from the code: a parameter, a group, a referenced entity, an exception type.
@@ -250,15 +251,14 @@ size_t SkipSpaces(std::string_view text, size_t from) {
 
 // The first and the second bytes of the name line markers in lower case, one bit per
 // marker: a place where both tables agree on a marker is compared with it.
-constexpr std::array<std::uint16_t, 256> MarkerBytes(size_t index) {
-    std::array<std::uint16_t, 256> bits{};
+constexpr std::array<std::uint32_t, 256> MarkerBytes(size_t index) {
+    std::array<std::uint32_t, 256> bits{};
     for (size_t i = 0; i < NameLineMarkers.size(); ++i)
-        bits[static_cast<unsigned char>(NameLineMarkers[i][index])] |=
-            static_cast<std::uint16_t>(1 << i);
+        bits[static_cast<unsigned char>(NameLineMarkers[i][index])] |= std::uint32_t(1) << i;
     return bits;
 }
-constexpr std::array<std::uint16_t, 256> MarkerFirstBytes = MarkerBytes(0);
-constexpr std::array<std::uint16_t, 256> MarkerSecondBytes = MarkerBytes(1);
+constexpr std::array<std::uint32_t, 256> MarkerFirstBytes = MarkerBytes(0);
+constexpr std::array<std::uint32_t, 256> MarkerSecondBytes = MarkerBytes(1);
 
 // Where the names of a name line start: the first name line marker or copyright line (ASCII
 // case aside), found in one pass over the text instead of one search per marker. npos when
@@ -266,7 +266,7 @@ constexpr std::array<std::uint16_t, 256> MarkerSecondBytes = MarkerBytes(1);
 size_t NameLineStart(std::string_view text) {
     bool copyrightSeen = false; // only the first "copyright" may open a copyright line
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-        std::uint16_t bits = MarkerFirstBytes[static_cast<unsigned char>(AsciiLower(text[i]))];
+        std::uint32_t bits = MarkerFirstBytes[static_cast<unsigned char>(AsciiLower(text[i]))];
         if (bits == 0) continue;
         bits &= MarkerSecondBytes[static_cast<unsigned char>(AsciiLower(text[i + 1]))];
         if (bits == 0) continue;
@@ -478,8 +478,12 @@ void BlankFragments(std::string& Text) {
         // The value a short option takes in a usage text ("-o file", "-hn markno").
         const bool optionValue = lastWasShortOption && letters && IsLowerCaseName(token);
         const bool shortOption = !letters && IsShortOption(token); // asked before it is blanked
-        // A name before a lone "=" ("scalex = %g"): a setting, not a word.
-        const size_t afterToken = letters ? SkipSpaces(Text, end) : std::string_view::npos;
+        // A name before a lone "=" ("scalex = %g"): a setting, not a word. Most words are
+        // followed by one blank and a letter, and need no search.
+        const bool mayAssign =
+            letters && end + 1 < Text.size() &&
+            (Text[end + 1] == '=' || Text[end + 1] == ' ' || Text[end + 1] == '\t');
+        const size_t afterToken = mayAssign ? SkipSpaces(Text, end) : std::string_view::npos;
         const bool beforeAssignment =
             afterToken != std::string_view::npos && afterToken > end && Text[afterToken] == '=';
         const bool directive =

@@ -87,20 +87,29 @@ bool Contains(std::string_view text, char c) {
 bool IsNotText(std::string_view Text) {
     const std::string_view sample = Text.substr(0, 65536);
     if (sample.find('\0') != std::string_view::npos) return true;
-    size_t controls = 0, invalid = 0, length = 0;
-    for (size_t pos = 0; pos < sample.size(); pos += length) {
-        const auto byte = static_cast<unsigned char>(sample[pos]);
-        length = 1;
-        if (byte < 0x80) {
-            const bool blank = byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' ||
-                               byte == '\v' || byte == 0x1A; // 0x1A: the end mark of old editors
-            if ((byte < 0x20 && !blank) || byte == 0x7F) ++controls;
-            continue;
-        }
-        if (DecodeUtf8At(sample, pos, length) == kInvalidUtf8) ++invalid;
+    // Counted in a plain loop over the bytes (most files hold no control character at all);
+    // the bytes that are no UTF-8 are counted only when the controls could matter.
+    size_t controls = 0;
+    for (const char c : sample) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Blanks, line and page breaks and 0x1A (the end mark of old editors) are text.
+        controls += ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+                      byte != '\v' && byte != 0x1A) ||
+                     byte == 0x7F)
+                        ? 1
+                        : 0;
     }
     const size_t size = sample.size();
-    return controls * 20 > size || (controls * 50 > size && (controls + invalid) * 2 > size);
+    if (controls * 20 > size) return true;
+    if (controls * 50 <= size) return false;
+    size_t invalid = 0, length = 0;
+    for (size_t pos = 0; pos < size; pos += length) {
+        length = 1;
+        if (static_cast<unsigned char>(sample[pos]) >= 0x80 &&
+            DecodeUtf8At(sample, pos, length) == kInvalidUtf8)
+            ++invalid;
+    }
+    return (controls + invalid) * 2 > size;
 }
 
 std::string BlankFormatAndEscapes(std::string_view Text, bool KnownEscapesOnly) {

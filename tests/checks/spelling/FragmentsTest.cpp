@@ -88,6 +88,7 @@ TEST(FragmentsTest, BlankedFragments) {
         {"option values of a usage text", "-o file -hn markno output teh name", "output teh name"},
         {"credits", "Thanks to Jhon Smiht; translated by Jnas", ""},
         {"credits later in the line", "Icons: thanks to Jhon Smiht", "Icons:"},
+        {"version control keyword", "rcsid = \"$Id: sbas.c,v 1.1 2008/07/17 ttaka Exp $\"", "= \""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
 // The collected file list and the folder scan that fills it.
-#include "engine/FileCollection.h"
+#include "input/FileCollection.h"
 
 #include "base/Paths.h"
 #include "base/TextUtils.h"
