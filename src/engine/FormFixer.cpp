@@ -53,17 +53,6 @@ const TRule RuleFixNotWritten{
 
 namespace {
 
-TTabOrderOptions TabOrderOptionsOf(const TTabOrderSettings& tabOrder) {
-    TTabOrderOptions options;
-    options.CheckDuplicates = tabOrder.checkDuplicates;
-    options.CheckGaps = tabOrder.checkGaps;
-    options.CheckVisualOrder = tabOrder.checkVisualOrder;
-    options.KeyboardModel = tabOrder.keyboardModel;
-    options.Mode = tabOrder.mode;
-    options.Tolerance = tabOrder.tolerance;
-    return options;
-}
-
 // The objects of a form's own file by the line of their header.
 std::unordered_map<std::int32_t, const TDfmObject*> ObjectsByLine(const TDfmObject& root) {
     std::unordered_map<std::int32_t, const TDfmObject*> objects;
@@ -155,10 +144,6 @@ void PlanTabOrder(TFormResolver& resolver, const std::string& path, const TTabOr
             editor = std::move(trial);
             fixed.insert(ContextOf(container));
         });
-}
-
-TAccessKeyOptions AccessKeyOptionsOf(const TAccessKeySettings& keys) {
-    return {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts};
 }
 
 // The access-key fixes of one form file: the keys moved in captions the file holds; a key that

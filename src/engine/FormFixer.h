@@ -4,8 +4,8 @@
 // is replaced in one step, only when it still holds the bytes that were read.
 #pragma once
 
-#include "engine/FileCollection.h"
 #include "findings/Findings.h"
+#include "input/FileCollection.h"
 
 #include <string>
 #include <vector>
