@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that a change meant to keep every result does: runs two builds of orvane-cli (BEFORE
-# and AFTER) with each check alone (taborder, spelling, keys) and with --list-files over the
-# form corpus, the source corpus and the bundled sample, and compares their JSON reports, which
+# and AFTER) with each check alone (taborder, spelling, keys), all of them, and --list-files over
+# the form corpus, the source corpus and the bundled sample, and compares their JSON reports, which
 # hold every field of every finding, and exit statuses byte for byte. The summary on standard
 # error is not compared. Both run with the default configuration and no project configuration.
 # Usage: bench/same_output.sh BEFORE_CLI AFTER_CLI   (env: CORPUS, CORPUS_SRC: the two corpora)
@@ -19,7 +19,7 @@ echo '{}' > "$same/default.cfg"
 status=0
 for dir in "$CORPUS" "$CORPUS_SRC" "$REPO_DIR/examples/sample"; do
     [ -d "$dir" ] || { echo "missing $dir: left out" >&2; continue; }
-    for run in taborder spelling keys list-files; do
+    for run in taborder spelling keys all list-files; do
         args=(--check "$run")
         [ "$run" = list-files ] && args=(--list-files)
         for side in before after; do

@@ -3,26 +3,17 @@
 
 #include "FormPreview.h"
 #include "QtText.h"
-#include "engine/CheckRegistry.h"
 #include "checks/forms/AccessKeys.h"
 #include "dfm/DfmParser.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace orvane {
-
-namespace {
-
-char32_t KeyOf(const TDfmObject& object) {
-    const TDfmProp* caption = object.FindProp("Caption");
-    return caption && object.GetBoolProp("ShowAccelChar", true) ? AccessKeyOf(caption->Value) : 0;
-}
-
-} // namespace
 
 TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent)
     : TfrmPreviewCheck(*FindCheck("keys"), parent) {
@@ -53,18 +44,15 @@ bool TfrmAccessKeysCheck::BuildPreview(const TFinding& finding, const TDfmObject
     // not in this file.
     if (!marked || marked == form) return false;
     std::vector<const TDfmObject*> controls{marked};
-    if (!dead) {
-        // The finding names the controls that share the marked one's key and are seen with it.
-        const char32_t key = KeyOf(*marked);
-        const QString message = ToQ(finding.Message);
-        FindObject(*form, [&](const TDfmObject& object) {
-            if (&object == marked || &object == form || KeyOf(object) != key) return false;
-            const QRegularExpression name("\\b" + QRegularExpression::escape(ToQ(object.Name)) +
-                                          "\\b");
-            if (name.match(message).hasMatch()) controls.push_back(&object);
-            return false; // every one of them
-        });
-    }
+    // The others that share its key and are seen with it, as the finding lists them.
+    FindObject(*form, [&](const TDfmObject& object) {
+        if (&object != marked && &object != form &&
+            std::ranges::any_of(finding.Objects, [&object](const TFindingObject& about) {
+                return about.Name == object.Name;
+            }))
+            controls.push_back(&object);
+        return false; // every one of them
+    });
     content = PreviewOfAccessKeys(root, controls);
     return true;
 }

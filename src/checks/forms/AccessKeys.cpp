@@ -340,8 +340,9 @@ private:
     std::vector<std::vector<size_t>> SetsOnScreen(const std::vector<size_t>& members) const;
     bool OnScreenTogether(const TKeyed& a, const TKeyed& b) const;
     void CheckShortcuts();
-    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
-                  std::string message);
+    // A finding at the object at, about the objects (at alone when none are given).
+    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context, std::string message,
+                  const std::vector<const TDfmObject*>& about = {});
 
     const std::string& FFileName;
     const std::string FContext;
@@ -354,9 +355,21 @@ private:
 };
 
 TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
-                          std::string message) {
+                          std::string message, const std::vector<const TDfmObject*>& about) {
     if (FReported != nullptr) FReported->push_back(&at);
-    return FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+    TFinding& finding =
+        FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+    if (about.empty()) finding.Objects.push_back({at.Name, at.Line, {}});
+    for (const TDfmObject* object : about)
+        finding.Objects.push_back({object->Name, object->Line, {}});
+    return finding;
+}
+
+std::vector<const TDfmObject*> ObjectsOf(const std::vector<const TKeyed*>& keyed) {
+    std::vector<const TDfmObject*> objects;
+    for (const TKeyed* item : keyed)
+        objects.push_back(item->Obj);
+    return objects;
 }
 
 void TFormCheck::Walk(const TDfmObject& form) {
@@ -437,7 +450,8 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
             clashing.push_back(&items[i]);
         Add(RuleMenuAccessKeyDuplicate, *clashing[1]->Obj, parent.Name + ": " + parent.ClassName,
             "Duplicate access key " + KeyText(clashing[0]->Key) +
-                " in menu: " + JoinNames(clashing))
+                " in menu: " + JoinNames(clashing),
+            ObjectsOf(clashing))
             .Details = KeyDetails("Items of this menu", scope, clashing, "");
     }
 }
@@ -523,7 +537,8 @@ void TFormCheck::CheckWindow() {
                     scope.push_back(&control);
             Add(RuleAccessKeyDuplicate, *clashing[1]->Obj, FContext,
                 "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
-                    JoinNames(clashing))
+                    JoinNames(clashing),
+                ObjectsOf(clashing))
                 .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
         }
     }
@@ -585,7 +600,7 @@ void TFormCheck::CheckShortcuts() {
         for (const TDfmObject* command : commands)
             names += (names.empty() ? "" : ", ") + command->Name;
         Add(RuleShortcutDuplicate, *commands[1], FContext,
-            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
+            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names, commands)
             .Details = "Users of the shortcut:\n" + details;
     }
 }
