@@ -11,6 +11,11 @@ not checked) and of form texts (.dfm Caption, Hint, Title, TextHint, Text and st
 continuation lines included). The word replaced is lower case, four letters or more, and
 known to the dictionaries.
 
+A third kind, "opening", N in sources: a capitalised word at an opening position of a comment
+(the first word of a comment line after its decoration, //, ///, /*, /**, " * ", or the first
+word after a sentence's end) replaced by a misspelling of the same two kinds, capitalised
+("Retruns", "Calcualte"). Recall is given for each kind and for the lower-case ones together.
+
 Usage: bench/spelling_recall.py [-n 100] [--seed 1] [--cli build/dev/bin/orvane-cli]
                                 [--keep] FOLDER...
 Needs libhunspell, the en_US and en_GB dictionaries and codespell (Debian packages).
@@ -34,6 +39,8 @@ SOURCE_EXTENSIONS = (".cpp", ".h", ".hpp", ".c", ".cc", ".cxx")
 FORM_PROPERTIES = ("Caption", "Hint", "Title", "TextHint", "Text", "Items.Strings",
                    "Lines.Strings", "EditLabel.Caption", "DisplayLabel")
 WORD = re.compile(r"(?<![A-Za-z0-9_'\\])[a-z]{4,}(?![A-Za-z0-9_'])")
+# A capitalised word that opens a comment line (after its decoration) or a sentence.
+OPENING = re.compile(r"(?:^[\s/*!<-]*|[.!?]\s+)([A-Z][a-z]{3,})(?=[\s,.;:!?)]|$)")
 PROSE_TOKEN = re.compile(r"[\"'(\[]?[a-z]+[\"')\],.;:!?]*")
 VENDORED = {"third_party", "thirdparty", "3rdparty", "external", "vendor"}
 
@@ -75,8 +82,9 @@ def is_test_source(path):
     return any(w.lower() in ("test", "tests", "testing", "unittest", "unittests") for w in words)
 
 
-def source_spans(text, strings_too):
-    """(line index, start, end) of comment and string-literal prose on each line."""
+def source_spans(text, strings_too, comments_only=False):
+    """(line index, start, end) of comment and string-literal prose on each line; with
+    comments_only, of comments alone, a span starting at the comment's opening mark."""
     spans = []
     in_block = False
     for i, line in enumerate(text.split("\n")):
@@ -94,17 +102,26 @@ def source_spans(text, strings_too):
                 continue
             c = line[pos]
             if line.startswith("//", pos):
-                spans.append((i, pos + 2, len(line)))
+                spans.append((i, pos if comments_only else pos + 2, len(line)))
                 break
             if line.startswith("/*", pos):
                 in_block = True
+                if comments_only:
+                    end = line.find("*/", pos + 2)
+                    spans.append((i, pos, len(line) if end < 0 else end))
+                    if end < 0:
+                        break
+                    in_block = False
+                    pos = end + 2
+                    continue
                 pos += 2
                 continue
             if c in "\"'":
                 end = pos + 1
                 while end < len(line) and line[end] != c:
                     end += 2 if line[end] == "\\" else 1
-                if c == '"' and strings_too and not line[max(0, pos - 1):pos].isalnum():
+                if c == '"' and strings_too and not comments_only and \
+                        not line[max(0, pos - 1):pos].isalnum():
                     spans.append((i, pos + 1, min(end, len(line))))
                 pos = end + 1
                 continue
@@ -173,8 +190,9 @@ def main():
                     and not parts & VENDORED:
                 files.append(path)
 
-    # Every candidate site: (file, line index, column, word).
+    # Every candidate site: (file, line index, column, word); openings hold capitalised words.
     sites = []
+    openings = []
     for path in sorted(files):
         with open(path, encoding="utf-8", errors="surrogateescape") as f:
             text = f.read()
@@ -194,7 +212,12 @@ def main():
                     b += 1
                 if PROSE_TOKEN.fullmatch(lines[i][a:b]):
                     sites.append((path, i, start + m.start(), m.group(0)))
+        if not path.lower().endswith(".dfm"):
+            for i, start, end in source_spans(text, False, comments_only=True):
+                for m in OPENING.finditer(lines[i][start:end]):
+                    openings.append((path, i, start + m.start(1), m.group(1)))
     rng.shuffle(sites)
+    rng.shuffle(openings)
 
     injected = []  # (kind, file, line, typo, place)
     used_lines = set()
@@ -218,6 +241,25 @@ def main():
         counts[(kind, place)] += 1
         edits.setdefault(path, []).append((i, col, word, typo))
         injected.append((kind, path, i + 1, typo, place))
+    for path, i, col, word in openings:
+        if counts.get(("opening", "source"), 0) >= args.n:
+            break
+        lower = word.lower()
+        if (path, i) in used_lines or not hunspell.knows(lower):
+            continue
+        if lower in pairs and rng.random() < 0.5:
+            typo = rng.choice(pairs[lower])
+        else:
+            typo = one_edit(lower, rng)
+            if typo in misspelt or hunspell.knows(typo) or len(typo) < 3:
+                continue
+        typo = typo[0].upper() + typo[1:]
+        if hunspell.knows(typo):
+            continue
+        used_lines.add((path, i))
+        counts[("opening", "source")] = counts.get(("opening", "source"), 0) + 1
+        edits.setdefault(path, []).append((i, col, word, typo))
+        injected.append(("opening", path, i + 1, typo, "source"))
     for path, changes in edits.items():
         with open(path, encoding="utf-8", errors="surrogateescape") as f:
             lines = f.read().split("\n")
@@ -244,11 +286,12 @@ def main():
             hits[key] = hits.get(key, 0) + 1
         else:
             missed.append(f"  {kind:8} {os.path.relpath(path, work)}:{line} {typo}")
-    all_hits = sum(hits.values())
-    all_total = sum(total.values())
     for key in sorted(total):
         print(f"{key[0]:8} {key[1]:7} {hits.get(key, 0):4} / {total[key]:4}")
-    print(f"recall {all_hits} / {all_total} = {100.0 * all_hits / max(all_total, 1):.1f} %")
+    for label, kinds in (("lower-case", ("common", "made-up")), ("opening", ("opening",))):
+        h = sum(v for k, v in hits.items() if k[0] in kinds)
+        t = sum(v for k, v in total.items() if k[0] in kinds)
+        print(f"recall {label} {h} / {t} = {100.0 * h / max(t, 1):.1f} %")
     if missed:
         print("missed:")
         print("\n".join(missed))

@@ -3,8 +3,8 @@
 // Spelling page also grouped by word.
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
-#include "checks/spelling/SpellCheck.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 

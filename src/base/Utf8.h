@@ -25,6 +25,9 @@ std::int32_t DecodeUtf8At(std::string_view text, size_t pos, size_t& length);
 // Strict UTF-8: no lone continuation bytes, no F5..FF, no overlong forms, no surrogates.
 bool IsValidUtf8(std::string_view bytes);
 
+// Appends the UTF-8 bytes of code point (U+0000..U+10FFFF; anything else appends U+FFFD).
+void AppendUtf8(std::string& text, std::int32_t codePoint);
+
 // Every byte that does not start a valid UTF-8 sequence becomes U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view text);
 

@@ -219,19 +219,22 @@ int TCliRun::Execute() {
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
+    TReport report;
     if (!selected.empty()) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, selected,
-                    [&](const std::string& name, int index, int count, bool&) {
-                        if (bar) bar->Update(name, index, count);
-                    });
+        checker.Run(files, selected, [&](const std::string& name, int index, int count, bool&) {
+            report.CheckedFiles.push_back(files[index]);
+            if (bar) bar->Update(name, index, count);
+        });
     }
+    for (const std::string& id : selected)
+        if (const TCheck* check = FindCheck(id)) report.Checks.push_back(check->Category());
 
     // The configuration's and the collection's findings (listed files not found) come first.
-    TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
+    report.WorkDir = IncludeTrailingPathDelimiter(ExpandFileName("."));
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
     AddShown(hiding, FProjectConfig.Findings, shown);
@@ -252,6 +255,9 @@ int TCliRun::Execute() {
             report.Findings.push_back(finding);
     }
     if (FOptions.Suggest && doSpelling) report.Suggestions = Suggestions(checker, report.Findings);
+    if (FOptions.Format == TOutputFormat::Html && !FOptions.Words)
+        for (const TFinding* finding : report.Findings)
+            PreviewOfFindingFile(*finding, FSettings, report.Pictures.emplace_back());
 
     Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
                         : FormatReport(report, FOptions.Format));

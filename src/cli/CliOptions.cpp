@@ -5,7 +5,6 @@
 #include "engine/CheckRegistry.h"
 
 #include <algorithm>
-
 #include <string_view>
 
 namespace orvane {
@@ -19,7 +18,13 @@ TOutputFormat ParseFormat(const std::string& value) {
     if (value == "sarif") return TOutputFormat::Sarif;
     if (value == "github") return TOutputFormat::Github;
     if (value == "msbuild") return TOutputFormat::Msbuild;
-    throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif, github or msbuild)");
+    if (value == "sonarqube") return TOutputFormat::Sonarqube;
+    if (value == "codeclimate") return TOutputFormat::Codeclimate;
+    if (value == "junit") return TOutputFormat::Junit;
+    if (value == "html") return TOutputFormat::Html;
+    throw ECliUsage("unknown format \"" + value +
+                    "\" (text, csv, json, sarif, github, msbuild, sonarqube, codeclimate, junit "
+                    "or html)");
 }
 
 // The --check names: every registered check's id, then "all".
@@ -155,10 +160,14 @@ Options:
                         root are merged over it, the nearest last)
   --dict-dir DIR        folder with the dictionaries and technical.txt (default: dict
                         beside the program, else ../share/orvane/dict from it)
-  --format text|csv|json|sarif|github|msbuild
-                        output format (default: text); msbuild writes
+  --format FORMAT       output format: text (default), csv, json, sarif, github,
+                        msbuild, sonarqube, codeclimate, junit or html; msbuild writes
                         "FILE(LINE): warning ORV2001: MESSAGE [CONTEXT]" lines as
-                        MSBuild, RAD Studio, Visual Studio and $msCompile read them
+                        MSBuild, RAD Studio, Visual Studio and $msCompile read them;
+                        sonarqube is SonarQube's generic issue JSON, codeclimate
+                        GitLab's Code Quality JSON (both with paths relative to the
+                        current folder), junit a JUnit XML test report, html one
+                        self-contained page with pictures of the forms
   --output FILE         write the report to FILE instead of standard output
   --no-info             hide Info findings
   --suggest             add spelling suggestions to unknown words

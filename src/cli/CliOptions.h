@@ -14,7 +14,18 @@ public:
     using runtime_error::runtime_error;
 };
 
-enum class TOutputFormat { Text, Csv, Json, Sarif, Github, Msbuild };
+enum class TOutputFormat {
+    Text,
+    Csv,
+    Json,
+    Sarif,
+    Github,
+    Msbuild,
+    Sonarqube,
+    Codeclimate,
+    Junit,
+    Html
+};
 
 struct TCliOptions {
     std::string Path;

@@ -89,14 +89,13 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
         return;
     }
     if (!IsProjectKind(kind))
-        throw EUnknownFileKind(path + " is none of the kinds of file Orvane reads: " +
-                               AcceptedKindsText());
+        throw EUnknownFileKind(
+            path + " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
     CollectProject(path, kind, extensions, files);
 }
 
 void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
-                                     const std::vector<std::string>& extensions,
-                                     TFileList& files) {
+                                     const std::vector<std::string>& extensions, TFileList& files) {
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
     // A program or an image would yield fragments that look like names. (A binary form reads
@@ -230,9 +229,9 @@ void TProjectChecker::CheckSource(const std::string& fileName, const std::vector
     for (TCheck* check : run)
         if (!score) score = check->DecodingScore();
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                                          FSettings.general.detectEncoding, &FCurrentCodepage,
-                                          score);
+    const std::string text =
+        ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                     FSettings.general.detectEncoding, &FCurrentCodepage, score);
     ++FFilesRead;
     for (TCheck* check : run)
         if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, Findings);

@@ -6,10 +6,10 @@
 #include "base/FileKinds.h"
 #include "checks/Check.h"
 #include "checks/spelling/SpellingCheck.h"
+#include "findings/Findings.h"
 #include "input/FileCollection.h"
 #include "input/ProjectFile.h"
 #include "input/TextFile.h"
-#include "findings/Findings.h"
 
 #include <functional>
 #include <memory>
@@ -98,7 +98,7 @@ private:
 
     TAppSettings& FSettings;
     std::vector<std::unique_ptr<TCheck>> FChecks;
-    TSpellingCheck* FSpelling = nullptr; // in FChecks, if there: suggestions, ignore list
+    TSpellingCheck* FSpelling = nullptr;   // in FChecks, if there: suggestions, ignore list
     std::unique_ptr<TFormResolver> FForms; // the forms of the current run
     int FFilesRead = 0;
     std::string FDictionaryFolder;

@@ -16,8 +16,8 @@ namespace orvane {
 
 std::span<const TRule* const> RunRules() {
     static const std::array<const TRule*, 7> rules{
-        &RuleBinaryFormSkipped, &RuleFormNotParsed,   &RuleFileNotChecked,
-        &RuleListedFileNotFound, &RuleFormNotRead,   &RuleAncestorNotFound,
+        &RuleBinaryFormSkipped,    &RuleFormNotParsed, &RuleFileNotChecked,
+        &RuleListedFileNotFound,   &RuleFormNotRead,   &RuleAncestorNotFound,
         &RuleProjectConfigDamaged,
     };
     return rules;
@@ -28,9 +28,8 @@ std::span<const TRule* const> AllRules() {
         std::vector<const TRule*> all(RunRules().begin(), RunRules().end());
         for (const TCheck* check : RegisteredChecks())
             all.insert(all.end(), check->Rules().begin(), check->Rules().end());
-        std::ranges::sort(all, [](const TRule* a, const TRule* b) {
-            return std::strcmp(a->Id, b->Id) < 0;
-        });
+        std::ranges::sort(
+            all, [](const TRule* a, const TRule* b) { return std::strcmp(a->Id, b->Id) < 0; });
         return all;
     }();
     return rules;

@@ -82,10 +82,10 @@ std::vector<std::string> ListedNames(std::string_view projectText, TFileKind kin
     // Byte mode: project files may hold any bytes.
     static const TPattern unitNames("(?i)" + QuotedOrElement(IsCheckedKind), pmBytes);
     // Make-style group files (.bpg) also name their projects bare: "Project1.exe: Project1.bpr".
-    static const TPattern projectNames(
-        "(?i)" + QuotedOrElement(IsPlainProject) + R"re(|(?:^|[\s:=])([^\s"<>|:=]+)re" +
-            Extensions(IsPlainProject) + R"re()(?=\s|$))re",
-        pmBytes);
+    static const TPattern projectNames("(?i)" + QuotedOrElement(IsPlainProject) +
+                                           R"re(|(?:^|[\s:=])([^\s"<>|:=]+)re" +
+                                           Extensions(IsPlainProject) + R"re()(?=\s|$))re",
+                                       pmBytes);
     static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
 
     if (kind == TFileKind::ProjectGroup) {

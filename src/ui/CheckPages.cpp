@@ -16,8 +16,7 @@ template <typename TPage> TfrmCheckBase* MakePage(QWidget* parent) {
 constexpr TCheckPageRow Rows[] = {
     {"taborder", "TabOrder", "Run &TabOrder check", "&TabOrder", MakePage<TfrmTabOrderCheck>},
     {"spelling", "Spelling", "Run &spelling check", "&Spelling", MakePage<TfrmSpellCheck>},
-    {"keys", "AccessKeys", "Run access &keys check", "&Access keys",
-     MakePage<TfrmAccessKeysCheck>},
+    {"keys", "AccessKeys", "Run access &keys check", "&Access keys", MakePage<TfrmAccessKeysCheck>},
 };
 
 } // namespace

@@ -14,12 +14,6 @@ public:
 
     // Names the rules that are switched on in the settings.
     void UpdateInfo() override;
-
-protected:
-    // The controls whose keys clash, or the label whose key leads nowhere, framed in the
-    // container that holds them.
-    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

@@ -620,10 +620,12 @@ bool TfrmCheckBase::AddToProjectFile(const char* group, const char* key, const s
 }
 
 void TfrmCheckBase::AddIgnoredPath(const std::string& path, bool toProject) {
-    if (toProject) {
-        const std::string fileName = ProjectConfigTarget(FProjectPath);
-        if (!AddToProjectFile("general", "ignoredPaths", ProjectRelativeEntry(fileName, path)))
-            return;
+    // A path outside the project file's folder goes to the user's own list, which takes
+    // full paths.
+    const std::string entry =
+        toProject ? ProjectRelativeEntry(ProjectConfigTarget(FProjectPath), path) : std::string();
+    if (!entry.empty()) {
+        if (!AddToProjectFile("general", "ignoredPaths", entry)) return;
     } else {
         AppSettings().general.ignoredPaths.push_back(path);
         try {

@@ -6,9 +6,7 @@
 
 namespace orvane {
 
-class TDfmObject;
 class TFormPreview;
-struct TPreviewContent;
 
 class TfrmPreviewCheck : public TfrmCheckBase {
     Q_OBJECT
@@ -22,9 +20,6 @@ public:
 protected:
     void SetupPage() override;
     void ShowDetails(const TFinding& finding) override;
-    // The picture of finding in its form file's tree; false when there is none to show.
-    virtual bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                              TPreviewContent& content) const = 0;
 };
 
 } // namespace orvane

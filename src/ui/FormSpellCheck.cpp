@@ -4,8 +4,8 @@
 #include "Dialogs.h"
 #include "FindingsModel.h"
 #include "QtText.h"
-#include "engine/CheckRegistry.h"
 #include "checks/spelling/SpellCheck.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
 
@@ -53,8 +53,7 @@ constexpr size_t maxListedPlaces = 500;
 
 } // namespace
 
-TfrmSpellCheck::TfrmSpellCheck(QWidget* parent)
-    : TfrmCheckBase(*FindCheck("spelling"), parent) {
+TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(*FindCheck("spelling"), parent) {
     FormCreate();
 }
 

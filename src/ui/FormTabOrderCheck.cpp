@@ -1,11 +1,8 @@
 // The findings page of the TabOrder check.
 #include "FormTabOrderCheck.h"
 
-#include "FormPreview.h"
 #include "QtText.h"
 #include "engine/CheckRegistry.h"
-#include "checks/forms/TabOrderCheck.h"
-#include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
@@ -27,15 +24,6 @@ void TfrmTabOrderCheck::UpdateInfo() {
     lblInfo->setText(QString::asprintf(
         "Expected order: %s, tolerance %d px%s. Change in Settings / TabOrder.", phrases[mode],
         static_cast<int>(settings.tolerance), settings.keyboardModel ? ", keyboard model" : ""));
-}
-
-bool TfrmTabOrderCheck::BuildPreview(const TFinding& finding, const TDfmObject& root,
-                                     TPreviewContent& content) const {
-    if (finding.Category != fcTabOrder) return false;
-    const TDfmObject* container = FindByContext(root, finding.Context);
-    if (!container) return false;
-    content = PreviewOfContainer(*container, TabOrderOptionsOf(Settings().tabOrder));
-    return true;
 }
 
 } // namespace orvane

@@ -14,11 +14,6 @@ public:
 
     // "Expected order: ..., tolerance N px. ..." from the current TabOrder settings.
     void UpdateInfo() override;
-
-protected:
-    // The container of the finding with its tab path.
-    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

@@ -254,9 +254,13 @@ TEST_F(CliAppTest, SingleFilesAndTheFilesChecked) {
          {Dir() + "/Only.hpp"},
          "Only.hpp:2: warning: Unknown word \"hedaer\" [comment]\n",
          "1 files checked, 1 findings\n"},
-        {"no form for the TabOrder check", {"--check", "taborder", Dir() + "/Src"}, "",
+        {"no form for the TabOrder check",
+         {"--check", "taborder", Dir() + "/Src"},
+         "",
          "0 files checked, 0 findings\n"},
-        {"spelling reads them", {"--check", "spelling", Dir() + "/Src"}, "",
+        {"spelling reads them",
+         {"--check", "spelling", Dir() + "/Src"},
+         "",
          "3 files checked, 0 findings\n"},
     };
     for (const auto& c : cases) {

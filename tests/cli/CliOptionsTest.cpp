@@ -16,8 +16,9 @@ std::string Describe(const TCliOptions& o) {
     if (o.Checks)
         for (const std::string& id : *o.Checks)
             checks += (checks.empty() ? "" : ",") + id;
-    return "path=" + o.Path + " checks=" + checks + " config=" + o.ConfigFile + " dict=" + o.DictDir + " out=" + o.OutputFile +
-           " base=" + o.BaselineFile + " wbase=" + o.WriteBaselineFile +
+    return "path=" + o.Path + " checks=" + checks + " config=" + o.ConfigFile +
+           " dict=" + o.DictDir + " out=" + o.OutputFile + " base=" + o.BaselineFile +
+           " wbase=" + o.WriteBaselineFile +
            " format=" + std::to_string(static_cast<int>(o.Format)) + (o.ListFiles ? " list" : "") +
            (o.NoInfo ? " noinfo" : "") + (o.NoProjectConfig ? " noproject" : "") +
            (o.Quiet ? " quiet" : "") + (o.Suggest ? " suggest" : "") + (o.ShowHelp ? " help" : "") +
@@ -98,7 +99,8 @@ TEST(CliOptionsTest, Rejected) {
          "unknown check \"\" (taborder, spelling, keys or all)"},
         {"unknown format",
          {"--format=xml", "p"},
-         "unknown format \"xml\" (text, csv, json, sarif, github or msbuild)"},
+         "unknown format \"xml\" (text, csv, json, sarif, github, msbuild, sonarqube, "
+         "codeclimate, junit or html)"},
         {"missing value", {"p", "--output"}, "option --output needs a value"},
         {"flag with value", {"--quiet=yes", "p"}, "option --quiet takes no value"},
         {"empty path", {""}, "empty PATH"},

@@ -214,8 +214,8 @@ TEST(CollectFilesTest, RefusedFiles) {
             ADD_FAILURE() << "no exception";
         } catch (const EUnknownFileKind& e) {
             EXPECT_EQ(std::string(e.what()),
-                      dir / c.file + " is none of the kinds of file Orvane reads: " +
-                          AcceptedKindsText());
+                      dir / c.file +
+                          " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
             EXPECT_EQ(c.wantStart, "");
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), c.wantStart + (dir / c.file));

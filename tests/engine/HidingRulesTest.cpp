@@ -1,8 +1,8 @@
 // The hiding rules shared by the findings pages and orvane-cli.
 #include "engine/HidingRules.h"
 
-#include "checks/spelling/SpellCheck.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/SpellCheck.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 

@@ -302,7 +302,8 @@ TScene NulBytes(const TTempDir& dir) {
     return {dir.Path(),
             {},
             {"Nul.cpp", "Nul.dfm"},
-            {"Error|Nul.dfm|1|dfm|Cannot parse DFM: line 1: \"object\" expected"}};
+            {"Error|Nul.dfm|1|dfm|Cannot parse DFM: line 1: \"object\" expected",
+             "Info|Nul.cpp|0|spelling|Not a text file; not checked"}};
 }
 
 // Thousands of names that climb out of the project folder, start at the root, or carry a

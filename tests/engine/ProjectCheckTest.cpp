@@ -204,6 +204,26 @@ TEST(ProjectCheckTest, SourcesNeedSpellingAndCommentsOrStrings) {
     }
 }
 
+// Data under a source name is passed over with one Info, not read as words.
+TEST(ProjectCheckTest, SourceThatIsNotText) {
+    TTempDir dir;
+    std::string data = "/* table */\n";
+    for (int i = 0; i < 2000; ++i)
+        data.push_back(static_cast<char>(i * 31 + 7));
+    dir.Write("table.c", data);
+    dir.Write("prose.c", "/* A mispeled word. */\n");
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
+    TFileList files;
+    files.Add(dir / "table.c");
+    files.Add(dir / "prose.c");
+    checker.Run(files, false, true);
+    EXPECT_EQ(test::FindingLines(checker.Findings, dir.Path()),
+              (std::vector<std::string>{"Info|table.c|0|spelling|Not a text file; not checked",
+                                        "Warning|prose.c|1|comment|Unknown word \"mispeled\""}));
+}
+
 TEST(ProjectCheckTest, OutOfMemoryIsThatFilesProblem) {
     // A sparse file far larger than memory; only where the system refuses such allocations
     // outright instead of promising memory it does not have.

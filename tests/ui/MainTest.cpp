@@ -557,7 +557,7 @@ private slots:
     void aBinaryFileIsNotAProject() {
         TRecordingDialogs dialogs;
         AppSettings().general.checkOnOpen = false;
-        const QString binary = FTemp.filePath("tool");
+        const QString binary = FTemp.filePath("tool.bpr");
         const char elf[] = "\x7f"
                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0 Unit1.cpp";
         WriteFile(binary, QByteArray(elf, sizeof elf - 1));

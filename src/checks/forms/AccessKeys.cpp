@@ -72,9 +72,10 @@ bool ContainsTextAscii(std::string_view s, std::string_view part) {
                        [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != s.end();
 }
 
-// Menu items of every menu library (TMenuItem, toolbar menus) have class names ending so.
+// Menu items of every menu library (TMenuItem, toolbar menus) have class names ending so; a
+// sub-menu of a resource script is a POPUP.
 bool IsMenuItem(const TDfmObject& obj) {
-    return EndsWithTextAscii(obj.ClassName, "Item");
+    return EndsWithTextAscii(obj.ClassName, "Item") || SameTextAscii(obj.ClassName, "POPUP");
 }
 
 bool IsAction(const TDfmObject& obj) {

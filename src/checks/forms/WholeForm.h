@@ -5,8 +5,8 @@
 
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
-#include "input/FormResolver.h"
 #include "findings/Findings.h"
+#include "input/FormResolver.h"
 
 #include <string>
 

@@ -25,10 +25,13 @@ void Blank(std::string& text, size_t from, size_t to) {
 }
 
 // Markers after which the rest of the text is names, dates or settings: licence and author
-// lines, editor mode lines. Compared without regard to ASCII case.
-constexpr std::array<std::string_view, 12> NameLineMarkers = {
-    "spdx-",       "\xC2\xA9",      "(c) ",       "@author",       "author:",        "authors:",
-    "written by ", "maintained by", "created by", "contributors:", "contributor(s)", "vim:"};
+// lines, credits, editor mode lines, version-control keywords ("$Id: ... $"). Compared without
+// regard to ASCII case.
+constexpr std::array<std::string_view, 18> NameLineMarkers = {
+    "spdx-",           "\xC2\xA9",    "(c) ",          "@author",    "author:",
+    "authors:",        "written by ", "maintained by", "created by", "contributors:",
+    "contributor(s)",  "vim:",        "thanks to ",    "credits:",   "translated by ",
+    "contributed by ", "$id:",        "$header:"};
 
 // Documentation commands (after "@", or "\" for those of two letters or more) whose next
 // token is a name from the code: a parameter, a group, a referenced entity, an exception type.
@@ -79,6 +82,43 @@ bool IsFlag(std::string_view token) {
     while (dashes < token.size() && dashes < 2 && token[dashes] == '-')
         ++dashes;
     return dashes > 0 && dashes < token.size() && IsAsciiLetter(token[dashes]);
+}
+
+// A list of names joined by commas without blanks ("posx,posy,posz", "$POS,week,tow"): prose
+// puts a blank after its commas. Two commas or more, each between a name's characters. A list
+// of labelled values ("0:off,1:elipsoidal") is prose and stays.
+bool IsCommaList(std::string_view token) {
+    if (token.find(':') != std::string_view::npos) return false;
+    int joins = 0;
+    for (size_t i = 1; i + 1 < token.size(); ++i) {
+        if (token[i] == ',' && IsIdentifierChar(token[i - 1]) && IsIdentifierChar(token[i + 1]))
+            ++joins;
+    }
+    return joins >= 2;
+}
+
+// A file pattern with a wildcard, as file dialogs' filters hold them ("(*.bmp)|*.bmp",
+// "*.cpp;*.h").
+bool IsWildcardPattern(std::string_view token) {
+    return token.find("*.") != std::string_view::npos;
+}
+
+// A setting's or a field's name before "=" in one token ("nnav=%d", "mode=fast"); the end of the
+// name, or 0 when the token is none.
+size_t KeyEnd(std::string_view token) {
+    size_t start = 0;
+    while (start < token.size() && IsOpeningMark(token[start]))
+        ++start;
+    size_t end = start;
+    while (end < token.size() && IsIdentifierChar(token[end]))
+        ++end;
+    return end > start && end < token.size() && token[end] == '=' ? end : 0;
+}
+
+// A short option of a usage text: one dash and one to three lower-case letters ("-o", "-hn").
+bool IsShortOption(std::string_view token) {
+    if (token.size() < 2 || token.size() > 4 || token[0] != '-') return false;
+    return std::all_of(token.begin() + 1, token.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // Paths and AM/PM markers hold a slash; most tokens do not, and are answered by this loop.
@@ -211,15 +251,14 @@ size_t SkipSpaces(std::string_view text, size_t from) {
 
 // The first and the second bytes of the name line markers in lower case, one bit per
 // marker: a place where both tables agree on a marker is compared with it.
-constexpr std::array<std::uint16_t, 256> MarkerBytes(size_t index) {
-    std::array<std::uint16_t, 256> bits{};
+constexpr std::array<std::uint32_t, 256> MarkerBytes(size_t index) {
+    std::array<std::uint32_t, 256> bits{};
     for (size_t i = 0; i < NameLineMarkers.size(); ++i)
-        bits[static_cast<unsigned char>(NameLineMarkers[i][index])] |=
-            static_cast<std::uint16_t>(1 << i);
+        bits[static_cast<unsigned char>(NameLineMarkers[i][index])] |= std::uint32_t(1) << i;
     return bits;
 }
-constexpr std::array<std::uint16_t, 256> MarkerFirstBytes = MarkerBytes(0);
-constexpr std::array<std::uint16_t, 256> MarkerSecondBytes = MarkerBytes(1);
+constexpr std::array<std::uint32_t, 256> MarkerFirstBytes = MarkerBytes(0);
+constexpr std::array<std::uint32_t, 256> MarkerSecondBytes = MarkerBytes(1);
 
 // Where the names of a name line start: the first name line marker or copyright line (ASCII
 // case aside), found in one pass over the text instead of one search per marker. npos when
@@ -227,7 +266,7 @@ constexpr std::array<std::uint16_t, 256> MarkerSecondBytes = MarkerBytes(1);
 size_t NameLineStart(std::string_view text) {
     bool copyrightSeen = false; // only the first "copyright" may open a copyright line
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-        std::uint16_t bits = MarkerFirstBytes[static_cast<unsigned char>(AsciiLower(text[i]))];
+        std::uint32_t bits = MarkerFirstBytes[static_cast<unsigned char>(AsciiLower(text[i]))];
         if (bits == 0) continue;
         bits &= MarkerSecondBytes[static_cast<unsigned char>(AsciiLower(text[i + 1]))];
         if (bits == 0) continue;
@@ -326,6 +365,38 @@ std::string_view WithoutClosingPunctuation(std::string_view Token) {
     return Token.substr(0, end);
 }
 
+bool IsCharacterRow(std::string_view Word) {
+    // Rows of the QWERTY, QWERTZ and AZERTY layouts, the Russian layout, and the Cyrillic and
+    // Greek alphabets (ASCII runs of an alphabet are placeholder runs).
+    static constexpr std::array<std::string_view, 12> Rows = {
+        "qwertyuiop",
+        "asdfghjkl",
+        "zxcvbnm",
+        "qwertzuiop",
+        "yxcvbnm",
+        "azertyuiop",
+        "qsdfghjklm",
+        "wxcvbn",
+        "\xD0\xB9\xD1\x86\xD1\x83\xD0\xBA\xD0\xB5\xD0\xBD\xD0\xB3\xD1\x88\xD1\x89\xD0\xB7"
+        "\xD1\x85\xD1\x8A", // йцукенгшщзхъ
+        "\xD1\x84\xD1\x8B\xD0\xB2\xD0\xB0\xD0\xBF\xD1\x80\xD0\xBE\xD0\xBB\xD0\xB4\xD0\xB6"
+        "\xD1\x8D", // фывапролджэ
+        "\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3\xD0\xB4\xD0\xB5\xD0\xB6\xD0\xB7\xD0\xB8\xD0\xB9"
+        "\xD0\xBA\xD0\xBB\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xBF\xD1\x80\xD1\x81\xD1\x82\xD1\x83"
+        "\xD1\x84\xD1\x85\xD1\x86\xD1\x87\xD1\x88\xD1\x89\xD1\x8A\xD1\x8B\xD1\x8C\xD1\x8D"
+        "\xD1\x8E\xD1\x8F", // абвгдежзийклмнопрстуфхцчшщъыьэюя
+        "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB6\xCE\xB7\xCE\xB8\xCE\xB9\xCE\xBA"
+        "\xCE\xBB\xCE\xBC\xCE\xBD\xCE\xBE\xCE\xBF\xCF\x80\xCF\x81\xCF\x83\xCF\x84\xCF\x85"
+        "\xCF\x86\xCF\x87\xCF\x88\xCF\x89", // αβγδεζηθικλμνξοπρστυφχψω
+    };
+    // Four letters: four bytes in ASCII, eight in the two-byte letters of the other rows.
+    const bool ascii = !Word.empty() && static_cast<unsigned char>(Word[0]) < 0x80;
+    if (Word.size() < (ascii ? 4u : 8u)) return false;
+    return std::any_of(Rows.begin(), Rows.end(), [&](std::string_view row) {
+        return row.find(Word) != std::string_view::npos;
+    });
+}
+
 bool IsKeyLiteral(std::string_view Text) {
     bool letter = false;
     for (char c : TrimBlanks(Text)) {
@@ -387,7 +458,8 @@ void BlankFragments(std::string& Text) {
     const size_t cut = NameLineStart(Text);
     if (cut != std::string_view::npos) Blank(Text, cut, Text.size());
     bool blankNext = false;
-    bool lineStart = true; // no token but decoration yet on this line
+    bool lineStart = true;           // no token but decoration yet on this line
+    bool lastWasShortOption = false; // the token before was "-o" or "-hn"
     for (size_t pos = 0; pos < Text.size();) {
         if (IsAsciiBlank(Text[pos])) {
             lineStart = lineStart || Text[pos] == '\n';
@@ -403,6 +475,17 @@ void BlankFragments(std::string& Text) {
             ++end;
         }
         const std::string_view token = std::string_view(Text).substr(pos, end - pos);
+        // The value a short option takes in a usage text ("-o file", "-hn markno").
+        const bool optionValue = lastWasShortOption && letters && IsLowerCaseName(token);
+        const bool shortOption = !letters && IsShortOption(token); // asked before it is blanked
+        // A name before a lone "=" ("scalex = %g"): a setting, not a word. Most words are
+        // followed by one blank and a letter, and need no search.
+        const bool mayAssign =
+            letters && end + 1 < Text.size() &&
+            (Text[end + 1] == '=' || Text[end + 1] == ' ' || Text[end + 1] == '\t');
+        const size_t afterToken = mayAssign ? SkipSpaces(Text, end) : std::string_view::npos;
+        const bool beforeAssignment =
+            afterToken != std::string_view::npos && afterToken > end && Text[afterToken] == '=';
         const bool directive =
             !letters && (IsNameCommand(token) ||
                          std::any_of(TwoTokenDirectives.begin(), TwoTokenDirectives.end(),
@@ -419,17 +502,21 @@ void BlankFragments(std::string& Text) {
             const size_t close = open < end ? BracketEnd(Text, open) : std::string_view::npos;
             end = std::max(end, close == std::string_view::npos ? end : close);
             Blank(Text, pos, end);
-        } else if (blankNext || directive || (!letters && (IsFlag(token) || IsDotName(token))) ||
-                   IsLetterOrdinal(token) ||
+        } else if (blankNext || directive || optionValue ||
+                   (!letters && (IsFlag(token) || IsDotName(token) || IsCommaList(token) ||
+                                 IsWildcardPattern(token))) ||
+                   beforeAssignment || IsLetterOrdinal(token) ||
                    (IsLowerCaseName(token) &&
                     (IsCompactDate(nextToken()) || IsAssemblyOperand(nextToken()))) ||
                    (!letters && HasSlash(token) && (IsPath(token) || HasAmPmMarker(token)))) {
             // A time picture with its AM/PM marker: "h:nam/pm".
             Blank(Text, pos, end);
         } else if (!letters) {
+            if (const size_t key = KeyEnd(token)) Blank(Text, pos, pos + key);
             BlankCalls(Text, pos, end);
             BlankEntities(Text, pos, end);
         }
+        lastWasShortOption = shortOption;
         // A name in brackets or before a colon after a note's marker: "TODO (xji)", "XXX
         // chrisk: ...".
         const bool note = token == "TODO" || token == "FIXME" || token == "XXX";

@@ -24,6 +24,11 @@ bool IsDateTimePicture(std::string_view Word);
 // alphabet (abcd, xyz), or hex letters with an optional u or x prefix (ufffd, xbf, abcdef).
 bool IsPlaceholderRun(std::string_view Word);
 
+// True for a word, in lower case (FoldCase), of four letters or more that is a run of a keyboard
+// row (qwertyuiop, asdf, йцукен, фыва) or of an alphabet in order beyond ASCII (абвгд,
+// αβγδ): the rows of character tables and keyboard layouts, not words.
+bool IsCharacterRow(std::string_view Word);
+
 // True for a string literal that is one lower-case token of ASCII letters, digits, "_", "-"
 // and ".": a key, name or value for a program ("notrun", "xterm-256color"), not prose.
 bool IsKeyLiteral(std::string_view Text);

@@ -63,10 +63,10 @@ void TSourceDirectives::TakeFrom(std::int32_t line, std::string& comment) {
 
 void ExtractTextsWithDirectives(std::string_view source, const TSourceTextOptions& options,
                                 TSourceDirectives& directives, const TSourceTextEvent& callback,
-                                const TIdentifierEvent& onIdentifier) {
+                                const TIdentifierEvent& onIdentifier, TSourceExtractor extract) {
     // Most files hold no directive: they are checked as they are read.
     if (source.find(IgnoreDirective) == std::string_view::npos) {
-        ExtractSourceTexts(source, options, callback, onIdentifier);
+        extract(source, options, callback, onIdentifier);
         return;
     }
     struct TPiece {
@@ -78,7 +78,7 @@ void ExtractTextsWithDirectives(std::string_view source, const TSourceTextOption
     TSourceTextOptions everyComment = options;
     everyComment.CheckComments = true;
     everyComment.SkipCodeLikeComments = false;
-    ExtractSourceTexts(
+    extract(
         source, everyComment,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view text) {
             if (kind != stComment) {

@@ -29,10 +29,11 @@ private:
 
 // Fills directives from every comment of source, then reports the texts to check as
 // ExtractSourceTexts does under options, comment lines with their directives blanked.
-// Directives are read even when comments themselves are not checked. onIdentifier is passed on
-// to ExtractSourceTexts.
+// Directives are read even when comments themselves are not checked. extract is the scanner of
+// the source's language; onIdentifier is passed on to it.
 void ExtractTextsWithDirectives(std::string_view source, const TSourceTextOptions& options,
                                 TSourceDirectives& directives, const TSourceTextEvent& callback,
-                                const TIdentifierEvent& onIdentifier = nullptr);
+                                const TIdentifierEvent& onIdentifier = nullptr,
+                                TSourceExtractor extract = ExtractSourceTexts);
 
 } // namespace orvane

@@ -508,8 +508,10 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         accentChecker = FConfigured;
     }
     std::vector<std::string> left;
+    std::vector<bool> leftNames; // which of left are name candidates
     TScript foreignScript = scNone;
-    for (const std::string& word : unknown.Items()) {
+    for (int i = 0; i < unknown.Count(); ++i) {
+        const std::string& word = unknown.Items()[static_cast<size_t>(i)];
         if (chosen && chosen->Checker->IsWordKnown(word)) continue;
         if (accented && accentChecker &&
             KnownWithAccents(*accentChecker, accented->Info.Code, word, accented->Letters))
@@ -520,6 +522,7 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
             continue;
         }
         left.push_back(word);
+        leftNames.push_back(unknown.IsName(i));
     }
     if (foreignScript != scNone) {
         const TLanguageInfo& info = foreignScript == scGreek ? Greek : CyrillicLanguage(text);
@@ -530,8 +533,10 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         left.clear();
     }
     unknown.Clear();
-    for (const std::string& word : left)
-        unknown.Add(word);
+    for (size_t i = 0; i < left.size(); ++i) {
+        unknown.Add(left[i]);
+        if (leftNames[i]) unknown.MarkLastAsName();
+    }
     return !left.empty();
 }
 

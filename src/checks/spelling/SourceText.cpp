@@ -3,6 +3,7 @@
 
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
+#include "base/Utf8.h"
 #include "checks/spelling/Fragments.h"
 #include "checks/spelling/ProseMask.h"
 
@@ -12,6 +13,21 @@
 namespace orvane {
 
 namespace {
+
+// The length of the name that opens a format string of a trace or log call, with its colon
+// ("readtcp: n=%d", "opentcp: port error"): lower-case letters, digits and underscores, then
+// ":" and a blank, in a literal that holds a conversion ("%") or a "="; 0 when none.
+size_t FormatLabelLength(std::string_view literal) {
+    size_t end = 0;
+    while (end < literal.size() &&
+           ((literal[end] >= 'a' && literal[end] <= 'z') ||
+            (literal[end] >= '0' && literal[end] <= '9') || literal[end] == '_'))
+        ++end;
+    if (end < 3 || end + 1 >= literal.size() || literal[end] != ':' ||
+        (literal[end + 1] != ' ' && literal[end + 1] != '\\'))
+        return 0;
+    return literal.find_first_of("%=", end) != std::string_view::npos ? end : 0;
+}
 
 // A printf conversion specifier; the space is one of the flags, so "50% done" holds "% d".
 constexpr std::string_view FormatSpecifierPattern =
@@ -67,6 +83,34 @@ bool Contains(std::string_view text, char c) {
 }
 
 } // namespace
+
+bool IsNotText(std::string_view Text) {
+    const std::string_view sample = Text.substr(0, 65536);
+    if (sample.find('\0') != std::string_view::npos) return true;
+    // Counted in a plain loop over the bytes (most files hold no control character at all);
+    // the bytes that are no UTF-8 are counted only when the controls could matter.
+    size_t controls = 0;
+    for (const char c : sample) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Blanks, line and page breaks and 0x1A (the end mark of old editors) are text.
+        controls += ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+                      byte != '\v' && byte != 0x1A) ||
+                     byte == 0x7F)
+                        ? 1
+                        : 0;
+    }
+    const size_t size = sample.size();
+    if (controls * 20 > size) return true;
+    if (controls * 50 <= size) return false;
+    size_t invalid = 0, length = 0;
+    for (size_t pos = 0; pos < size; pos += length) {
+        length = 1;
+        if (static_cast<unsigned char>(sample[pos]) >= 0x80 &&
+            DecodeUtf8At(sample, pos, length) == kInvalidUtf8)
+            ++invalid;
+    }
+    return (controls + invalid) * 2 > size;
+}
 
 std::string BlankFormatAndEscapes(std::string_view Text, bool KnownEscapesOnly) {
     std::string result =
@@ -126,7 +170,9 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
         if (!Options.CheckStrings || inPreprocessor) return;
         const std::string_view literal(from, static_cast<size_t>(to - from));
         if (Options.CodeAware && (asmDepth > 0 || IsAssemblyTemplate(literal))) return;
-        const std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
+        std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
+        // A trace or log format names its function first: "decodefrm: id=%d".
+        if (Options.CodeAware) std::fill_n(text.begin(), FormatLabelLength(literal), ' ');
         if (TrimBlanks(text).empty()) return;
         Callback(stStringLiteral, at, text);
     };

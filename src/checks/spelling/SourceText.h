@@ -37,9 +37,20 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
                         const TSourceTextEvent& Callback,
                         const TIdentifierEvent& OnIdentifier = nullptr);
 
+// A scanner of one source language with the parameters of ExtractSourceTexts (that of C and
+// C++, or ExtractPascalTexts).
+using TSourceExtractor = void (*)(std::string_view Text, const TSourceTextOptions& Options,
+                                  const TSourceTextEvent& Callback,
+                                  const TIdentifierEvent& OnIdentifier);
+
 // True when one comment line looks like commented-out code (ends in ";", "{" or "}", or holds
 // an operator or directive that prose does not).
 bool IsCodeLikeComment(std::string_view Text);
+
+// True for a file's text that is no text: a NUL in its first 64 KiB, or control characters
+// (other than blanks and line and page breaks) making a twentieth of it, or a fiftieth with
+// bytes that are no UTF-8 making half. Data under a source name, such as a compiled-in table.
+bool IsNotText(std::string_view Text);
 
 // Replaces every printf conversion specifier, then every backslash escape, by one space, so
 // that the words next to them can be judged. KnownEscapesOnly: only the escapes of C and C++

@@ -6,6 +6,8 @@
 #include "base/Utf8.h"
 #include "checks/spelling/Fragments.h"
 #include "checks/spelling/HunspellApi.h"
+#include "checks/spelling/ProseMask.h"
+#include "checks/spelling/SuggestionOrder.h"
 #include "checks/spelling/WordForms.h"
 
 #include <algorithm>
@@ -22,9 +24,20 @@ const TRule RuleUnknownWord{"ORV2001",
                             "Correct the spelling, or add the word to the ignore list "
                             "(spelling.ignoreWords) or to dict/technical.txt."};
 
+const TRule RuleNotTextFile{"ORV2011",
+                            "NotTextFile",
+                            fcSpelling,
+                            fsInfo,
+                            "A source file holds no text (NUL or control bytes) and was not "
+                            "checked.",
+                            "Nothing to do for a data file; if it is a source file, save it as "
+                            "text (UTF-8 or the project's code page)."};
+
 namespace {
 
 constexpr std::int32_t RightSingleQuote = 0x2019;
+// Hunspell gives at most 15 suggestions per dictionary.
+constexpr int MaxSuggestionsAsked = 15;
 constexpr std::string_view RightSingleQuoteUtf8 = "\xE2\x80\x99";
 
 // Calls visit(code, offset, length) for each character of text. ASCII, nearly all of the
@@ -127,6 +140,11 @@ bool IsCoinagePiece(std::string_view piece) {
     return false;
 }
 
+bool IsYear(std::string_view word) {
+    return word.size() == 4 && (word.starts_with("19") || word.starts_with("20")) &&
+           IsDigit(word[2]) && IsDigit(word[3]);
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     ForEachChar(text, [&](std::int32_t, size_t, size_t) { ++count; });
@@ -162,7 +180,12 @@ std::string FoldCase(std::string_view text) {
 bool TUnknownWords::Add(std::string_view word) {
     if (!FKeys.insert(FoldCase(word)).second) return false;
     FItems.emplace_back(word);
+    FNames.push_back(false);
     return true;
+}
+
+void TUnknownWords::MarkLastAsName() {
+    FNames.back() = true;
 }
 
 bool TUnknownWords::Contains(std::string_view word) const {
@@ -173,6 +196,7 @@ void TUnknownWords::Clear() {
     // Clearing a hash set costs its bucket count even when it is empty.
     if (FItems.empty()) return;
     FItems.clear();
+    FNames.clear();
     FKeys.clear();
 }
 
@@ -183,6 +207,7 @@ void TSpellChecker::LoadDictionaries(const std::string& Folder,
                                      const std::vector<std::string>& Languages) {
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
     FMessages.clear();
     if (!HunspellAvailable()) {
         FDictionaries.Load(Folder, {}, FMessages); // none
@@ -199,12 +224,14 @@ void TSpellChecker::SetIgnoreWords(const std::vector<std::string>& Words) {
         FIgnoreWords.insert(FoldCase(word));
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
 }
 
 void TSpellChecker::AddIgnoreWord(const std::string& Word) {
     FIgnoreWords.insert(FoldCase(Word));
     FVerdicts.Clear();
     FFormVerdicts.clear();
+    FNearVerdicts.clear();
 }
 
 bool TSpellChecker::IsWordKnown(std::string_view Word) {
@@ -231,7 +258,10 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
         const TWordScript script = ScriptOfWord(Part);
         if (script != wsLatin && !FDictionaries.Reads(script)) return;
     }
-    if (!IsWordKnown(Part)) Unknown.Add(Part);
+    if (IsWordKnown(Part)) return;
+    // Asked of unknown words alone: it needs a lower-case copy.
+    if (Options.CodeAware && IsCharacterRow(FoldCase(Part))) return;
+    Unknown.Add(Part);
 }
 
 bool TSpellChecker::IsKnownForm(const std::string& Word) {
@@ -302,6 +332,13 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
     }
     std::string normal;        // reused for words holding U+2019
     bool sentenceStart = true; // the next word opens the text or a sentence
+    // A capitalised unknown word inside a sentence waits for the next word: a name beside it
+    // makes it a name too.
+    TNamePhrase names([&](const std::string& word) {
+        const int count = Unknown.Count();
+        CheckWord(word, Options, Unknown);
+        if (Unknown.Count() > count) Unknown.MarkLastAsName();
+    });
     const auto emitWord = [&](std::string_view word) {
         const bool opensSentence = sentenceStart;
         sentenceStart = false;
@@ -329,7 +366,12 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         while (!word.empty() && word.back() == '\'')
             word.remove_suffix(1);
         if (Options.CodeAware) word = word.substr(0, ApostropheStemLength(word));
-        if (Options.SkipNames && !opensSentence && IsCapitalized(word)) return;
+        if (Options.SkipNames && IsCapitalized(word)) {
+            if (CheckCapitalized(word, opensSentence, names)) CheckWord(word, Options, Unknown);
+            return;
+        }
+        // A year beside a name cites it: "Niell (1996)", "Boehm, 2006".
+        names.Next(Options.SkipNames && IsYear(word));
         if (!word.empty()) CheckWord(word, Options, Unknown);
     };
     // Whether the word of token[start, hyphen) and the letters after the hyphen make a known
@@ -344,6 +386,18 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         return IsWordKnown(joined);
     };
     const auto checkToken = [&](std::string_view token) {
+        // The marks that open or frame a comment line ("///", " * ", "//!") are no words: the
+        // word after them still opens the line.
+        if (Options.SkipNames && IsCommentDecoration(token)) return;
+        // An initial ("C. E. Leiserson", "Niell, A.") ends no sentence: it stands beside a name.
+        const bool initial = token.size() >= 2 && token[0] >= 'A' && token[0] <= 'Z' &&
+                             token[1] == '.' &&
+                             token.find_first_not_of(",;)", 2) == std::string_view::npos;
+        if (Options.SkipNames && initial) {
+            names.Next(true);
+            sentenceStart = false;
+            return;
+        }
         if (IsNonWordToken(token) ||
             (Options.CodeAware && HasShortExtension(WithoutClosingPunctuation(token))))
             return;
@@ -373,9 +427,6 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             }
         });
         if (wordStart != std::string_view::npos) emitPiece(wordStart, token.size());
-        // An initial ("C. E. Leiserson") ends no sentence: a name follows it.
-        const bool initial =
-            token.size() == 2 && token[0] >= 'A' && token[0] <= 'Z' && token[1] == '.';
         size_t last = token.size();
         while (last > 0 &&
                (token[last - 1] == '"' || token[last - 1] == '\'' || token[last - 1] == ')'))
@@ -393,10 +444,55 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         }
     });
     if (tokenStart != std::string_view::npos) checkToken(Text.substr(tokenStart));
+    names.Next(false);
+}
+
+bool TSpellChecker::CheckCapitalized(std::string_view Word, bool OpensSentence,
+                                     TNamePhrase& Names) {
+    // A proper name (known only capitalised) or an unknown word reads as a name; a common
+    // word capitalised ("Value" in a title) does not.
+    const bool nameLike = !IsWordKnown(AsciiLowerCase(Word));
+    const bool afterName = Names.Next(nameLike);
+    if (OpensSentence) return true;
+    if (!nameLike || IsWordKnown(Word)) return false;
+    if (!afterName) Names.Wait(Word);
+    return false;
+}
+
+bool TSpellChecker::IsNearKnownWord(const std::string& Word) {
+    if (const auto it = FNearVerdicts.find(Word); it != FNearVerdicts.end()) return it->second;
+    // As for word forms: the ignore list and the main dictionary, lower case, not cached.
+    const bool near = IsOneEditFromKnown(AsciiLowerCase(Word), [this](const std::string& word) {
+        return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+    });
+    FNearVerdicts.emplace(Word, near);
+    return near;
+}
+
+TNamePhrase::TNamePhrase(std::function<void(const std::string&)> Report)
+    : FReport(std::move(Report)) {}
+
+bool TNamePhrase::Next(bool NameLike) {
+    const bool afterName = FLastNameLike;
+    if (FWaiting) {
+        if (!NameLike) FReport(FWaitingWord);
+        FWaiting = false;
+    }
+    FLastNameLike = NameLike;
+    return afterName;
+}
+
+void TNamePhrase::Wait(std::string_view Word) {
+    FWaiting = true;
+    FWaitingWord.assign(Word);
 }
 
 void TSpellChecker::Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount) {
-    FDictionaries.Suggest(Word, List, MaxCount);
+    // Every dictionary's whole list: the closest words may stand late in one of them.
+    std::vector<std::string> all;
+    FDictionaries.Suggest(Word, all, MaxSuggestionsAsked);
+    RankSuggestions(Word, all, MaxCount);
+    List.insert(List.end(), all.begin(), all.end());
 }
 
 std::string DictionaryFolder() {

@@ -8,6 +8,7 @@
 #include "findings/Findings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 namespace orvane {
 
 extern const TRule RuleUnknownWord;
+extern const TRule RuleNotTextFile;
 
 // The word rules of one run.
 struct TSpellOptions {
@@ -27,8 +29,9 @@ struct TSpellOptions {
     // Mechanical fragments (directives, flags, pictures, placeholder runs, ...) are not
     // words, and a possessive is judged by its stem.
     bool CodeAware = false;
-    // A capitalised word inside a sentence is taken for a name (for comments, where names of
-    // people, products and places stand; form texts capitalise words for style).
+    // A capitalised word inside a sentence is taken for a name on evidence (for comments, where
+    // names of people, products and places stand; form texts capitalise words for style): see
+    // TNamePhrase. The first word of a comment line, after its marks, opens a sentence.
     bool SkipNames = false;
     // Words in a script that no opened dictionary reads (Cyrillic, Greek) are not judged. Off
     // when the language choice reports such texts itself.
@@ -41,13 +44,38 @@ public:
     // false when the word (in any case) is already there.
     bool Add(std::string_view word);
     bool Contains(std::string_view word) const;
+    // The last word added is a name candidate: a capitalised word inside a sentence of a
+    // comment, with no name beside it. It stays a finding only when a known word is one edit
+    // away (TSpellChecker::IsNearKnownWord), asked once the run's other rules have passed.
+    void MarkLastAsName();
+    bool IsName(int index) const { return FNames[static_cast<size_t>(index)]; }
     void Clear();
     int Count() const { return static_cast<int>(FItems.size()); }
     const std::vector<std::string>& Items() const { return FItems; }
 
 private:
     std::vector<std::string> FItems;
+    std::vector<bool> FNames;
     std::unordered_set<std::string> FKeys; // case-folded
+};
+
+// The words around a capitalised unknown word inside a sentence: it is reported, as a name
+// candidate, only when no word beside it reads as a name (a proper name, another unknown
+// capitalised word, an initial or a year: "Kent Gilson", "Niell, A.", "Niell (1996)").
+class TNamePhrase {
+public:
+    explicit TNamePhrase(std::function<void(const std::string&)> Report);
+    // The next word of the text (false at its end or for a word not capitalised): settles the
+    // waiting word and tells whether the word before read as a name.
+    bool Next(bool NameLike);
+    // Holds Word until the next word is known.
+    void Wait(std::string_view Word);
+
+private:
+    std::function<void(const std::string&)> FReport;
+    bool FLastNameLike = false;
+    bool FWaiting = false;
+    std::string FWaitingWord;
 };
 
 class TSpellChecker {
@@ -77,17 +105,25 @@ public:
     // True for an unknown word that is a form of a dictionary word (see WordForms.h): asked
     // once per distinct word of a run's findings, as it costs hundreds of look-ups.
     bool IsKnownForm(const std::string& Word);
-    // Each dictionary in order appends up to MaxCount suggestions.
+    // Appends one list of the dictionaries' suggestions merged: no word twice, closest first
+    // (see SuggestionOrder.h), at most MaxCount.
     void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);
     const std::vector<std::string>& Messages() const { return FMessages; }
+    // True when a known word is one edit from Word in lower case: a name candidate that is
+    // a slip ("Maximun", "Adress"), not a name ("Malgun"). Cached.
+    bool IsNearKnownWord(const std::string& Word);
 
 private:
+    // A capitalised word of a comment: true when it is to be checked as any word (it opens a
+    // sentence); otherwise a name or held by Names until its neighbour is known.
+    bool CheckCapitalized(std::string_view Word, bool OpensSentence, TNamePhrase& Names);
     void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
 
     TDictionaryList FDictionaries;
     std::unordered_set<std::string> FIgnoreWords; // case-folded
     TWordVerdicts FVerdicts;                      // IsWordKnown's answers
     std::unordered_map<std::string, bool> FFormVerdicts;
+    std::unordered_map<std::string, bool> FNearVerdicts; // IsNearKnownWord's answers
     std::vector<std::string> FMessages;
 };
 

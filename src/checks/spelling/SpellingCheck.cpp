@@ -2,6 +2,7 @@
 #include "checks/spelling/SpellingCheck.h"
 
 #include "checks/spelling/LanguageChoice.h"
+#include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "checks/spelling/SpellingRun.h"
 #include "input/FormResolver.h"
@@ -25,8 +26,8 @@ TSpellingCheck::TSpellingCheck() : FRun(std::make_unique<TSpellingRun>()) {}
 TSpellingCheck::~TSpellingCheck() = default;
 
 std::span<const TRule* const> TSpellingCheck::Rules() const {
-    static const std::array<const TRule*, 3> rules{&RuleUnknownWord, &RuleLanguageNotChecked,
-                                                   &RuleDictionaryProblem};
+    static const std::array<const TRule*, 4> rules{&RuleUnknownWord, &RuleLanguageNotChecked,
+                                                   &RuleNotTextFile, &RuleDictionaryProblem};
     return rules;
 }
 
@@ -57,7 +58,12 @@ void TSpellingCheck::CheckForm(TCheckRun& run, const std::string& path, const TF
 
 void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, std::string_view text,
                                  TFindingList& findings) {
-    FRun->CheckSourceText(text, path, run.Settings.spelling, findings);
+    // Data under a source name (a table compiled in, an object file) would give words of
+    // noise: one Info says the file was passed over.
+    if (IsNotText(text))
+        findings.Add(RuleNotTextFile, path, 0, "spelling", "Not a text file; not checked");
+    else
+        FRun->CheckSourceText(text, path, run.Settings.spelling, findings);
 }
 
 void TSpellingCheck::FileDone(const std::string& path, TFindingList& findings) {

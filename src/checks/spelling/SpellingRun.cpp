@@ -37,6 +37,7 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FOptions->CodeAware = spelling.codeAware;
     FOptions->SkipUnreadScripts = spelling.codeAware && !spelling.detectLanguage;
     FVocabulary->Clear();
+    FNameCandidates.clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     const std::vector<std::string> languages = SplitCommaText(RemoveChar(spelling.languages, ' '));
@@ -123,6 +124,12 @@ void TSpellingRun::Finish(TFindingList& findings) {
     findings.RemoveIf([this](const TFinding& finding) {
         return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
     });
+    // Asked last of the words' rules, as it costs hundreds of look-ups per word. Only the
+    // addresses of findings still held are compared.
+    findings.RemoveIf([this](const TFinding& finding) {
+        return FNameCandidates.count(&finding) > 0 && !FChecker->IsNearKnownWord(finding.Word);
+    });
+    FNameCandidates.clear();
     DropProjectTerms(findings, *FChecker);
     CollapseRepeatedText(findings);
 }
@@ -136,7 +143,8 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
     if (FTextUnknownWords->Count() == 0) return;
     if (FDetectLanguage && !FLanguages->Judge(text, line, *FOptions, *FTextUnknownWords)) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
-    for (const std::string& word : FTextUnknownWords->Items()) {
+    for (int i = 0; i < FTextUnknownWords->Count(); ++i) {
+        const std::string& word = FTextUnknownWords->Items()[static_cast<size_t>(i)];
         if (directives && directives->Hides(line, word)) continue;
         const std::int32_t wordLine =
             pieces && FOptions->CodeAware ? LineOfWord(value, word, *pieces, line) : line;
@@ -144,6 +152,7 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
                                          "Unknown word \"" + word + "\"");
         finding.Word = word;
         finding.Details = details;
+        if (FTextUnknownWords->IsName(i)) FNameCandidates.insert(&finding);
     }
 }
 

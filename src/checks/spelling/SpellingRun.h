@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane {
@@ -44,7 +45,7 @@ public:
 
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);
-    // With spelling.codeAware: after every file, drops the findings of words the project
+    // With spelling.codeAware: once, after the last file, drops the findings of words the project
     // uses as identifiers.
     void Finish(TFindingList& findings);
     // One Info finding per language of the file's texts that no dictionary covered.
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<TUnknownWords> FTextUnknownWords; // scratch: unknown words of one text
     std::unique_ptr<TVocabulary> FVocabulary;         // identifiers of the run's code and forms
     std::unique_ptr<TLanguageChooser> FLanguages;
+    // Findings of capitalised words inside sentences of comments (TNamePhrase), judged in
+    // Finish.
+    std::unordered_set<const TFinding*> FNameCandidates;
     bool FDetectLanguage = false;
 };
 

@@ -77,6 +77,18 @@ TEST(FragmentsTest, BlankedFragments) {
         {"ordinals of variables", "the ith and (kth) wrod", "the and wrod"},
         {"a word before a printf conversion stays", "faild %ld or eror %s times",
          "faild %ld or eror %s times"},
+        // Noise of code nobody here has seen.
+        {"file dialog filter", "Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*",
+         "Bitmap files files"},
+        {"names joined by commas",
+         "$VELACC,week,tow,stat,vele,veln and tset,wrod (0:none,1:velociy)",
+         "and tset,wrod (0:none,1:velociy)"},
+        {"settings before =", "nnav=%d ngnav=%d, mode = fast (--jobs=4) tset",
+         "=%d =%d, = fast tset"},
+        {"option values of a usage text", "-o file -hn markno output teh name", "output teh name"},
+        {"credits", "Thanks to Jhon Smiht; translated by Jnas", ""},
+        {"credits later in the line", "Icons: thanks to Jhon Smiht", "Icons:"},
+        {"version control keyword", "rcsid = \"$Id: sbas.c,v 1.1 2008/07/17 ttaka Exp $\"", "= \""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +114,32 @@ TEST(FragmentsTest, PicturesAndPlaceholders) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(IsDateTimePicture(c.word), c.picture);
         EXPECT_EQ(IsPlaceholderRun(c.word), c.placeholder);
+    }
+}
+
+TEST(FragmentsTest, CharacterRows) {
+    struct Case {
+        const char* word;
+        bool row;
+    };
+    const Case cases[] = {
+        {"qwertyuiop", true},
+        {"asdf", true},
+        {"zxcvbnm", true},
+        {"azerty", true},
+        {"\xD0\xB9\xD1\x86\xD1\x83\xD0\xBA\xD0\xB5\xD0\xBD", true}, // йцукен
+        {"\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3", true},                 // абвг
+        {"\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4", true},                 // αβγδ
+        {"qwe", false},
+        {"\xD0\xB0\xD0\xB1\xD0\xB2", false}, // абв: three letters
+        {"wert", true},
+        {"tewr", false},
+        {"word", false},
+        {"\xD0\xB4\xD0\xBE\xD0\xBC\xD0\xB0", false}, // дома
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(IsCharacterRow(c.word), c.row);
     }
 }
 

@@ -170,6 +170,14 @@ TEST(SourceTextTest, ExtractSourceTexts) {
          CodeAware,
          {"2 string: Teh end"}},
         {"inline assembly as plain text", "asm(\"divpd\");", {}, {"1 string: divpd"}},
+        {"name opening a trace format, code aware",
+         "trace(3,\"decodefrm: id=%d\\n\",id);\nf(\"lexsatpos: tiem\");\nf(\"note: n=%d\");\n",
+         CodeAware,
+         {"1 string:          : id=  ", "2 string: lexsatpos: tiem", "3 string:     : n= "}},
+        {"name opening a trace format as plain text",
+         "f(\"decodefrm: id=%d\");",
+         {},
+         {"1 string: decodefrm: id= "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,3 +277,29 @@ TEST(SourceTextTest, BlankOnlyKnownEscapes) {
 
 } // namespace
 } // namespace orvane
+
+TEST(SourceTextTest, IsNotText) {
+    std::string binary;
+    for (int i = 1; i < 256; ++i)
+        binary.push_back(static_cast<char>(i * 7));
+    const std::string code = "int main() {\n\treturn 0; // done\r\n}\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool want;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"C source", code, false},
+        {"legacy code page", "// \xE8\xF1\xEF\xF0\xE0\xE2\xE8\xF2\xFC\n" + code, false},
+        {"old editor's end mark", code + "\x1A", false},
+        {"one NUL", code + std::string(1, '\0') + code, true},
+        {"bytes of every value", binary + binary, true},
+        {"control characters", std::string(30, '\x01') + code + code, true},
+        {"undecodable with a few controls", "\x02\x02" + std::string(60, '\x90'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(orvane::IsNotText(c.text), c.want);
+    }
+}

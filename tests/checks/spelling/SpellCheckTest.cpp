@@ -250,8 +250,9 @@ TEST_F(SpellCheckTest, RealEnglishDictionary) {
     EXPECT_THAT(UnknownOf(checker, "Teh qick brown fox, teh end"), ElementsAre("Teh", "qick"));
 }
 
-TEST_F(SpellCheckTest, SuggestionsOfEachDictionaryInOrder) {
+TEST_F(SpellCheckTest, SuggestionsOfAllDictionariesMergedClosestFirst) {
     TSpellChecker checker;
+    // Equally close: the dictionaries' order decides.
     checker.LoadDictionaries(Folder, {"tiny_utf8", "tiny_other"});
     std::vector<std::string> list;
     checker.Suggest("hxllo", list, 8);
@@ -261,15 +262,22 @@ TEST_F(SpellCheckTest, SuggestionsOfEachDictionaryInOrder) {
     checker.Suggest("hxllo", list, 8);
     EXPECT_THAT(list, ElementsAre("hallo", "hello"));
 
-    checker.LoadDictionaries(BinDict, {"en_US", "en_US"});
-    std::vector<std::string> one;
-    checker.LoadDictionaries(BinDict, {"en_US"});
-    checker.Suggest("recieve", one, 2);
-    ASSERT_EQ(one.size(), 2u);
-    checker.LoadDictionaries(BinDict, {"en_US", "en_US"});
+    // Two dictionaries with the same answers give them once, closest first, up to the limit.
+    checker.LoadDictionaries(BinDict, {"en_US", "en_GB"});
     list = {"kept"};
-    checker.Suggest("recieve", list, 2);
-    EXPECT_THAT(list, ElementsAre("kept", one[0], one[1], one[0], one[1]));
+    checker.Suggest("Prefrences", list, 5);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[1], "Preferences");
+    TUnknownWords distinct;
+    for (const std::string& word : list)
+        EXPECT_TRUE(distinct.Add(word)) << word;
+    list.clear();
+    checker.Suggest("Adress", list, 5);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0], "Address");
+    list.clear();
+    checker.Suggest("recieve", list, 1);
+    EXPECT_THAT(list, ElementsAre("receive"));
 }
 
 TEST_F(SpellCheckTest, WordListFile) {
@@ -359,6 +367,55 @@ TEST(SpellCheckRules, CodeAwareWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UnknownOf(checker, c.text, c.options), c.want);
+    }
+}
+
+TEST_F(SpellCheckTest, CapitalisedWordsOfComments) {
+    // Comment lines as the source scanner gives them, with their marks.
+    TSpellChecker checker;
+    checker.LoadDictionaries(BinDict, {"en_US"});
+    TSpellOptions comment;
+    comment.CodeAware = true;
+    comment.SkipNames = true;
+    struct Case {
+        const char* name;
+        std::string_view text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        // Opening positions: checked as any word.
+        {"after ///", "/ Retruns the value.", {"Retruns"}},
+        {"after /** and *", "* Calcualte the sum", {"Calcualte"}},
+        {"after a framed mark", " *  Initalizes all", {"Initalizes"}},
+        {"after //!", "! Brief descrption", {"descrption"}},
+        {"after a dash line", "--- Whne done ---", {"Whne"}},
+        {"after a sentence",
+         "Done. Retruns it! Calcualte? Whne: Shoud",
+         {"Retruns", "Calcualte", "Whne", "Shoud"}},
+        {"a name opening the line", "Fulkerson wrote it", {"Fulkerson"}},
+        // Inside a sentence: reported unless there is evidence of a name.
+        {"one edit from a word, in a title", "Set the Maximun Value here", {"Maximun"}},
+        {"one edit from a word, alone", "the Adress of it", {"Adress"}},
+        {"no word one edit away", "a font like Malgun Gothic", {}},
+        {"beside an unknown capitalised word", "written by Kant Gilsan and", {}},
+        {"beside a proper name", "ask Donald Ritchy for", {}},
+        {"the same word without the name", "ask the Ritchy for", {"Ritchy"}},
+        {"after an initial", "see V. Dehant and J. Gipsen", {}},
+        {"before an initial", "in Boehm, J., Werl, B., and", {}},
+        {"before a year", "taken from Niell (1996) here", {}},
+        {"known capitalised words", "the Value of New York", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnknownWords unknown;
+        checker.CheckText(c.text, comment, unknown);
+        // As the run keeps them: name candidates only when a known word is one edit away.
+        std::vector<std::string> got;
+        for (int i = 0; i < unknown.Count(); ++i) {
+            const std::string& word = unknown.Items()[static_cast<size_t>(i)];
+            if (!unknown.IsName(i) || checker.IsNearKnownWord(word)) got.push_back(word);
+        }
+        EXPECT_EQ(got, c.want);
     }
 }
 
