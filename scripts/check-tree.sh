@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the shape of the source tree: the folders of src/ include each other only downwards
 # (the table below has no cycle, so neither can the includes), the folders of src/checks
-# include no other check's folder, and no two paths of the tree differ only in letter case (a
-# checkout on Windows or macOS would keep just one of them).
+# include no other check's folder, nothing reads a finding's message back with a pattern, and
+# no two paths of the tree differ only in letter case (a checkout on Windows or macOS would keep
+# just one of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,6 +50,15 @@ for dir in src/checks/*/; do
       status=1
     fi
   done < <(grep -rnoE '^#include "checks/[^"]+"' "$dir" | sed -E 's/#include "([^"]+)"/\1/')
+done
+
+# A finding's message is for people: no code outside the checks reads structure back from it
+# (a file that searches text with a pattern does not touch a finding's message).
+for file in $(grep -rlE 'QRegularExpression|base/Pattern\.h|<regex>' src/ui src/cli src/engine); do
+  if grep -nE '(\.|->)Message\b' "$file"; then
+    echo "$file: searches text with a pattern and reads a finding's message; use its Objects"
+    status=1
+  fi
 done
 
 clashes=$(find . -path ./build -prune -o -path ./.git -prune -o -path ./tools/sarif/node_modules -prune \

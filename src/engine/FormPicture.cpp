@@ -83,27 +83,6 @@ void AddNested(const TDfmObject& parent, int left, int top, int width, int heigh
     }
 }
 
-char32_t KeyOf(const TDfmObject& object) {
-    const TDfmProp* caption = object.FindProp("Caption");
-    return caption && object.GetBoolProp("ShowAccelChar", true) ? AccessKeyOf(caption->Value) : 0;
-}
-
-bool IsNameChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// True when name stands in text as a whole word.
-bool NamesWord(std::string_view text, std::string_view name) {
-    if (name.empty()) return false;
-    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
-        const size_t end = at + name.size();
-        if ((at == 0 || !IsNameChar(text[at - 1])) &&
-            (end == text.size() || !IsNameChar(text[end])))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options) {
@@ -188,11 +167,15 @@ bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
     if (!marked || marked == form) return false;
     std::vector<const TDfmObject*> controls{marked};
     if (!dead) {
-        // The finding names the controls that share the marked one's key and are seen with it.
-        const char32_t key = KeyOf(*marked);
+        // The controls that share the marked one's key and are seen with it, as the finding
+        // holds them; those of an ancestor or frame are not in this file.
         FindObject(*form, [&](const TDfmObject& object) {
-            if (&object == marked || &object == form || KeyOf(object) != key) return false;
-            if (NamesWord(finding.Message, object.Name)) controls.push_back(&object);
+            if (&object == marked || &object == form) return false;
+            if (std::ranges::any_of(finding.Objects, [&object](const TFindingObject& about) {
+                    return about.FileName.empty() && about.Name == object.Name &&
+                           about.Line == object.Line;
+                }))
+                controls.push_back(&object);
             return false; // every one of them
         });
     }

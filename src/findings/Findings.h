@@ -36,6 +36,16 @@ struct TRule {
     const char* Help;
 };
 
+// An object a finding is about, set where the finding is raised: its name and line, and the
+// form file it comes from when that is not the finding's own (an ancestor's or a frame's).
+struct TFindingObject {
+    std::string Name;
+    std::int32_t Line = 0;
+    std::string FileName; // empty: the finding's own file
+
+    bool operator==(const TFindingObject&) const = default;
+};
+
 struct TFinding {
     const TRule* Rule = nullptr; // set by TFindingList::Add; never null there
     TFindingCategory Category = fcFile;
@@ -44,8 +54,9 @@ struct TFinding {
     std::int32_t Line = 0; // 1-based; 0 when tied to no line
     std::string Context;
     std::string Message;
-    std::string Word;    // the unknown word of a spelling finding
-    std::string Details; // longer text for the details box
+    std::string Word;                    // the unknown word of a spelling finding
+    std::string Details;                 // longer text for the details box
+    std::vector<TFindingObject> Objects; // the form objects it is about; pages read these
 };
 
 // Owns its findings and keeps them in the order they were added; never sorts them.

@@ -197,6 +197,64 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
                   "Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it"});
 }
 
+// Each finding names the objects it is about where it is raised; one that a merged form takes
+// from its ancestor or frame keeps its line there and names that file.
+TEST(AccessKeysRunTest, FindingsCarryTheirObjects) {
+    const std::string child = "inherited frmChild: TfrmChild\n";
+    struct TCase {
+        const char* name;
+        TFiles files;
+        TCheckSelection checks;
+        std::vector<std::string> want; // "message | name@file:line ..."
+    };
+    const TCase cases[] = {
+        {"one of them from the ancestor",
+         {{"base.dfm", KeysBase},
+          {"child.h", KeysChildHeader},
+          {"child.dfm",
+           child + Obj("object", "cbFilter", "TCheckBox", {"Caption = '&Filter'"}) + "end\n"}},
+         {"keys"},
+         {"Duplicate access key Alt+F: btnFind, cbFilter | btnFind@base.dfm:2 cbFilter@:2"}},
+        {"a dead key and a shortcut",
+         {{"one.dfm", "object F: TForm\n" + Obj("object", "lbl", "TLabel", {"Caption = '&Go'"}) +
+                          Obj("object", "a", "TAction", {"ShortCut = 16463"}) +
+                          Obj("object", "b", "TAction", {"ShortCut = 16463"}) + "end\n"}},
+         {"keys"},
+         {"Access key Alt+G of lbl does nothing: FocusControl is not set | lbl@:2",
+          "Shortcut Ctrl+O is used by a, b | a@:5 b@:8"}},
+        {"TabOrder duplicates",
+         {{"one.dfm", "object F: TForm\n" +
+                          Obj("object", "A", "TButton", {"Left = 0", "TabOrder = 0"}) +
+                          Obj("object", "B", "TButton", {"Left = 100", "TabOrder = 0"}) + "end\n"}},
+         {"taborder"},
+         {"Duplicate TabOrder 0: A, B | A@:2 B@:6"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TTempDir dir;
+        for (const auto& [name, text] : c.files)
+            dir.Write(name, text);
+        TAppSettings settings;
+        TProjectChecker checker(settings);
+        TFileList list;
+        checker.CollectFiles(dir.Path(), list);
+        checker.Run(list, c.checks);
+        std::vector<std::string> got;
+        for (int i = 0; i < checker.Findings.Count(); ++i) {
+            const TFinding& f = checker.Findings[i];
+            std::string line = f.Message + " |";
+            for (const TFindingObject& object : f.Objects)
+                line +=
+                    " " + object.Name + "@" +
+                    (object.FileName.empty() ? "" : object.FileName.substr(dir.Path().size() + 1)) +
+                    ":" + std::to_string(object.Line);
+            got.push_back(line);
+        }
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.want);
+    }
+}
+
 TEST(AccessKeysRunTest, CorpusRunsWithoutErrors) {
     ORVANE_REQUIRE_CORPUS(corpus, "");
     TAppSettings settings;

@@ -138,7 +138,7 @@ TEST(FormPictureTest, AccessKeyContent) {
 }
 
 // A finding's picture: a TabOrder finding shows its container; an access-key clash frames the
-// controls it names, not every control with that key; other findings have none.
+// controls it holds, not every control with that key; other findings have none.
 TEST(FormPictureTest, PreviewOfFinding) {
     // btnStop shares the key S but is not named by the finding; G is another form.
     std::string text = keysForm;
@@ -146,8 +146,10 @@ TEST(FormPictureTest, PreviewOfFinding) {
                                            "   Caption = '&Stop' end\n");
     const auto root = ParseDfm(text + "object G: TForm\nend\n");
     TFindingList findings;
-    findings.Add(RuleAccessKeyDuplicate, "keys.dfm", 3, "F: TForm",
-                 "Duplicate access key Alt+S: btnSave, cbSync");
+    TFinding& clash = findings.Add(RuleAccessKeyDuplicate, "keys.dfm", 3, "F: TForm",
+                                   "Duplicate access key Alt+S: btnSave, cbSync");
+    for (const char* name : {"btnSave", "cbSync"})
+        clash.Objects.push_back({name, Named(*root, name)->Line, {}});
     findings.Add(RuleTabOrderDuplicate, "keys.dfm", 2, "pnl: TPanel", "Duplicate TabOrder");
     findings.Add(RuleAccessKeyDuplicate, "keys.dfm", 3, "G: TForm", "in another form");
     findings.Add(RuleUnknownWord, "keys.dfm", 3, "F: TForm", "Unknown word");

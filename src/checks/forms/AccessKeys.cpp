@@ -392,8 +392,9 @@ private:
     void CheckShortcuts();
     void FixClashes(std::vector<TKeyed>& items, const std::vector<std::vector<size_t>>& sets,
                     const std::function<bool(size_t, size_t)>& together);
-    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
-                  std::string message);
+    // A finding at the object at, about the objects (at alone when none are given).
+    TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context, std::string message,
+                  const std::vector<const TDfmObject*>& about = {});
 
     const TDfmObject& FForm;
     const std::string& FFileName;
@@ -408,9 +409,21 @@ private:
 };
 
 TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
-                          std::string message) {
+                          std::string message, const std::vector<const TDfmObject*>& about) {
     if (FReported != nullptr) FReported->push_back(&at);
-    return FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+    TFinding& finding =
+        FFindings.Add(rule, FFileName, at.Line, std::move(context), std::move(message));
+    if (about.empty()) finding.Objects.push_back({at.Name, at.Line, {}});
+    for (const TDfmObject* object : about)
+        finding.Objects.push_back({object->Name, object->Line, {}});
+    return finding;
+}
+
+std::vector<const TDfmObject*> ObjectsOf(const std::vector<const TKeyed*>& keyed) {
+    std::vector<const TDfmObject*> objects;
+    for (const TKeyed* item : keyed)
+        objects.push_back(item->Obj);
+    return objects;
 }
 
 void TFormCheck::Walk(const TDfmObject& form) {
@@ -495,7 +508,8 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
             clashing.push_back(&items[i]);
         Add(RuleMenuAccessKeyDuplicate, *clashing[1]->Obj, parent.Name + ": " + parent.ClassName,
             "Duplicate access key " + KeyText(clashing[0]->Key) +
-                " in menu: " + JoinNames(clashing))
+                " in menu: " + JoinNames(clashing),
+            ObjectsOf(clashing))
             .Details = KeyDetails("Items of this menu", scope, clashing, "");
     }
 }
@@ -591,7 +605,8 @@ void TFormCheck::CheckWindow() {
                     scope.push_back(&control);
             Add(RuleAccessKeyDuplicate, *clashing[1]->Obj, FContext,
                 "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
-                    JoinNames(clashing))
+                    JoinNames(clashing),
+                ObjectsOf(clashing))
                 .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
         }
     }
@@ -703,7 +718,7 @@ void TFormCheck::CheckShortcuts() {
         for (const TDfmObject* command : commands)
             names += (names.empty() ? "" : ", ") + command->Name;
         Add(RuleShortcutDuplicate, *commands[1], FContext,
-            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names)
+            "Shortcut " + ShortcutText(group.front()->Value) + " is used by " + names, commands)
             .Details = "Users of the shortcut:\n" + details;
     }
 }

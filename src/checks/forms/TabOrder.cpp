@@ -134,10 +134,15 @@ void CheckDuplicates(const std::vector<TTabItem>& items, const std::string& file
             ++j;
         if (j - i >= 2) {
             std::string names;
-            for (size_t k = i; k < j; ++k)
+            std::vector<TFindingObject> objects;
+            for (size_t k = i; k < j; ++k) {
                 names += (k == i ? "" : ", ") + items[k].Obj->Name;
-            findings.Add(RuleTabOrderDuplicate, fileName, items[i].Obj->Line, context,
-                         "Duplicate TabOrder " + std::to_string(items[i].TabOrder) + ": " + names);
+                objects.push_back({items[k].Obj->Name, items[k].Obj->Line, {}});
+            }
+            findings
+                .Add(RuleTabOrderDuplicate, fileName, items[i].Obj->Line, context,
+                     "Duplicate TabOrder " + std::to_string(items[i].TabOrder) + ": " + names)
+                .Objects = std::move(objects);
         }
         i = j;
     }
@@ -171,12 +176,13 @@ void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items, 
     std::string details;
     for (const auto& item : items)
         details += item.Obj->Name + " = " + std::to_string(item.TabOrder) + "\n";
-    findings
-        .Add(RuleTabOrderGap, fileName, container.Line, context,
-             "TabOrder values are not contiguous (" + std::to_string(items.front().TabOrder) +
-                 ".." + std::to_string(items.back().TabOrder) + " for " +
-                 std::to_string(items.size()) + " controls)")
-        .Details = std::move(details);
+    TFinding& gap = findings.Add(RuleTabOrderGap, fileName, container.Line, context,
+                                 "TabOrder values are not contiguous (" +
+                                     std::to_string(items.front().TabOrder) + ".." +
+                                     std::to_string(items.back().TabOrder) + " for " +
+                                     std::to_string(items.size()) + " controls)");
+    gap.Details = std::move(details);
+    gap.Objects = {{container.Name, container.Line, {}}};
 }
 
 // Both orders as the details list them: the current one with places, then the names of the
@@ -203,12 +209,14 @@ void ReportOrder(const std::vector<const TTabItem*>& current,
     if (differ.first == current.end()) return;
     const TTabItem& expected = **differ.second;
     const TTabItem& actual = **differ.first;
-    findings
-        .Add(RuleTabOrderVisualOrder, fileName, expected.Obj->Line, context,
-             "TabOrder differs from visual order: at position " +
-                 std::to_string(differ.first - current.begin()) + " expected \"" +
-                 expected.Obj->Name + "\" but TabOrder gives \"" + actual.Obj->Name + "\"")
-        .Details = OrderDetails(current, suggested);
+    TFinding& order =
+        findings.Add(RuleTabOrderVisualOrder, fileName, expected.Obj->Line, context,
+                     "TabOrder differs from visual order: at position " +
+                         std::to_string(differ.first - current.begin()) + " expected \"" +
+                         expected.Obj->Name + "\" but TabOrder gives \"" + actual.Obj->Name + "\"");
+    order.Details = OrderDetails(current, suggested);
+    order.Objects = {{expected.Obj->Name, expected.Obj->Line, {}},
+                     {actual.Obj->Name, actual.Obj->Line, {}}};
 }
 
 // An inherited control that stores no place of its own while its ancestor is missing: where
@@ -403,11 +411,13 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
             if (scope.Wrap == wrInfo) {
                 const TTabItem& first = *current.front();
                 const TTabItem& visualFirst = *current[static_cast<size_t>(order.front())];
-                findings
-                    .Add(RuleTabOrderInitialFocus, fileName, visualFirst.Obj->Line, context,
-                         "Initial focus goes to " + first.Obj->Name +
-                             "; the visual order starts at " + visualFirst.Obj->Name)
-                    .Details = OrderDetails(current, named(order));
+                TFinding& focus =
+                    findings.Add(RuleTabOrderInitialFocus, fileName, visualFirst.Obj->Line, context,
+                                 "Initial focus goes to " + first.Obj->Name +
+                                     "; the visual order starts at " + visualFirst.Obj->Name);
+                focus.Details = OrderDetails(current, named(order));
+                focus.Objects = {{visualFirst.Obj->Name, visualFirst.Obj->Line, {}},
+                                 {first.Obj->Name, first.Obj->Line, {}}};
             }
             return;
         }

@@ -25,6 +25,12 @@ void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& 
     TFinding& added = findings.Add(*f.Rule, path, origin ? rootLine : f.Line, f.Context, f.Message);
     added.Word = f.Word;
     added.Details = f.Details;
+    // An object of another file keeps its own line there and names that file.
+    for (const TFindingObject& object : f.Objects) {
+        const TObjectOrigin* from = merged.OriginOf(object.Line);
+        added.Objects.push_back(from ? TFindingObject{object.Name, from->Line, from->FileName}
+                                     : object);
+    }
     if (origin != nullptr)
         added.Details += (added.Details.empty() ? "" : "\n") + std::string("The object is in ") +
                          origin->FileName +
