@@ -256,8 +256,14 @@ TJson TAccessKeySettings::ToJson() const {
 
 std::string SettingsFileFor(const std::string& programDir, const std::string& userConfigDir) {
     const std::string beside = programDir + "orvane.cfg";
-    if (FileExists(beside) || IsWritableDirectory(programDir) || userConfigDir.empty())
-        return beside;
+#ifdef _WIN32
+    // A folder the user unzipped is always writable: only a file already there makes a copy
+    // portable, else the settings go where Windows keeps them, %APPDATA%.
+    const bool portable = FileExists(beside);
+#else
+    const bool portable = FileExists(beside) || IsWritableDirectory(programDir);
+#endif
+    if (portable || userConfigDir.empty()) return beside;
     return userConfigDir + "orvane" + PathDelim + "orvane.cfg";
 }
 

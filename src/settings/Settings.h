@@ -141,9 +141,10 @@ public:
     TJson ToJson() const;
 };
 
-// Where the settings file lives: "orvane.cfg" in the program's folder when it is there or the
-// folder can be written (a copy run from its own folder), else "orvane/orvane.cfg" in the
-// user's configuration folder (an installed program, whose folder only an administrator writes).
+// Where the settings file lives: "orvane.cfg" in the program's folder when it is there or (not
+// on Windows) the folder can be written (a copy run from its own folder), else
+// "orvane/orvane.cfg" in the user's configuration folder (%APPDATA% on Windows; an installed
+// program, whose folder only an administrator writes).
 std::string SettingsFileFor(const std::string& programDir, const std::string& userConfigDir);
 
 class TAppSettings {

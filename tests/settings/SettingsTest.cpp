@@ -136,8 +136,12 @@ TEST(SettingsTest, SettingsFileForTable) {
     };
     const Case cases[] = {
         {"file beside the program", withFile, user, withFile + "orvane.cfg"},
+#ifdef _WIN32
+        {"program folder writable", writable, user, user + "orvane\\orvane.cfg"},
+#else
         {"program folder writable", writable, user, writable + "orvane.cfg"},
-        {"program folder not writable", gone, user, user + "orvane/orvane.cfg"},
+#endif
+        {"program folder not writable", gone, user, user + "orvane" + PathDelim + "orvane.cfg"},
         {"no user folder known", gone, "", gone + "orvane.cfg"},
     };
     for (const auto& c : cases) {
