@@ -3,6 +3,7 @@
 
 #include "checks/spelling/SpellCheck.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +14,12 @@ namespace orvane {
 namespace {
 
 constexpr size_t MinRepeatedFiles = 3;
+
+// A file name with either separator as '/', so that names sort alike on Windows and Linux.
+std::string NameOrderKey(std::string name) {
+    std::ranges::replace(name, '\\', '/');
+    return name;
+}
 
 } // namespace
 
@@ -34,11 +41,21 @@ void CollapseRepeatedText(TFindingList& Findings) {
     std::unordered_set<const TFinding*> dropped;
     for (auto& [key, group] : groups) {
         if (group.Files.size() < MinRepeatedFiles) continue;
-        TFinding& first = *group.Items.front();
-        first.Details += "\nThe same text stands in " + std::to_string(group.Files.size() - 1) +
+        // The files in name order, not in the order the folder listing gave them: the kept
+        // finding is the same on every system and file system.
+        std::ranges::sort(group.Files, [](const std::string* a, const std::string* b) {
+            return NameOrderKey(*a) < NameOrderKey(*b);
+        });
+        TFinding* kept = nullptr;
+        for (TFinding* item : group.Items)
+            if (item->FileName == *group.Files.front()) {
+                kept = item;
+                break;
+            }
+        kept->Details += "\nThe same text stands in " + std::to_string(group.Files.size() - 1) +
                          " more files, first in " + *group.Files[1];
-        for (size_t i = 1; i < group.Items.size(); ++i)
-            dropped.insert(group.Items[i]);
+        for (TFinding* item : group.Items)
+            if (item != kept) dropped.insert(item);
     }
     if (dropped.empty()) return;
     Findings.RemoveIf([&](const TFinding& finding) { return dropped.count(&finding) > 0; });

@@ -66,15 +66,21 @@ TEST(RepeatedTextTest, SameTextInThreeFilesReportedOnce) {
           {"c.h", 1, "wich", "the wich one"},
           {"d.h", 5, "wich", "wich is it"}},
          {"a.h:1 wich", "d.h:5 wich"}},
+        {"kept in the file first by name, whatever order the folders were listed in",
+         {{"c.h", 4, "defi", generated},
+          {"lib\\b.h", 2, "defi", generated},
+          {"lib/a.h", 3, "defi", generated},
+          {"b.h", 1, "defi", generated}},
+         {"b.h:1 defi"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Collapsed(c.places, nullptr), c.kept);
     }
     std::string details;
-    Collapsed({{"a.h", 20, "defi", generated},
-               {"b.h", 20, "defi", generated},
-               {"c.h", 20, "defi", generated}},
+    Collapsed({{"c.h", 20, "defi", generated},
+               {"a.h", 20, "defi", generated},
+               {"b.h", 20, "defi", generated}},
               &details);
     EXPECT_EQ(details,
               "Text: inline decl + defi\nThe same text stands in 2 more files, first in b.h");
