@@ -3,8 +3,8 @@
 # errors, runs every test; then builds and runs the whole suite once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run);
 # then builds the fuzz targets with clang and runs each briefly over its seed corpus
-# (ORVANE_SKIP_FUZZ=1 skips that); then, with ORVANE_WINDOWS=1, cross-builds the Windows program
-# and its tests and runs them under Wine (ORVANE_SKIP_WINDOWS=1 skips that part).
+# (ORVANE_SKIP_FUZZ=1 skips that); then cross-builds the Windows program and its tests and runs
+# them under Wine (ORVANE_SKIP_WINDOWS=1 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -42,10 +42,9 @@ fi
 
 # The Windows program: cross-built with MinGW-w64 against libraries that deps/windows.sh builds
 # from Debian source packages into a cache on the first run; its tests and the Windows-only
-# cases run under Wine, headless, in a Wine prefix inside the build folder. For now only with
-# ORVANE_WINDOWS=1, until a whole run of it has been seen to pass here; ORVANE_SKIP_WINDOWS=1
-# leaves it out then.
-if [[ "${ORVANE_WINDOWS:-0}" == 1 && "${ORVANE_SKIP_WINDOWS:-0}" != 1 ]]; then
+# cases run under Wine, headless, in a Wine prefix inside the build folder
+# (ORVANE_SKIP_WINDOWS=1 leaves this out for a quick loop).
+if [[ "${ORVANE_SKIP_WINDOWS:-0}" != 1 ]]; then
   scripts/install-deps.sh deps/windows.txt
   cmake --preset windows
   cmake --build build/windows -j "$jobs"
