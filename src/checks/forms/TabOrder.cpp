@@ -411,13 +411,13 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
             if (scope.Wrap == wrInfo) {
                 const TTabItem& first = *current.front();
                 const TTabItem& visualFirst = *current[static_cast<size_t>(order.front())];
-                TFinding& focus =
+                TFinding& initial =
                     findings.Add(RuleTabOrderInitialFocus, fileName, visualFirst.Obj->Line, context,
                                  "Initial focus goes to " + first.Obj->Name +
                                      "; the visual order starts at " + visualFirst.Obj->Name);
-                focus.Details = OrderDetails(current, named(order));
-                focus.Objects = {{visualFirst.Obj->Name, visualFirst.Obj->Line, {}},
-                                 {first.Obj->Name, first.Obj->Line, {}}};
+                initial.Details = OrderDetails(current, named(order));
+                initial.Objects = {{visualFirst.Obj->Name, visualFirst.Obj->Line, {}},
+                                   {first.Obj->Name, first.Obj->Line, {}}};
             }
             return;
         }
