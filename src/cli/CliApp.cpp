@@ -199,7 +199,7 @@ int TCliRun::Fix(const TFileList& files, const THidingRules& hiding) {
     int left = plan.Left;
     if (written > 0) {
         TProjectChecker checker(FSettings);
-        checker.Run(files, TCheckSelection{kind == fxTabOrder, false, kind == fxAccessKeys});
+        checker.Run(files, TCheckSelection{kind == fxTabOrder ? "taborder" : "keys"});
         left = 0;
         for (int i = 0; i < checker.Findings.Count(); ++i)
             left += hiding.IsShown(checker.Findings[i]) && FixedBy(*checker.Findings[i].Rule, kind);
