@@ -217,12 +217,13 @@ TEST(AccessKeysRunTest, FindingsCarryTheirObjects) {
          {"Duplicate access key Alt+F: btnFind, cbFilter | btnFind@base.dfm:2 cbFilter@:2"}},
         {"a dead key and a shortcut",
          {{"one.dfm", "object F: TForm\n" + Obj("object", "lbl", "TLabel", {"Caption = '&Go'"}) +
+                          "  object al: TActionList\n" +
                           Obj("object", "a", "TAction", {"Caption = 'Open'", "ShortCut = 16463"}) +
                           Obj("object", "b", "TAction", {"Caption = 'Other'", "ShortCut = 16463"}) +
-                          "end\n"}},
+                          "  end\nend\n"}},
          {"keys"},
          {"Access key Alt+G of lbl does nothing: FocusControl is not set | lbl@:2",
-          "Shortcut Ctrl+O is used by a, b | a@:5 b@:9"}},
+          "Shortcut Ctrl+O is used by a, b | a@:6 b@:10"}},
         {"TabOrder duplicates",
          {{"one.dfm", "object F: TForm\n" +
                           Obj("object", "A", "TButton", {"Left = 0", "TabOrder = 0"}) +
