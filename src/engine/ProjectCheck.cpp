@@ -2,13 +2,16 @@
 // checks over them.
 #include "engine/ProjectCheck.h"
 
+#include "base/FileIO.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/spelling/PascalText.h"
 #include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
+#include "dfm/ResourceScript.h"
 #include "engine/FormResolver.h"
 #include "engine/SpellingRun.h"
 #include "engine/WholeFormCheck.h"
@@ -79,11 +82,22 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
     if (!FileExists(path)) return;
     const std::string extension = AsciiLowerCase(ExtractFileExt(path));
-    if (extension == ".cpp" || extension == ".h" || extension == ".dfm") {
+    const TFileKind kind = FileKindOf(path);
+    if (extension == ".cpp" || extension == ".h" || kind == fkForm || kind == fkPascal ||
+        kind == fkResourceScript) {
         AddUniqueFile(files, path);
         return;
     }
+    // A Pascal program or package is a source itself, and lists its units.
+    if (kind == fkPascalProgram) AddUniqueFile(files, path);
+    const bool companions = std::ranges::find(extensions, "dfm") != extensions.end();
+    TFileList projects;
+    projects.Add(ExpandFileName(path));
+    CollectListedFiles(path, companions, projects, files);
+}
 
+void TProjectChecker::CollectListedFiles(const std::string& path, bool companions,
+                                         TFileList& projects, TFileList& files) {
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
     // A program or an image would yield fragments that look like names. (A binary form reads
@@ -93,12 +107,22 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     // current folder so that they never resolve against the root.
     const std::string folder =
         ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
-    const bool companions = std::ranges::find(extensions, "dfm") != extensions.end();
     for (const std::string& name : ListedNames(text)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
             Findings.Add(RuleListedFileNotFound, path, 0, "project",
                          "File listed in project not found: " + name);
+            continue;
+        }
+        // The projects of a group bring their own files, each project once.
+        if (FileKindOf(resolved) == fkProject) {
+            if (!projects.Add(resolved)) continue;
+            try {
+                CollectListedFiles(resolved, companions, projects, files);
+            } catch (const std::exception& e) {
+                Findings.Add(RuleFileNotChecked, resolved, 0, "project",
+                             std::string("Cannot read project: ") + e.what());
+            }
             continue;
         }
         AddUniqueFile(files, resolved);
@@ -141,10 +165,13 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         const int firstFinding = Findings.Count();
         FCurrentCodepage.clear();
         try {
-            if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
+            const TFileKind kind = FileKindOf(path);
+            if (kind == fkForm) {
                 if (readForms) CheckDfmFile(path, run);
+            } else if (kind == fkResourceScript) {
+                if (readSources || run.AccessKeys) CheckResourceFile(path, run);
             } else if (readSources) {
-                CheckSourceFile(path);
+                CheckSourceFile(path, kind);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
@@ -203,7 +230,7 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
     FForms->Forget(fileName);
 }
 
-void TProjectChecker::CheckSourceFile(const std::string& fileName) {
+void TProjectChecker::CheckSourceFile(const std::string& fileName, TFileKind kind) {
     bool isBinary = false;
     const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
                                           FSettings.general.detectEncoding, &FCurrentCodepage,
@@ -213,7 +240,23 @@ void TProjectChecker::CheckSourceFile(const std::string& fileName) {
     if (IsNotText(text))
         Findings.Add(RuleNotTextFile, fileName, 0, "spelling", "Not a text file; not checked");
     else
-        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
+        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings,
+                                   kind == fkPascal ? ExtractPascalTexts : ExtractSourceTexts);
+}
+
+void TProjectChecker::CheckResourceFile(const std::string& fileName,
+                                        const TCheckSelection& checks) {
+    const std::string text = DecodeResourceScript(
+        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage);
+    const TResourceScript script = ParseResourceScript(text);
+    const TSpellSettings& spelling = FSettings.spelling;
+    if (checks.Spelling && (spelling.checkComments || spelling.checkStrings))
+        FSpelling->CheckResourceScript(text, script, fileName, spelling, Findings);
+    if (checks.AccessKeys) {
+        const TAccessKeySettings& keys = FSettings.accessKeys;
+        CheckAccessKeys(*script.Root, fileName,
+                        {keys.checkDuplicates, false, keys.checkMenus, false}, Findings);
+    }
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

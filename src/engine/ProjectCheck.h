@@ -77,10 +77,16 @@ public:
     bool SpellReady() const { return FSpellReady; }
 
 private:
+    // Adds the files a project lists, and those of the projects a group lists, to files;
+    // projects holds the projects already read.
+    void CollectListedFiles(const std::string& path, bool companions, TFileList& projects,
+                            TFileList& files);
     // Names the code page of the file just checked in the details of its findings.
     void NoteCodepage(int firstFinding);
     void CheckDfmFile(const std::string& fileName, const TCheckSelection& checks);
-    void CheckSourceFile(const std::string& fileName);
+    void CheckSourceFile(const std::string& fileName, TFileKind kind);
+    // Dialogs, menus and strings of a resource script: spelling and access keys.
+    void CheckResourceFile(const std::string& fileName, const TCheckSelection& checks);
 
     TAppSettings& FSettings;
     std::unique_ptr<TSpellingRun> FSpelling;

@@ -15,6 +15,19 @@ namespace orvane {
 
 namespace {
 
+// The extensions of the names a project lists: sources, forms, resource scripts and the
+// projects of a group.
+constexpr std::string_view ListedExtensions =
+    "(cpp|cc|cxx|c|h|hpp|dfm|pas|inc|dpr|dpk|rc|rc2|dlg|dproj|cbproj|bpr)";
+
+// A listed name: in double quotes, in single quotes (Pascal programs name their units so:
+// "Unit1 in 'Unit1.pas'") or as a whole element text; groups 1, 3 and 5.
+std::string ListedNamePattern() {
+    const std::string extensions(ListedExtensions);
+    return R"re((?i)"([^"<>|]+\.)re" + extensions + R"re()"|'([^'"<>|]+\.)re" + extensions +
+           R"re()'|>([^"<>|]+\.)re" + extensions + ")<";
+}
+
 // The first entry of folder whose name equals piece with ASCII letters case-folded, as the
 // listing spells it; empty when there is none or the folder cannot be listed.
 std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
@@ -61,15 +74,16 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
 
 std::vector<std::string> ListedNames(std::string_view projectText) {
     // Byte mode: project files may hold any bytes.
-    static const TPattern quotedOrElement(
-        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))<)re",
-        pmBytes);
+    static const TPattern quotedOrElement(ListedNamePattern(), pmBytes);
     static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
 
     std::vector<std::string> names;
     quotedOrElement.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
-        const std::string_view quoted = group(1);
-        names.emplace_back(quoted.empty() ? group(3) : quoted);
+        for (int n : {1, 3, 5})
+            if (!group(n).empty()) {
+                names.emplace_back(group(n));
+                break;
+            }
     });
     additional.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
         const std::string_view value = group(1);

@@ -123,6 +123,39 @@ TEST(CollectFilesTest, ProjectFiles) {
          "cpp,h",
          {"p/Unit1.h"},
          {}},
+        {"Delphi project: units, their forms, the main source and a resource script",
+         {{"p/a.dproj", "<MainSource>App.dpr</MainSource>\n<DCCReference Include=\"Src\\Fm.pas\">"
+                        "<Form>MainForm</Form></DCCReference>\n<RcCompile Include=\"App.rc\"/>"},
+          {"p/App.dpr", ""},
+          {"p/Src/Fm.pas", ""},
+          {"p/Src/Fm.dfm", ""},
+          {"p/App.rc", ""}},
+         "p/a.dproj",
+         "dfm",
+         {"p/App.dpr", "p/Src/Fm.pas", "p/Src/Fm.dfm", "p/App.rc"},
+         {}},
+        {"Pascal program alone: itself and the units of its uses clause",
+         {{"p/App.dpr", "program App;\nuses\n  Forms,\n  Main in 'Src\\Main.pas' {MainForm},\n"
+                        "  Util in 'Util.pas';\n{$R *.res}\nbegin end."},
+          {"p/Src/Main.pas", ""},
+          {"p/Src/Main.dfm", ""},
+          {"p/Util.pas", ""}},
+         "p/App.dpr",
+         "pas,dfm",
+         {"p/App.dpr", "p/Src/Main.pas", "p/Src/Main.dfm", "p/Util.pas"},
+         {}},
+        {"project group: the files of each project it lists",
+         {{"g.groupproj", "<Projects Include=\"p\\a.dproj\"/><Projects Include=\"q/b.cbproj\"/>"
+                          "<Projects Include=\"g.groupproj\"/>"},
+          {"p/a.dproj", "<DCCReference Include=\"U.pas\"/><DCCReference Include=\"Gone.pas\"/>"},
+          {"p/U.pas", ""},
+          {"q/b.cbproj", "<CppCompile Include=\"M.cpp\"/><DelphiCompile Include=\"V.pas\"/>"},
+          {"q/M.cpp", ""},
+          {"q/V.pas", ""}},
+         "g.groupproj",
+         "cpp,pas",
+         {"p/U.pas", "q/M.cpp", "q/V.pas"},
+         {"Warning|p/a.dproj|0|project|File listed in project not found: Gone.pas"}},
         {"a binary form as project lists nothing",
          {{"p/a.bpr", test::BinaryDfmBytes() + "\"Unit1.cpp\""}, {"p/Unit1.cpp", ""}},
          "p/a.bpr",
@@ -153,13 +186,16 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
         {"source", "Unit1.cpp", {"Unit1.cpp"}},
         {"header", "Unit1.h", {"Unit1.h"}},
         {"form in upper case", "Form1.DFM", {"Form1.DFM"}},
+        {"Pascal unit", "Unit2.pas", {"Unit2.pas"}},
+        {"resource script", "App.rc", {"App.rc"}},
         {"missing path", "nothing.cpp", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         // The single files list a name that would be collected if they were read.
-        for (const char* f : {"Unit1.cpp", "Unit1.h", "Form1.DFM", "Other.cpp"})
+        for (const char* f :
+             {"Unit1.cpp", "Unit1.h", "Form1.DFM", "Other.cpp", "Unit2.pas", "App.rc"})
             dir.Write(f, "\"Other.cpp\"");
         TAppSettings settings;
         const TCollected got = Collect(dir, dir / c.open, settings);
