@@ -1,20 +1,15 @@
-// The check run: collection of a project's or folder's files and the TabOrder and spelling
-// checks over them.
+// The check run: collection of a project's or folder's files and the registered checks over
+// them.
 #include "engine/ProjectCheck.h"
 
-#include "base/FileIO.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
-#include "checks/forms/AccessKeys.h"
-#include "checks/forms/TabOrder.h"
-#include "checks/spelling/PascalText.h"
-#include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
-#include "dfm/ResourceScript.h"
-#include "engine/FormResolver.h"
-#include "engine/SpellingRun.h"
-#include "engine/WholeFormCheck.h"
+#include "engine/CheckRegistry.h"
+#include "engine/Rules.h"
+#include "input/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -28,13 +23,6 @@ const TRule RuleBinaryFormSkipped{"ORV3001",
                                   fsInfo,
                                   "A binary form file was skipped.",
                                   "Save the form as text in the IDE so that it can be checked."};
-const TRule RuleFormNotParsed{
-    "ORV3002",
-    "FormNotParsed",
-    fcFile,
-    fsError,
-    "A form file could not be parsed.",
-    "Repair the form file at the reported line; nothing else in it was checked."};
 const TRule RuleFileNotChecked{
     "ORV3003",
     "FileNotChecked",
@@ -48,18 +36,15 @@ const TRule RuleListedFileNotFound{"ORV3004",
                                    fsWarning,
                                    "The project lists a file that does not exist.",
                                    "Remove the entry from the project file or restore the file."};
-const TRule RuleDictionaryProblem{
-    "ORV3005",
-    "DictionaryProblem",
-    fcFile,
-    fsError,
-    "A dictionary could not be used.",
-    "Install libhunspell and the dictionaries named in spelling.languages in the dictionary "
-    "folder, or choose other languages."};
-
 TProjectChecker::TProjectChecker(TAppSettings& settings)
-    : FSettings(settings), FSpelling(std::make_unique<TSpellingRun>()),
-      FDictionaryFolder(DictionaryFolder()) {}
+    : TProjectChecker(settings, MakeChecks()) {}
+
+TProjectChecker::TProjectChecker(TAppSettings& settings,
+                                 std::vector<std::unique_ptr<TCheck>> checks)
+    : FSettings(settings), FChecks(std::move(checks)), FDictionaryFolder(DictionaryFolder()) {
+    for (const auto& check : FChecks)
+        if (auto* spelling = dynamic_cast<TSpellingCheck*>(check.get())) FSpelling = spelling;
+}
 
 TProjectChecker::TProjectChecker() : TProjectChecker(AppSettings()) {}
 
@@ -70,34 +55,46 @@ const std::string& TProjectChecker::GetDictionaryFolder() const {
 }
 
 TSpellChecker& TProjectChecker::SpellChecker() {
+    if (!FSpelling) throw std::logic_error("no spelling check in this run");
     return FSpelling->Checker();
+}
+
+bool TProjectChecker::SpellReady() const {
+    return FSpelling && FSpelling->Ready();
+}
+
+void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+                          const TCheckProgressEvent& progress) {
+    TCheckSelection checks;
+    if (doTabOrder) checks.emplace_back("taborder");
+    if (doSpelling) checks.emplace_back("spelling");
+    Run(files, checks, progress);
 }
 
 void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     files.Clear();
-    const std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    // The scanned extensions are the configured ones that name a kind the checks read.
+    std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    std::erase_if(extensions, [](const std::string& extension) {
+        return !IsCheckedKind(FileKindOf("." + extension));
+    });
     if (DirectoryExists(path)) {
         ScanFolder(path, extensions, files);
         return;
     }
     if (!FileExists(path)) return;
-    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
     const TFileKind kind = FileKindOf(path);
-    if (extension == ".cpp" || extension == ".h" || kind == fkForm || kind == fkPascal ||
-        kind == fkResourceScript) {
-        AddUniqueFile(files, path);
-        return;
-    }
-    // A Pascal program or package is a source itself, and lists its units.
-    if (kind == fkPascalProgram) AddUniqueFile(files, path);
-    const bool companions = std::ranges::find(extensions, "dfm") != extensions.end();
-    TFileList projects;
-    projects.Add(ExpandFileName(path));
-    CollectListedFiles(path, companions, projects, files);
+    if (IsCheckedKind(kind)) AddUniqueFile(files, path);
+    // A Pascal program or package is a source that lists its units too.
+    if (IsProjectKind(kind) || kind == TFileKind::PascalProgram)
+        CollectProject(path, kind, extensions, files);
+    else if (!IsCheckedKind(kind))
+        throw EUnknownFileKind(
+            path + " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
 }
 
-void TProjectChecker::CollectListedFiles(const std::string& path, bool companions,
-                                         TFileList& projects, TFileList& files) {
+void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
+                                     const std::vector<std::string>& extensions, TFileList& files) {
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
     // A program or an image would yield fragments that look like names. (A binary form reads
@@ -107,28 +104,27 @@ void TProjectChecker::CollectListedFiles(const std::string& path, bool companion
     // current folder so that they never resolve against the root.
     const std::string folder =
         ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
-    for (const std::string& name : ListedNames(text)) {
+    // The forms beside a listed unit, of the form kinds the scan collects.
+    std::vector<std::string_view> companions;
+    for (const std::string_view form : ExtensionsOf(IsFormKind))
+        if (std::ranges::find(extensions, form) != extensions.end()) companions.push_back(form);
+    for (const std::string& name : ListedNames(text, kind)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
             Findings.Add(RuleListedFileNotFound, path, 0, "project",
                          "File listed in project not found: " + name);
             continue;
         }
-        // The projects of a group bring their own files, each project once.
-        if (FileKindOf(resolved) == fkProject) {
-            if (!projects.Add(resolved)) continue;
-            try {
-                CollectListedFiles(resolved, companions, projects, files);
-            } catch (const std::exception& e) {
-                Findings.Add(RuleFileNotChecked, resolved, 0, "project",
-                             std::string("Cannot read project: ") + e.what());
-            }
+        const TFileKind listed = FileKindOf(resolved);
+        if (kind == TFileKind::ProjectGroup) {
+            if (listed == TFileKind::Project) CollectProject(resolved, listed, extensions, files);
             continue;
         }
-        AddUniqueFile(files, resolved);
-        if (companions) {
-            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, ".dfm"));
-            if (!form.empty()) AddUniqueFile(files, form);
+        if (IsCheckedKind(listed)) AddUniqueFile(files, resolved);
+        for (const std::string_view form : companions) {
+            const std::string companion =
+                ResolveProjectPath(folder, ChangeFileExt(name, "." + std::string(form)));
+            if (!companion.empty()) AddUniqueFile(files, companion);
         }
     }
 }
@@ -136,24 +132,29 @@ void TProjectChecker::CollectListedFiles(const std::string& path, bool companion
 void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
-    TCheckSelection run = checks;
-    if (run.Spelling) {
-        FSpellReady = FSpelling->Prepare(FSettings.spelling, GetDictionaryFolder());
-        for (const std::string& message : SpellChecker().Messages())
-            Findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
-        run.Spelling = FSpellReady;
-    }
+    FFilesRead = 0;
     const TGeneralSettings& general = FSettings.general;
-    const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
-    const bool readSources =
-        run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+    TCheckRun context{FSettings, GetDictionaryFolder()};
+    // The selected checks that can run, in the registry's order.
+    std::vector<TCheck*> run;
+    for (const auto& check : FChecks)
+        if (std::ranges::find(checks, check->Id()) != checks.end() &&
+            check->Start(context, Findings))
+            run.push_back(check.get());
     TFormReadOptions formOptions{general.fallbackCodepage,
                                  general.readBinaryForms,
                                  FSettings.tabOrder.keyboardModel,
                                  general.detectEncoding,
                                  {}};
-    if (run.Spelling) formOptions.Score = FSpelling->DecodingScore();
+    bool readForms = false, readSources = false, merge = false;
+    for (TCheck* check : run) {
+        readForms = readForms || check->ReadsForms();
+        readSources = readSources || check->ReadsSources(FSettings);
+        merge = merge || check->MergesForms();
+        if (!formOptions.Score) formOptions.Score = check->DecodingScore();
+    }
     FForms = std::make_unique<TFormResolver>(files.Items(), std::move(formOptions));
+    context.Forms = FForms.get();
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -166,22 +167,25 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         FCurrentCodepage.clear();
         try {
             const TFileKind kind = FileKindOf(path);
-            if (kind == fkForm) {
-                if (readForms) CheckDfmFile(path, run);
-            } else if (kind == fkResourceScript) {
-                if (readSources || run.AccessKeys) CheckResourceFile(path, run);
-            } else if (readSources) {
-                CheckSourceFile(path, kind);
+            if (IsFormKind(kind)) {
+                if (readForms) CheckForm(path, run, merge, context);
+            } else if (IsCodeKind(kind) && readSources) {
+                CheckSource(path, kind, run, context);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
             Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
-        if (run.Spelling) FSpelling->FinishFile(path, Findings);
+        for (TCheck* check : run)
+            check->FileDone(path, Findings);
         NoteCodepage(firstFinding);
     }
-    if (run.Spelling) FSpelling->Finish(Findings);
+    for (TCheck* check : run)
+        check->Finish(Findings);
+    // A finding of a rule no check lists would be missing from the rule table and reports.
+    for (int i = 0; i < Findings.Count(); ++i)
+        RuleIndex(*Findings[i].Rule);
 }
 
 void TProjectChecker::NoteCodepage(int firstFinding) {
@@ -193,7 +197,8 @@ void TProjectChecker::NoteCodepage(int firstFinding) {
     }
 }
 
-void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
+void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<TCheck*>& run,
+                                bool merge, TCheckRun& context) {
     const TFormFile& form = FForms->Form(fileName);
     FCurrentCodepage = form.Codepage;
     if (form.Skipped) {
@@ -201,62 +206,35 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
+    ++FFilesRead; // read, even when it cannot be parsed
     if (!form.Root) {
         Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
-    const TDfmObject& root = *form.Root;
-    if (checks.TabOrder) {
-        const TTabOrderSettings& tabOrder = FSettings.tabOrder;
-        TTabOrderOptions options;
-        options.CheckDuplicates = tabOrder.checkDuplicates;
-        options.CheckGaps = tabOrder.checkGaps;
-        options.CheckVisualOrder = tabOrder.checkVisualOrder;
-        options.KeyboardModel = tabOrder.keyboardModel;
-        options.Mode = tabOrder.mode;
-        options.Tolerance = tabOrder.tolerance;
-        CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
+    if (merge && FForms->Resolving() && TFormResolver::NeedsOtherForms(*form.Root)) {
+        const TMergedForm& merged = FForms->Merged(fileName);
+        if (!merged.Missing.empty())
+            Findings.Add(RuleAncestorNotFound, fileName, 0, "dfm",
+                         "Ancestor form of " + merged.Missing + " not found; checked without it");
     }
-    if (checks.Spelling) FSpelling->HarvestForm(root);
-    if (checks.Spelling && FSettings.spelling.checkDfm)
-        FSpelling->CheckDfmTexts(root, fileName, Findings);
-    if (checks.AccessKeys) {
-        const TAccessKeySettings& keys = FSettings.accessKeys;
-        CheckWholeFormAccessKeys(
-            *FForms, fileName,
-            {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
-            !checks.TabOrder, Findings);
-    }
+    for (TCheck* check : run)
+        if (check->ReadsForms()) check->CheckForm(context, fileName, form, Findings);
     FForms->Forget(fileName);
 }
 
-void TProjectChecker::CheckSourceFile(const std::string& fileName, TFileKind kind) {
+void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
+                                  const std::vector<TCheck*>& run, TCheckRun& context) {
+    TDecodingScore score;
+    for (TCheck* check : run)
+        if (!score) score = check->DecodingScore();
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                                          FSettings.general.detectEncoding, &FCurrentCodepage,
-                                          FSpelling->DecodingScore());
-    // Data under a source name (a table compiled in, an object file) would give words of
-    // noise: one Info says the file was passed over.
-    if (IsNotText(text))
-        Findings.Add(RuleNotTextFile, fileName, 0, "spelling", "Not a text file; not checked");
-    else
-        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings,
-                                   kind == fkPascal ? ExtractPascalTexts : ExtractSourceTexts);
-}
-
-void TProjectChecker::CheckResourceFile(const std::string& fileName,
-                                        const TCheckSelection& checks) {
-    const std::string text = DecodeResourceScript(
-        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage);
-    const TResourceScript script = ParseResourceScript(text);
-    const TSpellSettings& spelling = FSettings.spelling;
-    if (checks.Spelling && (spelling.checkComments || spelling.checkStrings))
-        FSpelling->CheckResourceScript(text, script, fileName, spelling, Findings);
-    if (checks.AccessKeys) {
-        const TAccessKeySettings& keys = FSettings.accessKeys;
-        CheckAccessKeys(*script.Root, fileName,
-                        {keys.checkDuplicates, false, keys.checkMenus, false}, Findings);
-    }
+    const std::string text =
+        ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                     FSettings.general.detectEncoding, &FCurrentCodepage, score);
+    ++FFilesRead;
+    for (TCheck* check : run)
+        if (check->ReadsSources(FSettings))
+            check->CheckSource(context, fileName, kind, text, Findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {
@@ -264,7 +242,7 @@ void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>&
 }
 
 void TProjectChecker::AddIgnoreWord(const std::string& word) {
-    FSpelling->AddIgnoreWord(word);
+    if (FSpelling) FSpelling->AddIgnoreWord(word);
 }
 
 } // namespace orvane

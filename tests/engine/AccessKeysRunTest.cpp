@@ -47,10 +47,10 @@ TEST(AccessKeysRunTest, SelectionAndSettings) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"access keys alone", {false, false, true}, true, {binary, dead, duplicate}},
-        {"with TabOrder", {true, false, true}, true, {binary, dead, tabOrder, duplicate}},
-        {"dead keys switched off", {false, false, true}, false, {binary, duplicate}},
-        {"TabOrder alone", {true, false, false}, true, {binary, tabOrder}},
+        {"access keys alone", {"keys"}, true, {binary, dead, duplicate}},
+        {"with TabOrder", {"taborder", "keys"}, true, {binary, dead, tabOrder, duplicate}},
+        {"dead keys switched off", {"keys"}, false, {binary, duplicate}},
+        {"TabOrder alone", {"taborder"}, true, {binary, tabOrder}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
         const char* name;
         TFiles files;
         std::vector<std::string> expected;
-        TCheckSelection checks{false, false, true};
+        TCheckSelection checks{"keys"};
         bool keyboardModel = true;
     };
     const TCase cases[] = {
@@ -177,14 +177,14 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
          {{"child.dfm",
            child + Obj("inherited", "lblName", "TLabel", {"Caption = '&Name'"}) + "end\n"}},
          {"Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it / own"},
-         {true, false, true}},
+         {"taborder", "keys"}},
         {"without the keyboard model the file is checked alone",
          {{"base.dfm", KeysBase},
           {"child.h", KeysChildHeader},
           {"child.dfm",
            child + Obj("object", "cbFilter", "TCheckBox", {"Caption = '&Filter'"}) + "end\n"}},
          {},
-         {false, false, true},
+         {"keys"},
          false},
     };
     for (const TCase& c : cases) {
@@ -192,7 +192,7 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
         EXPECT_EQ(CheckFolder(c.files, c.checks, c.keyboardModel, true), c.expected);
     }
     // The notice of a missing ancestor comes with the access keys alone too.
-    EXPECT_EQ(CheckFolder({{"child.dfm", child + "end\n"}}, {false, false, true}),
+    EXPECT_EQ(CheckFolder({{"child.dfm", child + "end\n"}}, {"keys"}),
               std::vector<std::string>{
                   "Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it"});
 }
@@ -203,7 +203,7 @@ TEST(AccessKeysRunTest, CorpusRunsWithoutErrors) {
     TProjectChecker checker(settings);
     TFileList files;
     checker.CollectFiles(corpus.string(), files);
-    checker.Run(files, TCheckSelection{false, false, true});
+    checker.Run(files, TCheckSelection{"keys"});
     int keys = 0;
     for (int i = 0; i < checker.Findings.Count(); ++i) {
         const TFinding& f = checker.Findings[i];

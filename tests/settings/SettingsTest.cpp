@@ -30,7 +30,7 @@ const char* const DefaultFileText = R"({
   "mruFolders": [],
   "general": {
     "checkOnOpen": true,
-    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg",
+    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc",
     "fallbackCodepage": "cp1250",
     "detectEncoding": true,
     "ignoredPaths": [

@@ -293,8 +293,7 @@ private slots:
         QVERIFY(dialog.chbTabEnabled->isChecked());
         QCOMPARE(dialog.edTolerance->value(), 8);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
-        QCOMPARE(dialog.edExtensions->text(),
-                 QString("cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg"));
+        QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc"));
     }
 
     void theLastActiveTabStays() {

@@ -1,17 +1,17 @@
 // Reading form files once per run, finding ancestor and frame forms, and merging a form with
 // them the way the form designer loads it: the ancestor's objects first, then the file's own
 // properties and objects over them.
-#include "engine/FormResolver.h"
+#include "input/FormResolver.h"
 
 #include "base/Encoding.h"
 #include "base/FileIO.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "dfm/DfmBinary.h"
-#include "engine/ProjectCheck.h"
-#include "engine/ProjectFile.h"
-#include "engine/TextFile.h"
+#include "input/ProjectFile.h"
+#include "input/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +24,13 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
+const TRule RuleFormNotParsed{
+    "ORV3002",
+    "FormNotParsed",
+    fcFile,
+    fsError,
+    "A form file could not be parsed.",
+    "Repair the form file at the reported line; nothing else in it was checked."};
 const TRule RuleFormNotRead{
     "ORV3006",
     "FormNotRead",
@@ -53,7 +60,7 @@ std::string Key(std::string_view path) {
 }
 
 bool IsFormFile(std::string_view path) {
-    return SameTextAscii(ExtractFileExt(path), ".dfm");
+    return IsFormKind(FileKindOf(path));
 }
 
 // Capture group 1 of the first match of pattern in text; empty when there is none.
@@ -396,9 +403,8 @@ std::string TFormResolver::FindByInheritedNames(const std::string& path, const T
 }
 
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
-    for (const char* extension : {".h", ".hpp", ".cpp", ".pas"}) {
-        const std::string stem = path.substr(0, path.size() - ExtractFileExt(path).size());
-        std::string companion = stem + extension;
+    for (const std::string_view extension : FormUnitExtensions()) {
+        std::string companion = ChangeFileExt(path, extension);
         if (!FileExists(companion))
             companion = ResolveProjectPath(ExtractFilePath(path), ExtractFileName(companion));
         if (companion.empty()) continue;

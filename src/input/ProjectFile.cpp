@@ -1,5 +1,5 @@
 // The names a project file lists and where they lead.
-#include "engine/ProjectFile.h"
+#include "input/ProjectFile.h"
 
 #include "base/Paths.h"
 #include "base/Pattern.h"
@@ -15,19 +15,6 @@ namespace orvane {
 
 namespace {
 
-// The extensions of the names a project lists: sources, forms, resource scripts and the
-// projects of a group.
-constexpr std::string_view ListedExtensions =
-    "(cpp|cc|cxx|c|h|hpp|dfm|pas|inc|dpr|dpk|rc|rc2|dlg|dproj|cbproj|bpr)";
-
-// A listed name: in double quotes, in single quotes (Pascal programs name their units so:
-// "Unit1 in 'Unit1.pas'") or as a whole element text; groups 1, 3 and 5.
-std::string ListedNamePattern() {
-    const std::string extensions(ListedExtensions);
-    return R"re((?i)"([^"<>|]+\.)re" + extensions + R"re()"|'([^'"<>|]+\.)re" + extensions +
-           R"re()'|>([^"<>|]+\.)re" + extensions + ")<";
-}
-
 // The first entry of folder whose name equals piece with ASCII letters case-folded, as the
 // listing spells it; empty when there is none or the folder cannot be listed.
 std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
@@ -36,6 +23,35 @@ std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
         std::string name = FromPath(it->path().filename());
         if (SameTextAscii(name, piece)) return name;
     }
+    return {};
+}
+
+bool IsPlainProject(TFileKind kind) {
+    return kind == TFileKind::Project;
+}
+
+// \.(ext1|ext2|...) for the extensions of the kinds keep passes.
+std::string Extensions(bool (*keep)(TFileKind)) {
+    std::string list;
+    for (const std::string_view extension : ExtensionsOf(keep))
+        (list += list.empty() ? "" : "|") += extension;
+    return R"(\.()" + list + ")";
+}
+
+// A name in double quotes, in single quotes (a Pascal program names its units so: "Unit1 in
+// 'Unit1.pas'") or an element's whole text, ending in one of the extensions of the kinds keep
+// passes: groups 1, 3 and 5 hold the name.
+std::string QuotedOrElement(bool (*keep)(TFileKind)) {
+    const std::string extensions = Extensions(keep);
+    return R"re("([^"<>|]+)re" + extensions + R"re()"|'([^'"<>|]+)re" + extensions +
+           R"re()'|>([^"<>|]+)re" + extensions + ")<";
+}
+
+// The name a match of a pattern built on QuotedOrElement holds: the first non-empty of the
+// odd groups up to last.
+std::string_view NameOf(const TPattern::TGroup& group, int last) {
+    for (int index = 1; index <= last; index += 2)
+        if (!group(index).empty()) return group(index);
     return {};
 }
 
@@ -72,18 +88,26 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
     return FileExists(current) ? current : std::string();
 }
 
-std::vector<std::string> ListedNames(std::string_view projectText) {
+std::vector<std::string> ListedNames(std::string_view projectText, TFileKind kind) {
     // Byte mode: project files may hold any bytes.
-    static const TPattern quotedOrElement(ListedNamePattern(), pmBytes);
+    static const TPattern unitNames("(?i)" + QuotedOrElement(IsCheckedKind), pmBytes);
+    // Make-style group files (.bpg) also name their projects bare: "Project1.exe: Project1.bpr".
+    static const TPattern projectNames("(?i)" + QuotedOrElement(IsPlainProject) +
+                                           R"re(|(?:^|[\s:=])([^\s"<>|:=]+)re" +
+                                           Extensions(IsPlainProject) + R"re()(?=\s|$))re",
+                                       pmBytes);
     static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
 
+    if (kind == TFileKind::ProjectGroup) {
+        std::vector<std::string> names;
+        projectNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+            names.emplace_back(NameOf(group, 7));
+        });
+        return names;
+    }
     std::vector<std::string> names;
-    quotedOrElement.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
-        for (int n : {1, 3, 5})
-            if (!group(n).empty()) {
-                names.emplace_back(group(n));
-                break;
-            }
+    unitNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+        names.emplace_back(NameOf(group, 5));
     });
     additional.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
         const std::string_view value = group(1);

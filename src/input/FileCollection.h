@@ -30,20 +30,6 @@ private:
 
 void AddUniqueFile(TFileList& files, const std::string& path);
 
-// What a file is to the checks, by its extension: a form, a C or C++ source, a Pascal unit or
-// include file (.pas, .inc), a Pascal program or package (.dpr, .dpk: a source that lists
-// units too), a resource script (.rc, .rc2, .dlg), a project or project group, or other.
-enum TFileKind {
-    fkOther,
-    fkForm,
-    fkCSource,
-    fkPascal,
-    fkPascalProgram,
-    fkResourceScript,
-    fkProject
-};
-TFileKind FileKindOf(std::string_view path);
-
 // A comma-separated extension list (general.sourceExtensions) without spaces, lowercased,
 // as extensions without dot.
 std::vector<std::string> ExtensionSet(const std::string& sourceExtensions);

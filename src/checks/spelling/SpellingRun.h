@@ -22,7 +22,6 @@ class TSpellSettings;
 class TUnknownWords;
 class TVocabulary;
 struct TDfmPiece;
-struct TResourceScript;
 struct TSpellOptions;
 
 class TSpellingRun {
@@ -45,17 +44,11 @@ public:
     // only.
     void CheckSourceText(std::string_view text, const std::string& fileName,
                          const TSpellSettings& spelling, TFindingList& findings,
-                         TSourceExtractor extract = ExtractSourceTexts);
-
-    // Checks a resource script: the comments of its text as in C, and with
-    // spelling.checkStrings the texts of its dialogs, menus and string tables.
-    void CheckResourceScript(std::string_view text, const TResourceScript& script,
-                             const std::string& fileName, const TSpellSettings& spelling,
-                             TFindingList& findings);
+                         TSourceExtractor extract);
 
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);
-    // With spelling.codeAware: after every file, drops the findings of words the project
+    // With spelling.codeAware: once, after the last file, drops the findings of words the project
     // uses as identifiers.
     void Finish(TFindingList& findings);
     // One Info finding per language of the file's texts that no dictionary covered.
@@ -70,10 +63,6 @@ public:
     TDecodingScore DecodingScore();
 
 private:
-    // CheckSourceText filling directives from the text's comments.
-    void CheckSourceText(std::string_view text, const std::string& fileName,
-                         const TSpellSettings& spelling, TFindingList& findings,
-                         TSourceExtractor extract, TSourceDirectives& directives);
     // pieces and value: the continuation lines and raw text of a multi-line form text.
     void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
                    std::string_view text, TFindingList& findings,

@@ -1,5 +1,5 @@
 // The collected file list and the folder scan that fills it.
-#include "engine/FileCollection.h"
+#include "input/FileCollection.h"
 
 #include "base/Paths.h"
 #include "base/TextUtils.h"
@@ -121,24 +121,6 @@ bool TFileList::Contains(std::string_view path) const {
 
 void AddUniqueFile(TFileList& files, const std::string& path) {
     files.Add(path);
-}
-
-TFileKind FileKindOf(std::string_view path) {
-    static const std::pair<std::string_view, TFileKind> kinds[] = {
-        {"dfm", fkForm},           {"cpp", fkCSource},        {"h", fkCSource},
-        {"hpp", fkCSource},        {"c", fkCSource},          {"cc", fkCSource},
-        {"cxx", fkCSource},        {"pas", fkPascal},         {"inc", fkPascal},
-        {"dpr", fkPascalProgram},  {"dpk", fkPascalProgram},  {"rc", fkResourceScript},
-        {"rc2", fkResourceScript}, {"dlg", fkResourceScript}, {"cbproj", fkProject},
-        {"bpr", fkProject},        {"bdsproj", fkProject},    {"cppproj", fkProject},
-        {"dproj", fkProject},      {"groupproj", fkProject},
-    };
-    const size_t slash = path.find_last_of("/\\");
-    const std::string extension =
-        EntryExtension(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    for (const auto& [name, kind] : kinds)
-        if (extension == name) return kind;
-    return fkOther;
 }
 
 } // namespace orvane
