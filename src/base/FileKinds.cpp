@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<TFileKindRow, 23> Rows{{
+constexpr std::array<TFileKindRow, 26> Rows{{
     {".dfm", TFileKind::Form},
     {".cpp", TFileKind::Source},
     {".cc", TFileKind::Source},
@@ -25,6 +25,9 @@ constexpr std::array<TFileKindRow, 23> Rows{{
     {".inc", TFileKind::PascalUnit},
     {".dpr", TFileKind::PascalProgram},
     {".dpk", TFileKind::PascalProgram},
+    {".rc", TFileKind::ResourceScript},
+    {".rc2", TFileKind::ResourceScript},
+    {".dlg", TFileKind::ResourceScript}, // dialog scripts that an .rc file includes
     {".cbproj", TFileKind::Project},
     {".bpr", TFileKind::Project},
     {".bpk", TFileKind::Project},
@@ -47,6 +50,7 @@ constexpr TKindName KindNames[] = {
     {TFileKind::Header, "a C/C++ header"},
     {TFileKind::PascalUnit, "a Pascal unit"},
     {TFileKind::PascalProgram, "a Pascal program or package"},
+    {TFileKind::ResourceScript, "a resource script"},
     {TFileKind::Project, "a project"},
     {TFileKind::ProjectGroup, "a project group"},
 };

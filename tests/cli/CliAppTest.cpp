@@ -319,9 +319,10 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
                               "/notes.txt is none of the kinds of file Orvane reads: a form "
                               "(.dfm), a C/C++ source (.cpp, .cc, .cxx, .c), a C/C++ header (.h, "
                               ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
-                              "program or package (.dpr, .dpk), a project (.cbproj, .bpr, .bpk, "
-                              ".bdsproj, .cppproj, .dproj), a project group (.groupproj, .bpg, "
-                              ".bdsgroup) or a folder\n");
+                              "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
+                              ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "
+                              ".dproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
+                              "folder\n");
 }
 
 TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {
