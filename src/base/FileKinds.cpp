@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<TFileKindRow, 18> Rows{{
+constexpr std::array<TFileKindRow, 26> Rows{{
     {".dfm", TFileKind::Form},
     {".cpp", TFileKind::Source},
     {".cc", TFileKind::Source},
@@ -21,11 +21,19 @@ constexpr std::array<TFileKindRow, 18> Rows{{
     {".hh", TFileKind::Header},
     {".hxx", TFileKind::Header},
     {".inl", TFileKind::Header},
+    {".pas", TFileKind::PascalUnit},
+    {".inc", TFileKind::PascalUnit},
+    {".dpr", TFileKind::PascalProgram},
+    {".dpk", TFileKind::PascalProgram},
+    {".rc", TFileKind::ResourceScript},
+    {".rc2", TFileKind::ResourceScript},
+    {".dlg", TFileKind::ResourceScript}, // dialog scripts that an .rc file includes
     {".cbproj", TFileKind::Project},
     {".bpr", TFileKind::Project},
     {".bpk", TFileKind::Project},
     {".bdsproj", TFileKind::Project},
     {".cppproj", TFileKind::Project},
+    {".dproj", TFileKind::Project},
     {".groupproj", TFileKind::ProjectGroup},
     {".bpg", TFileKind::ProjectGroup},
     {".bdsgroup", TFileKind::ProjectGroup},
@@ -40,6 +48,9 @@ constexpr TKindName KindNames[] = {
     {TFileKind::Form, "a form"},
     {TFileKind::Source, "a C/C++ source"},
     {TFileKind::Header, "a C/C++ header"},
+    {TFileKind::PascalUnit, "a Pascal unit"},
+    {TFileKind::PascalProgram, "a Pascal program or package"},
+    {TFileKind::ResourceScript, "a resource script"},
     {TFileKind::Project, "a project"},
     {TFileKind::ProjectGroup, "a project group"},
 };

@@ -12,12 +12,15 @@
 namespace orvane {
 
 enum class TFileKind {
-    Unknown,      // none of the rows: not read
-    Form,         // a VCL form file, text or binary
-    Source,       // a C/C++ source file
-    Header,       // a C/C++ header
-    Project,      // a project file: lists sources, headers and forms
-    ProjectGroup, // a project group file: lists project files
+    Unknown,        // none of the rows: not read
+    Form,           // a VCL form file, text or binary
+    Source,         // a C/C++ source file
+    Header,         // a C/C++ header
+    PascalUnit,     // a Pascal unit or include file
+    PascalProgram,  // a Pascal program or package: a source that lists its units too
+    ResourceScript, // a Windows resource script: string tables, dialogs and menus
+    Project,        // a project file: lists units and forms
+    ProjectGroup,   // a project group file: lists project files
 };
 
 struct TFileKindRow {
@@ -31,19 +34,23 @@ std::span<const TFileKindRow> FileKindTable();
 // The kind of a path by its extension (ASCII letters of any case); Unknown for none.
 TFileKind FileKindOf(std::string_view path);
 
-// Kinds whose text the checks read: form checks read forms, source checks sources and headers.
+// Kinds whose text the checks read: form checks read forms, source checks the sources and
+// headers of C, C++ and Pascal.
 constexpr bool IsFormKind(TFileKind kind) {
     return kind == TFileKind::Form;
 }
+constexpr bool IsPascalKind(TFileKind kind) {
+    return kind == TFileKind::PascalUnit || kind == TFileKind::PascalProgram;
+}
 constexpr bool IsCodeKind(TFileKind kind) {
-    return kind == TFileKind::Source || kind == TFileKind::Header;
+    return kind == TFileKind::Source || kind == TFileKind::Header || IsPascalKind(kind);
 }
 constexpr bool IsProjectKind(TFileKind kind) {
     return kind == TFileKind::Project || kind == TFileKind::ProjectGroup;
 }
 // The kinds a file list holds: what a project lists and a folder scan collects.
 constexpr bool IsCheckedKind(TFileKind kind) {
-    return IsFormKind(kind) || IsCodeKind(kind);
+    return IsFormKind(kind) || IsCodeKind(kind) || kind == TFileKind::ResourceScript;
 }
 
 // The extensions of the rows whose kind passes keep, in table order, without their dots.
@@ -57,8 +64,7 @@ template <typename TKeep> std::vector<std::string_view> ExtensionsOf(TKeep keep)
 // The accepted kinds for a message: "a form (.dfm), a C/C++ source (.cpp, .cc, ...), ...".
 std::string AcceptedKindsText();
 
-// The files beside a form that may declare its class, in the order the ancestor search reads
-// them (Pascal units are read there although no check reads them).
+// The files beside a form that may declare its class, in the order the ancestor search reads.
 std::span<const std::string_view> FormUnitExtensions();
 
 } // namespace orvane

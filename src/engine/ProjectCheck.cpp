@@ -2,11 +2,13 @@
 // them.
 #include "engine/ProjectCheck.h"
 
+#include "base/FileIO.h"
 #include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
+#include "dfm/ResourceScript.h"
 #include "engine/CheckRegistry.h"
 #include "engine/Rules.h"
 #include "input/FormResolver.h"
@@ -84,14 +86,13 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
     if (!FileExists(path)) return;
     const TFileKind kind = FileKindOf(path);
-    if (IsCheckedKind(kind)) {
-        AddUniqueFile(files, path);
-        return;
-    }
-    if (!IsProjectKind(kind))
+    if (IsCheckedKind(kind)) AddUniqueFile(files, path);
+    // A Pascal program or package is a source that lists its units too.
+    if (IsProjectKind(kind) || kind == TFileKind::PascalProgram)
+        CollectProject(path, kind, extensions, files);
+    else if (!IsCheckedKind(kind))
         throw EUnknownFileKind(
             path + " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
-    CollectProject(path, kind, extensions, files);
 }
 
 void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
@@ -168,10 +169,11 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
                                  FSettings.tabOrder.keyboardModel,
                                  general.detectEncoding,
                                  {}};
-    bool readForms = false, readSources = false, merge = false;
+    bool readForms = false, readSources = false, readScripts = false, merge = false;
     for (TCheck* check : run) {
         readForms = readForms || check->ReadsForms();
         readSources = readSources || check->ReadsSources(FSettings);
+        readScripts = readScripts || check->ReadsResourceScripts(FSettings);
         merge = merge || check->MergesForms();
         if (!formOptions.Score) formOptions.Score = check->DecodingScore();
     }
@@ -192,7 +194,9 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
             if (IsFormKind(kind)) {
                 if (readForms) CheckForm(path, run, merge, context, into);
             } else if (IsCodeKind(kind) && readSources) {
-                CheckSource(path, run, context, into);
+                CheckSource(path, kind, run, context, into);
+            } else if (kind == TFileKind::ResourceScript && readScripts) {
+                CheckResourceScript(path, run, context, into);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
@@ -244,8 +248,9 @@ void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<T
     FForms->Forget(fileName);
 }
 
-void TProjectChecker::CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
-                                  TCheckRun& context, TFindingList& findings) {
+void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
+                                  const std::vector<TCheck*>& run, TCheckRun& context,
+                                  TFindingList& findings) {
     TDecodingScore score;
     for (TCheck* check : run)
         if (!score) score = check->DecodingScore();
@@ -255,7 +260,20 @@ void TProjectChecker::CheckSource(const std::string& fileName, const std::vector
                      FSettings.general.detectEncoding, &FCurrentCodepage, score);
     ++FFilesRead;
     for (TCheck* check : run)
-        if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, findings);
+        if (check->ReadsSources(FSettings))
+            check->CheckSource(context, fileName, kind, text, findings);
+}
+
+void TProjectChecker::CheckResourceScript(const std::string& fileName,
+                                          const std::vector<TCheck*>& run, TCheckRun& context,
+                                          TFindingList& findings) {
+    const std::string text = DecodeResourceScript(
+        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage);
+    const TResourceScript script = ParseResourceScript(text);
+    ++FFilesRead;
+    for (TCheck* check : run)
+        if (check->ReadsResourceScripts(FSettings))
+            check->CheckResourceScript(context, fileName, text, script, findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

@@ -326,8 +326,10 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
     EXPECT_EQ(result.Err, "orvane-cli: " + Dir() +
                               "/notes.txt is none of the kinds of file Orvane reads: a form "
                               "(.dfm), a C/C++ source (.cpp, .cc, .cxx, .c), a C/C++ header (.h, "
-                              ".hpp, .hh, .hxx, .inl), a project (.cbproj, .bpr, .bpk, .bdsproj, "
-                              ".cppproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
+                              ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
+                              "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
+                              ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "
+                              ".dproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
                               "folder\n");
 }
 

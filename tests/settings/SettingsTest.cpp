@@ -30,7 +30,7 @@ const char* const DefaultFileText = R"({
   "mruFolders": [],
   "general": {
     "checkOnOpen": true,
-    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm",
+    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg",
     "fallbackCodepage": "cp1250",
     "detectEncoding": true,
     "ignoredPaths": [

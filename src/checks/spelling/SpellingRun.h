@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/EncodingDetect.h"
+#include "checks/spelling/SourceText.h"
 #include "findings/Findings.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ class TSpellSettings;
 class TUnknownWords;
 class TVocabulary;
 struct TDfmPiece;
+struct TResourceScript;
 struct TSpellOptions;
 
 class TSpellingRun {
@@ -38,10 +40,18 @@ public:
     // Checks the listed text properties of every object of a form tree.
     void CheckDfmTexts(const TDfmObject& root, const std::string& fileName, TFindingList& findings);
 
-    // Checks the comments and string literals of a source text, as spelling selects them;
-    // the directives in its comments hide words of this text only.
+    // Checks the comments and string literals of a source text, as spelling selects them, read
+    // by the scanner of its language; the directives in its comments hide words of this text
+    // only.
     void CheckSourceText(std::string_view text, const std::string& fileName,
-                         const TSpellSettings& spelling, TFindingList& findings);
+                         const TSpellSettings& spelling, TFindingList& findings,
+                         TSourceExtractor extract);
+
+    // Checks a resource script: the comments of its text as in C, and with
+    // spelling.checkStrings the texts of its dialogs, menus and string tables.
+    void CheckResourceScript(std::string_view text, const TResourceScript& script,
+                             const std::string& fileName, const TSpellSettings& spelling,
+                             TFindingList& findings);
 
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);
@@ -60,6 +70,10 @@ public:
     TDecodingScore DecodingScore();
 
 private:
+    // CheckSourceText filling directives from the text's comments.
+    void CheckSourceText(std::string_view text, const std::string& fileName,
+                         const TSpellSettings& spelling, TFindingList& findings,
+                         TSourceExtractor extract, TSourceDirectives& directives);
     // pieces and value: the continuation lines and raw text of a multi-line form text.
     void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
                    std::string_view text, TFindingList& findings,
