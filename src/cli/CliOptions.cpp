@@ -112,7 +112,7 @@ const char* CliHelpText() {
 Checks the TabOrder, the spelling and the access keys and shortcuts of a C++Builder / Turbo
 C++ project like the desktop
 application does. PATH is a project file (.cbproj, .bpr, .bdsproj, .cppproj, ...), a folder,
-or one .cpp, .h or .dfm file.
+or one .cpp, .h, .dfm or .fmx file.
 
 Options:
   --check taborder|spelling|keys|all

@@ -9,6 +9,7 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "dfm/DfmBinary.h"
+#include "dfm/FormKind.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectFile.h"
 #include "engine/TextFile.h"
@@ -52,10 +53,6 @@ std::string Key(std::string_view path) {
 #endif
 }
 
-bool IsFormFile(std::string_view path) {
-    return SameTextAscii(ExtractFileExt(path), ".dfm");
-}
-
 // Capture group 1 of the first match of pattern in text; empty when there is none.
 std::string FirstCapture(const TPattern& pattern, std::string_view text) {
     std::string first;
@@ -94,6 +91,25 @@ std::string RootClassOf(const std::string& path) {
         R"((?i)^(?:\xEF\xBB\xBF)?\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))", pmBytes);
     return FirstCapture(header, head);
 }
+
+} // namespace
+
+std::string PlatformViewMaster(const std::string& path) {
+    if (FormFrameworkOf(path) != ffFmx) return {};
+    const std::string stem = ChangeFileExt(path, "");
+    const std::string view = ExtractFileExt(stem); // ".iPhone47in"
+    const std::string master = ChangeFileExt(stem, ".fmx");
+    if (view.size() < 2 || ExtractFileName(master) == ".fmx" || !FileExists(master)) return {};
+    const std::string rootClass = RootClassOf(path);
+    const std::string suffix = "_" + view.substr(1);
+    return rootClass.size() > suffix.size() &&
+                   SameTextAscii(
+                       std::string_view(rootClass).substr(rootClass.size() - suffix.size()), suffix)
+               ? master
+               : std::string();
+}
+
+namespace {
 
 // A class name can only hold these characters, so it can go into a pattern as it is.
 bool IsIdentifier(std::string_view name) {
@@ -233,7 +249,7 @@ TDfmObject* FindNamed(TDfmObject& parent, TDfmObject& scope, const std::string& 
 TFormResolver::TFormResolver(const std::vector<std::string>& files, TFormReadOptions options)
     : FOptions(std::move(options)), FFiles(files) {
     for (const std::string& path : FFiles)
-        if (IsFormFile(path)) FPending.insert(Key(path));
+        if (IsFormFileName(path)) FPending.insert(Key(path));
 }
 
 TFormResolver::~TFormResolver() = default;
@@ -294,7 +310,7 @@ bool TFormResolver::NeedsOtherForms(const TDfmObject& root) {
 
 void TFormResolver::IndexForms(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!IsFormFile(path) || !FIndexedSet.insert(Key(path)).second) continue;
+        if (!IsFormFileName(path) || !FIndexedSet.insert(Key(path)).second) continue;
         FIndexed.push_back(path);
         const std::string rootClass = RootClassOf(path);
         if (!rootClass.empty()) FClassIndex[AsciiLowerCase(rootClass)].push_back(path);
@@ -310,7 +326,7 @@ void TFormResolver::IndexFolderTree(const std::string& near) {
     constexpr auto skipDenied = fs::directory_options::skip_permission_denied;
     for (fs::recursive_directory_iterator it(ToPath(folder), skipDenied, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && IsFormFile(FromPath(it->path().filename())))
+        if (it->is_regular_file(ec) && IsFormFileName(FromPath(it->path().filename())))
             found.push_back(FromPath(it->path()));
     }
     std::sort(found.begin(), found.end());
@@ -396,6 +412,8 @@ std::string TFormResolver::FindByInheritedNames(const std::string& path, const T
 }
 
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
+    // A platform view stores what differs from its master form, as an inherited form does.
+    if (std::string master = PlatformViewMaster(path); !master.empty()) return master;
     for (const char* extension : {".h", ".hpp", ".cpp", ".pas"}) {
         const std::string stem = path.substr(0, path.size() - ExtractFileExt(path).size());
         std::string companion = stem + extension;
@@ -408,6 +426,26 @@ std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObjec
         if (!base.empty()) return FindFormOfClass(base, path);
     }
     return FindByInheritedNames(path, top);
+}
+
+const TDfmObject* TFormResolver::FindInModule(std::string_view module, std::string_view name,
+                                              const std::string& near) {
+    const std::string path = FindFormOfClass("T" + std::string(module), near);
+    if (path.empty()) return nullptr;
+    // Kept for the rest of the run: other forms name the same module.
+    FShared.insert(Key(path));
+    try {
+        const TFormFile& form = Form(path);
+        if (!form.Root) return nullptr;
+        const TDfmObject* found = nullptr;
+        ForEachObject(*form.Root, [&](const TDfmObject& obj) {
+            if (found == nullptr && !obj.IsCollectionItem && SameTextAscii(obj.Name, name))
+                found = &obj;
+        });
+        return found;
+    } catch (const std::exception&) {
+        return nullptr; // reported when the module itself is checked
+    }
 }
 
 const TMergedForm& TFormResolver::Merged(const std::string& path) {

@@ -9,12 +9,14 @@
 #include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
+#include "dfm/FormKind.h"
 #include "engine/FormResolver.h"
 #include "engine/SpellingRun.h"
 #include "engine/WholeFormCheck.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace orvane {
@@ -79,7 +81,7 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
     if (!FileExists(path)) return;
     const std::string extension = AsciiLowerCase(ExtractFileExt(path));
-    if (extension == ".cpp" || extension == ".h" || extension == ".dfm") {
+    if (extension == ".cpp" || extension == ".h" || IsFormFileName(path)) {
         AddUniqueFile(files, path);
         return;
     }
@@ -93,7 +95,12 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     // current folder so that they never resolve against the root.
     const std::string folder =
         ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
-    const bool companions = std::ranges::find(extensions, "dfm") != extensions.end();
+    // A unit's form is a .dfm (VCL) or a .fmx (FireMonkey) beside it; the project names its
+    // class only.
+    std::vector<std::string> formExtensions;
+    for (const char* form : {"dfm", "fmx"})
+        if (std::ranges::find(extensions, form) != extensions.end())
+            formExtensions.push_back(std::string(".") + form);
     for (const std::string& name : ListedNames(text)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
@@ -102,11 +109,34 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
             continue;
         }
         AddUniqueFile(files, resolved);
-        if (companions) {
-            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, ".dfm"));
-            if (!form.empty()) AddUniqueFile(files, form);
+        if (IsFormFileName(resolved)) AddPlatformViews(resolved, files);
+        for (const std::string& formExtension : formExtensions) {
+            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, formExtension));
+            if (form.empty()) continue;
+            AddUniqueFile(files, form);
+            AddPlatformViews(form, files);
         }
     }
+}
+
+void AddPlatformViews(const std::string& form, TFileList& files) {
+    if (FormFrameworkOf(form) != ffFmx) return;
+    // "Unit1.fmx" has its views beside it: "Unit1.iPhone47in.fmx", "Unit1.LgXhdpiPh.fmx".
+    const std::string stem = ExtractFileName(ChangeFileExt(form, "")) + ".";
+    std::vector<std::string> views;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(ToPath(ExtractFilePath(form)), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = FromPath(it->path().filename());
+        const std::string view = ChangeFileExt(name, "");
+        if (view.size() > stem.size() && StartsWithTextAscii(view, stem) &&
+            FormFrameworkOf(name) == ffFmx &&
+            SameFileName(PlatformViewMaster(FromPath(it->path())), form))
+            views.push_back(FromPath(it->path()));
+    }
+    std::sort(views.begin(), views.end());
+    for (const std::string& view : views)
+        AddUniqueFile(files, view);
 }
 
 void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
@@ -141,7 +171,7 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         const int firstFinding = Findings.Count();
         FCurrentCodepage.clear();
         try {
-            if (AsciiLowerCase(ExtractFileExt(path)) == ".dfm") {
+            if (IsFormFileName(path)) {
                 if (readForms) CheckDfmFile(path, run);
             } else if (readSources) {
                 CheckSourceFile(path);
@@ -188,6 +218,9 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         options.KeyboardModel = tabOrder.keyboardModel;
         options.Mode = tabOrder.mode;
         options.Tolerance = tabOrder.tolerance;
+        options.Framework = FormFrameworkOf(fileName);
+        options.FocusClasses = {FSettings.forms.focusableClasses,
+                                FSettings.forms.unfocusableClasses};
         CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
     }
     if (checks.Spelling) FSpelling->HarvestForm(root);
@@ -195,10 +228,20 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
         FSpelling->CheckDfmTexts(root, fileName, Findings);
     if (checks.AccessKeys) {
         const TAccessKeySettings& keys = FSettings.accessKeys;
-        CheckWholeFormAccessKeys(
-            *FForms, fileName,
-            {keys.checkDuplicates, keys.checkDeadKeys, keys.checkMenus, keys.checkShortcuts},
-            !checks.TabOrder, Findings);
+        TAccessKeyOptions options{
+            keys.checkDuplicates,
+            keys.checkDeadKeys,
+            keys.checkMenus,
+            keys.checkShortcuts,
+            keys.checkFocusControlPlace,
+            FormFrameworkOf(fileName),
+            {FSettings.forms.focusableClasses, FSettings.forms.unfocusableClasses},
+            {}};
+        // An action of a data module of the run ("DataModule1.actSave").
+        options.FindAction = [this, &fileName](std::string_view module, std::string_view action) {
+            return FForms->FindInModule(module, action, fileName);
+        };
+        CheckWholeFormAccessKeys(*FForms, fileName, options, !checks.TabOrder, Findings);
     }
     FForms->Forget(fileName);
 }

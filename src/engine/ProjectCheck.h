@@ -39,6 +39,10 @@ struct TCheckSelection {
     bool AccessKeys = false;
 };
 
+// Appends the platform views of a FireMonkey form that lie beside it ("Unit1.iPhone47in.fmx"
+// for "Unit1.fmx"), sorted by name; nothing for other files.
+void AddPlatformViews(const std::string& form, TFileList& files);
+
 class TProjectChecker {
 public:
     // Reads its settings from settings (the program's AppSettings by default).

@@ -27,7 +27,7 @@ const TRule RuleProjectConfigDamaged{
 namespace {
 
 // The groups a project may set; window placement and recent lists belong to one user.
-constexpr const char* ProjectGroups[] = {"general", "tabOrder", "spelling", "accessKeys"};
+constexpr const char* ProjectGroups[] = {"general", "tabOrder", "spelling", "accessKeys", "forms"};
 
 bool HoldsVcsFolder(const fs::path& folder) {
     for (const char* name : {".git", ".svn", ".hg"}) {
@@ -95,7 +95,19 @@ void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettin
         if (const auto it = root.find(group); it != root.end()) groups[group] = *it;
     std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
     std::vector<std::string> ignoreWords = settings.spelling.ignoreWords;
+    // Lists of words and classes grow with each file; paths are handled below.
+    const std::pair<const char*, std::vector<std::string>*> appended[] = {
+        {"focusableClasses", &settings.forms.focusableClasses},
+        {"unfocusableClasses", &settings.forms.unfocusableClasses}};
+    std::vector<std::vector<std::string>> before;
+    for (const auto& [key, list] : appended)
+        before.push_back(*list);
     settings.FromJson(groups, nullptr);
+    for (size_t i = 0; i < std::size(appended); ++i)
+        if (FindList(groups, "forms", appended[i].first)) {
+            std::vector<std::string>& list = *appended[i].second;
+            list.insert(list.begin(), before[i].begin(), before[i].end());
+        }
     if (FindList(groups, "general", "ignoredPaths")) {
         const std::string folder = ExtractFilePath(fileName);
         for (const std::string& entry : settings.general.ignoredPaths)

@@ -62,7 +62,7 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
 std::vector<std::string> ListedNames(std::string_view projectText) {
     // Byte mode: project files may hold any bytes.
     static const TPattern quotedOrElement(
-        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm))<)re",
+        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm|fmx))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm|fmx))<)re",
         pmBytes);
     static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
 

@@ -16,14 +16,14 @@
 namespace orvane {
 
 std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 19> rules{
-        &RuleTabOrderDuplicate,    &RuleTabOrderGap,          &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,          &RuleBinaryFormSkipped,    &RuleFormNotParsed,
-        &RuleFileNotChecked,       &RuleListedFileNotFound,   &RuleDictionaryProblem,
-        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,        &RuleMenuAccessKeyDuplicate,
-        &RuleShortcutDuplicate,    &RuleFormNotRead,          &RuleAncestorNotFound,
-        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged, &RuleLanguageNotChecked,
-        &RuleNotTextFile,
+    static const std::array<const TRule*, 20> rules{
+        &RuleTabOrderDuplicate,    &RuleTabOrderGap,           &RuleTabOrderVisualOrder,
+        &RuleUnknownWord,          &RuleBinaryFormSkipped,     &RuleFormNotParsed,
+        &RuleFileNotChecked,       &RuleListedFileNotFound,    &RuleDictionaryProblem,
+        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,         &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate,    &RuleFormNotRead,           &RuleAncestorNotFound,
+        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged,  &RuleLanguageNotChecked,
+        &RuleNotTextFile,          &RuleFocusControlElsewhere,
     };
     return rules;
 }

@@ -42,7 +42,7 @@ public:
 class TGeneralSettings {
 public:
     bool checkOnOpen = true;
-    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm";
+    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm,fmx";
     std::string fallbackCodepage = "cp1250";
     // Files that are not UTF-8 are read with the code page detected in them when sure.
     bool detectEncoding = true;
@@ -101,7 +101,7 @@ public:
     std::string systemDictionaryFolder;
 #endif
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
-                                "EditLabel.Caption,DisplayLabel";
+                                "EditLabel.Caption,DisplayLabel,TextPrompt,Header";
     std::int32_t minWordLength = 3;
     bool skipAllCaps = true;
     std::int32_t camelCase = 0;
@@ -119,6 +119,21 @@ public:
     bool checkDeadKeys = true;
     bool checkMenus = true;
     bool checkShortcuts = true;
+    // A label's FocusControl that does not lie next to it while another control does; off
+    // until its precision is known on more forms.
+    bool checkFocusControlPlace = false;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
+// What the form checks know about component classes beyond their built-in tables: a team's own
+// and third-party classes that take the keyboard focus themselves (an edit of a suite) or never
+// do (a static text, a card panel whose controls take it instead).
+class TFormsSettings {
+public:
+    std::vector<std::string> focusableClasses;
+    std::vector<std::string> unfocusableClasses;
 
     void FromJson(const TJson& value);
     TJson ToJson() const;
@@ -139,6 +154,7 @@ public:
     TTabOrderSettings tabOrder;
     TSpellSettings spelling;
     TAccessKeySettings accessKeys;
+    TFormsSettings forms;
     TMru mruProjects;
     TMru mruFolders;
     std::string FileName;

@@ -16,8 +16,8 @@ namespace orvane {
 
 namespace {
 
-char32_t KeyOf(const TDfmObject& object) {
-    const TDfmProp* caption = object.FindProp("Caption");
+char32_t KeyOf(const TDfmObject& object, TFormFramework framework) {
+    const TDfmProp* caption = object.FindProp(framework == ffFmx ? "Text" : "Caption");
     return caption && object.GetBoolProp("ShowAccelChar", true) ? AccessKeyOf(caption->Value) : 0;
 }
 
@@ -47,6 +47,7 @@ bool TfrmAccessKeysCheck::BuildPreview(const TFinding& finding, const TDfmObject
                                        TPreviewContent& content) const {
     // Menu and shortcut findings are about items that have no place on the form.
     const bool dead = finding.Rule == &RuleAccessKeyDead;
+    const TFormFramework framework = FormFrameworkOf(finding.FileName);
     if (!dead && finding.Rule != &RuleAccessKeyDuplicate) return false;
     const TDfmObject* form = FindByContext(root, finding.Context);
     if (!form) return false;
@@ -58,17 +59,18 @@ bool TfrmAccessKeysCheck::BuildPreview(const TFinding& finding, const TDfmObject
     std::vector<const TDfmObject*> controls{marked};
     if (!dead) {
         // The finding names the controls that share the marked one's key and are seen with it.
-        const char32_t key = KeyOf(*marked);
+        const char32_t key = KeyOf(*marked, framework);
         const QString message = ToQ(finding.Message);
         FindObject(*form, [&](const TDfmObject& object) {
-            if (&object == marked || &object == form || KeyOf(object) != key) return false;
+            if (&object == marked || &object == form || KeyOf(object, framework) != key)
+                return false;
             const QRegularExpression name("\\b" + QRegularExpression::escape(ToQ(object.Name)) +
                                           "\\b");
             if (name.match(message).hasMatch()) controls.push_back(&object);
             return false; // every one of them
         });
     }
-    content = PreviewOfAccessKeys(root, controls);
+    content = PreviewOfAccessKeys(root, controls, framework);
     return true;
 }
 

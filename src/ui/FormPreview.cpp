@@ -2,6 +2,7 @@
 #include "FormPreview.h"
 
 #include "QtText.h"
+#include "checks/forms/ControlBoxes.h"
 #include "checks/forms/FocusClasses.h"
 #include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
@@ -35,9 +36,9 @@ const QColor highlightColor = wrongColor;
 
 // The caption as the form shows it, and where its access key is: "&&" shows one "&", the
 // character after the last single "&" is the key (unless the control shows no keys).
-QString DisplayCaption(const TDfmObject& control, int& keyIndex) {
+QString DisplayCaption(const TDfmObject& control, TFormFramework framework, int& keyIndex) {
     keyIndex = -1;
-    const TDfmProp* prop = control.FindProp("Caption");
+    const TDfmProp* prop = control.FindProp(framework == ffFmx ? "Text" : "Caption");
     if (!prop) return {};
     const QString caption = ToQ(prop->Value);
     if (!control.GetBoolProp("ShowAccelChar", true)) return caption;
@@ -66,14 +67,30 @@ int Baseline(const QRect& text, const QFontMetrics& metrics) {
            metrics.ascent();
 }
 
-TPreviewControl ControlOf(const TDfmObject& object) {
+// The control at its place: a FireMonkey control where its form's layout puts it, a VCL one
+// where the form file says.
+TPreviewControl ControlOf(const TDfmObject& object, const TControlBoxes& boxes) {
     TPreviewControl control;
     control.Name = ToQ(object.Name);
-    control.Caption = DisplayCaption(object, control.KeyIndex);
+    control.Caption = DisplayCaption(object, boxes.Framework(), control.KeyIndex);
+    if (boxes.Framework() == ffFmx) {
+        const TLayoutBox box = boxes.Box(object);
+        control.Bounds = QRect(static_cast<int>(box.Left), static_cast<int>(box.Top),
+                               std::max(1, static_cast<int>(box.Right - box.Left)),
+                               std::max(1, static_cast<int>(box.Bottom - box.Top)));
+        return control;
+    }
     control.Bounds = QRect(object.GetIntProp("Left", 0), object.GetIntProp("Top", 0),
                            std::max(1, object.GetIntProp("Width", defaultWidth)),
                            std::max(1, object.GetIntProp("Height", defaultHeight)));
     return control;
+}
+
+const TDfmObject& RootOf(const TDfmObject& object) {
+    const TDfmObject* root = &object;
+    while (root->Parent != nullptr)
+        root = root->Parent;
+    return *root;
 }
 
 void DrawArrow(QPainter& painter, const QLineF& line, const QColor& color, qreal width) {
@@ -99,11 +116,12 @@ void DrawArrow(QPainter& painter, const QLineF& line, const QColor& color, qreal
 
 TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options) {
     const TTabOrderPaths paths = TabOrderPaths(container, options);
+    const TControlBoxes boxes(RootOf(container), options.Framework);
     TPreviewContent content;
     std::vector<const TDfmObject*> objects;
     for (const auto& child : container.Children) {
-        if (child->IsCollectionItem) continue;
-        TPreviewControl control = ControlOf(*child);
+        if (child->IsCollectionItem || !boxes.HasBox(*child)) continue;
+        TPreviewControl control = ControlOf(*child, boxes);
         if (child->FindProp("TabOrder")) control.TabOrder = child->GetIntProp("TabOrder", 0);
         control.Focusable = std::find(paths.Current.begin(), paths.Current.end(), child.get()) !=
                             paths.Current.end();
@@ -132,12 +150,13 @@ namespace {
 void AddNested(const TDfmObject& parent, QPoint offset, QSize parentSize,
                const std::unordered_set<const TDfmObject*>& wanted,
                const std::unordered_set<const TDfmObject*>& onTheWay, const TFocusTable& focus,
-               TPreviewContent& content) {
+               const TControlBoxes& boxes, TPreviewContent& content) {
     for (const auto& child : parent.Children) {
-        if (child->IsCollectionItem) continue;
-        TPreviewControl control = ControlOf(*child);
+        if (child->IsCollectionItem || !boxes.HasBox(*child)) continue;
+        TPreviewControl control = ControlOf(*child, boxes);
         // A sheet of a page control stores no place: it fills its control.
-        if (!child->FindProp("Left") && !child->FindProp("Width") && !child->Children.empty())
+        if (boxes.Framework() == ffVcl && !child->FindProp("Left") && !child->FindProp("Width") &&
+            !child->Children.empty())
             control.Bounds = QRect(QPoint(0, 0), parentSize);
         control.Bounds.translate(offset);
         control.Focusable = focus.TakesFocus(*child);
@@ -145,14 +164,15 @@ void AddNested(const TDfmObject& parent, QPoint offset, QSize parentSize,
         content.Controls.push_back(control);
         if (onTheWay.count(child.get()))
             AddNested(*child, control.Bounds.topLeft(), control.Bounds.size(), wanted, onTheWay,
-                      focus, content);
+                      focus, boxes, content);
     }
 }
 
 } // namespace
 
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
-                                    const std::vector<const TDfmObject*>& controls) {
+                                    const std::vector<const TDfmObject*>& controls,
+                                    TFormFramework framework) {
     if (controls.empty()) return {};
     // The container: the innermost object that holds all the controls without being one.
     const std::unordered_set<const TDfmObject*> wanted(controls.begin(), controls.end());
@@ -178,10 +198,15 @@ TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
         for (const TDfmObject* up = control->Parent; up && up != container; up = up->Parent)
             onTheWay.insert(up);
     TPreviewContent content;
-    AddNested(*container, QPoint(0, 0),
-              QSize(container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0)),
-                    container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0))),
-              wanted, onTheWay, TFocusTable(root), content);
+    const TControlBoxes boxes(root, framework);
+    const TLayoutBox own = boxes.Box(*container);
+    const QSize size =
+        framework == ffFmx
+            ? QSize(static_cast<int>(own.Right - own.Left), static_cast<int>(own.Bottom - own.Top))
+            : QSize(container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0)),
+                    container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0)));
+    AddNested(*container, QPoint(0, 0), size, wanted, onTheWay,
+              TFocusTable(root, TFocusClasses(framework)), boxes, content);
     return content;
 }
 

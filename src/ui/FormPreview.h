@@ -5,6 +5,8 @@
 // grey, the controls a finding names framed in red.
 #pragma once
 
+#include "dfm/FormKind.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QRect>
@@ -40,14 +42,16 @@ struct TPreviewContent {
     int FirstWrong = -1;        // first position where the two orders differ; -1 if none
 };
 
-// The content for the child controls of container.
+// The content for the child controls of container; a FireMonkey form (options.Framework) is
+// drawn from the rectangles its layout gives.
 TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options);
 
 // The content for an access-key finding: the container of the controls (the objects of root)
 // whose captions it is about, with those framed; nested controls on their way are drawn in
 // place. Empty when none of them has a caption with a key.
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
-                                    const std::vector<const TDfmObject*>& controls);
+                                    const std::vector<const TDfmObject*>& controls,
+                                    TFormFramework framework = ffVcl);
 
 // The first object of the tree, in file order, that match accepts; null when none does.
 const TDfmObject* FindObject(const TDfmObject& root,

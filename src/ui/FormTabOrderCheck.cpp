@@ -42,6 +42,8 @@ bool TfrmTabOrderCheck::BuildPreview(const TFinding& finding, const TDfmObject& 
     options.KeyboardModel = settings.keyboardModel;
     options.Mode = settings.mode;
     options.Tolerance = settings.tolerance;
+    options.Framework = FormFrameworkOf(finding.FileName);
+    options.FocusClasses = {Settings().forms.focusableClasses, Settings().forms.unfocusableClasses};
     content = PreviewOfContainer(*container, options);
     return true;
 }

@@ -229,6 +229,30 @@ private slots:
         QVERIFY(!content.Controls[0].Highlighted);
         QVERIFY(content.Controls[1].Highlighted);
     }
+
+    // A FireMonkey container is drawn from its layout: aligned edits stack, captions come from
+    // Text, and a style object has no place in the picture.
+    void fireMonkeyControlsStandWhereTheLayoutPutsThem() {
+        const auto root = ParseDfm("object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
+                                   " object A: TEdit\n  Align = Top\n  TabOrder = 1\n end\n"
+                                   " object B: TEdit\n  Align = Top\n  TabOrder = 0\n end\n"
+                                   " object Ok: TButton\n  Align = Bottom\n  Text = '&OK'\n"
+                                   "  TabOrder = 2\n end\n"
+                                   " object Book: TStyleBook\n  Left = 8\n  Top = 8\n end\nend\n");
+        TTabOrderOptions options;
+        options.Framework = ffFmx;
+        const TPreviewContent content = PreviewOfContainer(*root->Children.at(0), options);
+        QStringList names;
+        for (const TPreviewControl& control : content.Controls)
+            names << control.Name;
+        QCOMPARE(names, QStringList({"A", "B", "Ok"}));
+        QCOMPARE(content.Controls[0].Bounds, QRect(0, 0, 300, 22));
+        QCOMPARE(content.Controls[1].Bounds, QRect(0, 22, 300, 22));
+        QCOMPARE(content.Controls[2].Bounds, QRect(0, 178, 300, 22));
+        QCOMPARE(content.Controls[2].Caption, QString("OK"));
+        QCOMPARE(content.Controls[2].KeyIndex, 0);
+        QCOMPARE(content.FirstWrong, 0);
+    }
 };
 
 QTEST_MAIN(FormPreviewTest)

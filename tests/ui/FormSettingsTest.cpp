@@ -293,7 +293,7 @@ private slots:
         QVERIFY(dialog.chbTabEnabled->isChecked());
         QCOMPARE(dialog.edTolerance->value(), 8);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
-        QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm"));
+        QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm,fmx"));
     }
 
     void theLastActiveTabStays() {

@@ -3,10 +3,13 @@
 // shortcuts that two commands of a form share.
 #pragma once
 
+#include "checks/forms/FocusClasses.h"
 #include "dfm/DfmParser.h"
+#include "dfm/FormKind.h"
 #include "findings/Findings.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +20,27 @@ extern const TRule RuleAccessKeyDuplicate;
 extern const TRule RuleAccessKeyDead;
 extern const TRule RuleMenuAccessKeyDuplicate;
 extern const TRule RuleShortcutDuplicate;
+extern const TRule RuleFocusControlElsewhere;
+
+// Finds an action that a control names with its module ("DataModule1.actSave" names module
+// "DataModule1" and action "actSave"); null when there is none.
+using TActionFinder =
+    std::function<const TDfmObject*(std::string_view module, std::string_view action)>;
 
 struct TAccessKeyOptions {
     bool CheckDuplicates = true;
     bool CheckDeadKeys = true;
     bool CheckMenus = true;
     bool CheckShortcuts = true;
+    // A label whose FocusControl does not lie next to it while another control does (off until
+    // its precision is known on more forms).
+    bool CheckFocusControlPlace = false;
+    // FireMonkey controls show their caption in Text, and tab controls hold pages.
+    TFormFramework Framework = ffVcl;
+    // The team's own classes that take the focus or not (which controls a label may lead to).
+    TFocusClassLists FocusClasses;
+    // Actions of other modules of the run (data modules); none when not set.
+    TActionFinder FindAction;
 };
 
 // The access key of a decoded caption: the character after the last single "&" ("&&" is a
