@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of every source, builds with warnings as
 # errors, runs every test; then builds and runs the whole suite once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run).
+# AddressSanitizer and UndefinedBehaviorSanitizer (ORVANE_SKIP_ASAN=1 skips that second run);
+# then builds the fuzz targets with clang and runs each briefly over its seed corpus
+# (ORVANE_SKIP_FUZZ=1 skips that).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,4 +31,10 @@ if [[ "${ORVANE_SKIP_ASAN:-0}" != 1 ]]; then
   cmake --preset asan
   cmake --build build/asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+fi
+
+if [[ "${ORVANE_SKIP_FUZZ:-0}" != 1 ]]; then
+  cmake --preset fuzz
+  cmake --build build/fuzz -j "$jobs"
+  scripts/run-fuzz.sh build/fuzz/bin 10
 fi

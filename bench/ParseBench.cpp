@@ -1,10 +1,10 @@
 // Throughput of parsing the corpora's text form files (VCL and FireMonkey) and running the
 // TabOrder and access-key analyses on them, in bytes of form text per second.
+#include "base/FileKinds.h"
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,10 +25,17 @@ const std::string& TempFolder() {
 }
 
 void CheckRanges(const TAppSettings& settings) {
-    if (settings.tabOrder.mode < 0 || settings.tabOrder.mode > 1) std::abort();
-    if (settings.tabOrder.tolerance < 0) std::abort();
-    if (settings.spelling.minWordLength < 1) std::abort();
-    if (settings.spelling.camelCase < 0 || settings.spelling.camelCase > 1) std::abort();
+    using TabOrder = TTabOrderSettings;
+    using Spelling = TSpellSettings;
+    const auto outside = [](std::int32_t value, std::int32_t lo, std::int32_t hi) {
+        return value < lo || value > hi;
+    };
+    const auto max = std::numeric_limits<std::int32_t>::max();
+    if (outside(settings.tabOrder.mode, TabOrder::MinMode, TabOrder::MaxMode)) std::abort();
+    if (outside(settings.tabOrder.tolerance, TabOrder::MinTolerance, max)) std::abort();
+    if (outside(settings.spelling.minWordLength, Spelling::MinMinWordLength, max)) std::abort();
+    if (outside(settings.spelling.camelCase, Spelling::MinCamelCase, Spelling::MaxCamelCase))
+        std::abort();
     for (const TMru* mru : {&settings.mruProjects, &settings.mruFolders}) {
         if (mru->Count() > TMru::MaxEntries) std::abort();
         const std::set<std::string> distinct(mru->Items().begin(), mru->Items().end());

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the binary-stream test, the form parser, the TabOrder analysis in
-// both reading modes and the access-key analysis, checking that every reported line lies
-// inside the text.
+// every reading mode with and without the keyboard model, and the access-key analysis,
+// checking that every reported line lies inside the text.
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,14 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& child : obj->Children)
             pending.push_back(child.get());
     }
-    for (std::int32_t mode = 0; mode < 2; ++mode) {
-        TTabOrderOptions options;
-        options.Mode = mode;
-        TFindingList findings;
-        CheckTabOrder(*root, "form.dfm", options, findings);
-        for (int i = 0; i < findings.Count(); ++i)
-            if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
-    }
+    for (std::int32_t mode = TTabOrderSettings::MinMode; mode <= TTabOrderSettings::MaxMode; ++mode)
+        for (const bool keyboardModel : {false, true}) {
+            TTabOrderOptions options;
+            options.Mode = mode;
+            options.KeyboardModel = keyboardModel;
+            TFindingList findings;
+            CheckTabOrder(*root, "form.dfm", options, findings);
+            for (int i = 0; i < findings.Count(); ++i)
+                if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
+        }
     TFindingList keys;
     CheckAccessKeys(*root, "form.dfm", {}, keys);
     for (int i = 0; i < keys.Count(); ++i)

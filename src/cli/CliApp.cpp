@@ -10,12 +10,14 @@
 #include "cli/DistinctWords.h"
 #include "cli/FindingRules.h"
 #include "cli/ReportWriters.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -199,33 +201,40 @@ int TCliRun::Execute() {
     TProjectChecker collector(FSettings);
     try {
         collector.CollectFiles(FPath, files);
+    } catch (const EUnknownFileKind& e) {
+        throw ERunFailed(e.what());
     } catch (const std::exception& e) {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
     if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
 
-    const bool doTabOrder = FOptions.TabOrder.value_or(FSettings.tabOrder.enabled);
-    const bool doSpelling = FOptions.Spelling.value_or(FSettings.spelling.enabled);
-    const bool doAccessKeys = FOptions.AccessKeys.value_or(FSettings.accessKeys.enabled);
+    TCheckSelection selected;
+    if (FOptions.Checks)
+        selected = *FOptions.Checks;
+    else
+        for (const TCheck* check : RegisteredChecks())
+            if (check->Enabled(FSettings)) selected.emplace_back(check->Id());
+    const bool doSpelling = std::ranges::find(selected, "spelling") != selected.end();
     auto owned = std::make_unique<TProjectChecker>(FSettings);
     TProjectChecker& checker = *owned;
     if (FEndsProcess) KeepUntilExit(std::move(owned));
     if (!FOptions.DictDir.empty()) checker.SetDictionaryFolder(FOptions.DictDir);
-    int checkedFiles = 0;
-    if (doTabOrder || doSpelling || doAccessKeys) {
+    TReport report;
+    if (!selected.empty()) {
         std::optional<TProgressBar> bar;
         if (FErrIsTerminal && !FOptions.Quiet) bar.emplace(FErr);
-        checker.Run(files, TCheckSelection{doTabOrder, doSpelling, doAccessKeys},
-                    [&](const std::string& name, int index, int count, bool&) {
-                        ++checkedFiles;
-                        if (bar) bar->Update(name, index, count);
-                    });
+        checker.Run(files, selected, [&](const std::string& name, int index, int count, bool&) {
+            report.CheckedFiles.push_back(files[index]);
+            if (bar) bar->Update(name, index, count);
+        });
     }
+    for (const std::string& id : selected)
+        if (const TCheck* check = FindCheck(id)) report.Checks.push_back(check->Category());
 
     // The configuration's and the collection's findings (listed files not found) come first.
-    TReport report;
     report.Path = FPath;
     report.BaseDir = FBaseDir;
+    report.WorkDir = IncludeTrailingPathDelimiter(ExpandFileName("."));
     report.FileCount = files.Count();
     std::vector<const TFinding*> shown;
     AddShown(hiding, FProjectConfig.Findings, shown);
@@ -246,11 +255,14 @@ int TCliRun::Execute() {
             report.Findings.push_back(finding);
     }
     if (FOptions.Suggest && doSpelling) report.Suggestions = Suggestions(checker, report.Findings);
+    if (FOptions.Format == TOutputFormat::Html && !FOptions.Words)
+        for (const TFinding* finding : report.Findings)
+            PreviewOfFindingFile(*finding, FSettings, report.Pictures.emplace_back());
 
     Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
                         : FormatReport(report, FOptions.Format));
     if (!FOptions.Quiet) {
-        FErr << checkedFiles << " files checked, " << report.Findings.size() << " findings";
+        FErr << checker.FilesRead() << " files checked, " << report.Findings.size() << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";
         FErr << '\n';
     }

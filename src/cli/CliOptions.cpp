@@ -1,6 +1,10 @@
 // Parsing of the orvane-cli command line.
 #include "cli/CliOptions.h"
 
+#include "base/FileKinds.h"
+#include "engine/CheckRegistry.h"
+
+#include <algorithm>
 #include <string_view>
 
 namespace orvane {
@@ -14,24 +18,41 @@ TOutputFormat ParseFormat(const std::string& value) {
     if (value == "sarif") return TOutputFormat::Sarif;
     if (value == "github") return TOutputFormat::Github;
     if (value == "msbuild") return TOutputFormat::Msbuild;
-    throw ECliUsage("unknown format \"" + value + "\" (text, csv, json, sarif, github or msbuild)");
+    if (value == "sonarqube") return TOutputFormat::Sonarqube;
+    if (value == "codeclimate") return TOutputFormat::Codeclimate;
+    if (value == "junit") return TOutputFormat::Junit;
+    if (value == "html") return TOutputFormat::Html;
+    throw ECliUsage("unknown format \"" + value +
+                    "\" (text, csv, json, sarif, github, msbuild, sonarqube, codeclimate, junit "
+                    "or html)");
+}
+
+// The --check names: every registered check's id, then "all".
+std::string CheckNames(const char* last) {
+    std::string names;
+    for (const TCheck* check : RegisteredChecks())
+        (names += check->Id()) += ", ";
+    return names.substr(0, names.size() - 2) + last + "all";
 }
 
 // A comma-separated list of checks; the checks it does not name are off.
 void ParseCheck(const std::string& value, TCliOptions& options) {
-    options.TabOrder = options.Spelling = options.AccessKeys = false;
+    std::vector<std::string> names;
     size_t start = 0;
     while (start <= value.size()) {
         size_t stop = value.find(',', start);
         if (stop == std::string::npos) stop = value.size();
-        const std::string name = value.substr(start, stop - start);
+        names.push_back(value.substr(start, stop - start));
         start = stop + 1;
-        if (name == "taborder" || name == "all") options.TabOrder = true;
-        if (name == "spelling" || name == "all") options.Spelling = true;
-        if (name == "keys" || name == "all") options.AccessKeys = true;
-        if (name != "taborder" && name != "spelling" && name != "keys" && name != "all")
-            throw ECliUsage("unknown check \"" + name + "\" (taborder, spelling, keys or all)");
     }
+    for (const std::string& name : names)
+        if (name != "all" && !FindCheck(name))
+            throw ECliUsage("unknown check \"" + name + "\" (" + CheckNames(" or ") + ")");
+    options.Checks.emplace();
+    for (const TCheck* check : RegisteredChecks())
+        if (std::ranges::find(names, check->Id()) != names.end() ||
+            std::ranges::find(names, "all") != names.end())
+            options.Checks->push_back(check->Id());
 }
 
 } // namespace
@@ -106,20 +127,31 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-const char* CliHelpText() {
+// One line per check: "  taborder              the TabOrder of form controls".
+std::string CheckList() {
+    std::string list;
+    for (const TCheck* check : RegisteredChecks()) {
+        std::string line = std::string("  ") + check->Id();
+        line.resize(std::max<size_t>(line.size() + 1, 24), ' ');
+        list += line + check->Summary() + "\n";
+    }
+    return list;
+}
+
+std::string CliHelpText() {
     return R"help(Usage: orvane-cli [options] PATH
 
 Checks the TabOrder, the spelling and the access keys and shortcuts of a C++Builder / Turbo
-C++ project like the desktop
-application does. PATH is a project file (.cbproj, .bpr, .bdsproj, .cppproj, ...), a folder,
-or one .cpp, .h, .dfm or .fmx file.
+C++ project like the desktop application does. PATH is a folder, a project or project group
+file, or one form, source or header file; the kinds by extension:
+  )help" + AcceptedKindsText() +
+           R"help(
 
 Options:
-  --check taborder|spelling|keys|all
-                        the checks to run, several separated by commas (keys: access
-                        keys and shortcuts); an explicit choice runs a check even when it
-                        is disabled in the configuration (default: every check enabled
-                        in the configuration)
+  --check CHECK[,CHECK...]
+                        the checks to run (CHECK below, or all); an explicit choice
+                        runs a check even when it is disabled in the configuration
+                        (default: every check enabled in the configuration)
   --config FILE         configuration file to read (default: the desktop application's
                         orvane.cfg, beside the program or in the user's configuration
                         folder); never written; a missing file means defaults
@@ -128,10 +160,14 @@ Options:
                         root are merged over it, the nearest last)
   --dict-dir DIR        folder with the dictionaries and technical.txt (default: dict
                         beside the program, else ../share/orvane/dict from it)
-  --format text|csv|json|sarif|github|msbuild
-                        output format (default: text); msbuild writes
+  --format FORMAT       output format: text (default), csv, json, sarif, github,
+                        msbuild, sonarqube, codeclimate, junit or html; msbuild writes
                         "FILE(LINE): warning ORV2001: MESSAGE [CONTEXT]" lines as
-                        MSBuild, RAD Studio, Visual Studio and $msCompile read them
+                        MSBuild, RAD Studio, Visual Studio and $msCompile read them;
+                        sonarqube is SonarQube's generic issue JSON, codeclimate
+                        GitLab's Code Quality JSON (both with paths relative to the
+                        current folder), junit a JUnit XML test report, html one
+                        self-contained page with pictures of the forms
   --output FILE         write the report to FILE instead of standard output
   --no-info             hide Info findings
   --suggest             add spelling suggestions to unknown words
@@ -146,6 +182,9 @@ Options:
   --version             print the version and exit
   --help                print this help and exit
 
+Checks:
+)help" + CheckList() +
+           R"help(
 Findings of files excluded by general.ignoredPaths and spelling findings of words in
 spelling.ignoreWords are not shown, as in the desktop application.
 

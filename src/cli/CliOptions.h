@@ -14,14 +14,24 @@ public:
     using runtime_error::runtime_error;
 };
 
-enum class TOutputFormat { Text, Csv, Json, Sarif, Github, Msbuild };
+enum class TOutputFormat {
+    Text,
+    Csv,
+    Json,
+    Sarif,
+    Github,
+    Msbuild,
+    Sonarqube,
+    Codeclimate,
+    Junit,
+    Html
+};
 
 struct TCliOptions {
     std::string Path;
-    // Set only when --check was given; otherwise the checks enabled in the configuration run.
-    std::optional<bool> TabOrder;
-    std::optional<bool> Spelling;
-    std::optional<bool> AccessKeys;
+    // The ids of the checks --check names, in the registry's order; unset without --check (the
+    // checks enabled in the configuration run).
+    std::optional<std::vector<std::string>> Checks;
     std::string ConfigFile; // empty: orvane.cfg beside the program
     std::string DictDir;    // empty: dict beside the program
     std::string OutputFile; // empty: standard output
@@ -42,6 +52,6 @@ struct TCliOptions {
 // their value as the next argument or after "=". Throws ECliUsage.
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-const char* CliHelpText();
+std::string CliHelpText();
 
 } // namespace orvane

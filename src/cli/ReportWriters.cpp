@@ -3,23 +3,18 @@
 
 #include "OrvaneVersion.h"
 #include "base/TextUtils.h"
+#include "base/Utf8.h"
 #include "cli/FindingRules.h"
+#include "cli/HtmlReport.h"
+#include "cli/ServerReports.h"
 #include "engine/FindingText.h"
 #include "engine/Rules.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 namespace orvane {
 
 namespace {
-
-using TJsonOut = nlohmann::ordered_json;
-
-// Text from files in an unknown code page keeps its bytes; JSON gets U+FFFD for them.
-std::string DumpJson(const TJsonOut& json) {
-    return json.dump(2, ' ', false, TJsonOut::error_handler_t::replace) + "\n";
-}
 
 std::string JoinSuggestions(const std::vector<std::string>& suggestions) {
     std::string text;
@@ -28,14 +23,6 @@ std::string JoinSuggestions(const std::vector<std::string>& suggestions) {
         text += s;
     }
     return text;
-}
-
-// The message as line-oriented formats show it: suggestions appended when there are any.
-std::string MessageWithSuggestions(const TReport& report, size_t index) {
-    std::string message = report.Findings[index]->Message;
-    if (!report.Suggestions.empty() && !report.Suggestions[index].empty())
-        message += " (did you mean: " + JoinSuggestions(report.Suggestions[index]) + ")";
-    return message;
 }
 
 // The end of a text or MSBuild line: message, suggestions and context on one line.
@@ -103,6 +90,46 @@ std::string GithubEscape(std::string_view text, bool property) {
 }
 
 } // namespace
+
+std::string DumpJson(const TJsonOut& json) {
+    return json.dump(2, ' ', false, TJsonOut::error_handler_t::replace) + "\n";
+}
+
+std::string MessageWithSuggestions(const TReport& report, size_t index) {
+    std::string message = report.Findings[index]->Message;
+    if (!report.Suggestions.empty() && !report.Suggestions[index].empty())
+        message += " (did you mean: " + JoinSuggestions(report.Suggestions[index]) + ")";
+    return message;
+}
+
+std::string XmlEscape(std::string_view text) {
+    std::string escaped;
+    for (char c : ReplaceInvalidUtf8(text)) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            const bool control =
+                (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r') ||
+                c == 127;
+            escaped += control ? ' ' : c;
+        }
+    }
+    return escaped;
+}
 
 std::string OneLine(std::string_view text) {
     std::string line(text);
@@ -295,6 +322,14 @@ std::string FormatReport(const TReport& report, TOutputFormat format) {
         return GithubReport(report);
     case TOutputFormat::Msbuild:
         return MsbuildReport(report);
+    case TOutputFormat::Sonarqube:
+        return SonarqubeReport(report);
+    case TOutputFormat::Codeclimate:
+        return CodeclimateReport(report);
+    case TOutputFormat::Junit:
+        return JunitReport(report);
+    case TOutputFormat::Html:
+        return HtmlReport(report);
     case TOutputFormat::Text:
         break;
     }

@@ -1,24 +1,37 @@
 // The output formats of orvane-cli: text lines for editors and problem matchers, the
 // desktop application's CSV export, JSON, a SARIF 2.1.0 log, GitHub workflow commands and the
-// MSBuild line format that IDE message panes read.
+// MSBuild line format that IDE message panes read; FormatReport picks any format, those of
+// the CI servers (ServerReports) included.
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "engine/FormPicture.h"
 #include "findings/Findings.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
 
+using TJsonOut = nlohmann::ordered_json;
+
 struct TReport {
-    std::string Path;                      // the opened path, full
-    std::string BaseDir;                   // file names are shown relative to it
+    std::string Path;    // the opened path, full
+    std::string BaseDir; // file names are shown relative to it
+    // The folder the checker was started in, with a trailing delimiter: servers that read
+    // reports from a checkout (SonarQube, GitLab) get paths relative to it.
+    std::string WorkDir;
     int FileCount = 0;                     // entries of the collected file list
+    std::vector<std::string> CheckedFiles; // full paths, in the order they were checked
+    std::vector<TFindingCategory> Checks;  // the checks that ran
     std::vector<const TFinding*> Findings; // the findings shown, in order
     // Parallel to Findings when suggestions were asked for; empty otherwise.
     std::vector<std::vector<std::string>> Suggestions;
+    // Parallel to Findings for the HTML report: the picture of each finding's form part (no
+    // controls: none); empty otherwise.
+    std::vector<TPreviewContent> Pictures;
 };
 
 std::string TextReport(const TReport& report);
@@ -33,6 +46,17 @@ std::string FormatReport(const TReport& report, TOutputFormat format);
 
 // Every control character (bytes below 32 and 127) replaced by a space.
 std::string OneLine(std::string_view text);
+
+// The JSON text of a report, indented, with a final line end. Text from files in an unknown
+// code page keeps its bytes in the findings; JSON gets U+FFFD for them.
+std::string DumpJson(const TJsonOut& json);
+
+// The message as reports show it: suggestions appended when there are any.
+std::string MessageWithSuggestions(const TReport& report, size_t index);
+
+// Text for XML and HTML content and attribute values: & < > " ' as entities, bytes that are
+// not UTF-8 as U+FFFD, control characters other than tab, LF and CR as spaces.
+std::string XmlEscape(std::string_view text);
 
 // RFC 3986 percent-encoding of a path: unreserved characters and "/" stay, every other byte
 // becomes %XX.

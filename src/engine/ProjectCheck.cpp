@@ -1,22 +1,18 @@
-// The check run: collection of a project's or folder's files and the TabOrder and spelling
-// checks over them.
+// The check run: collection of a project's or folder's files and the registered checks over
+// them.
 #include "engine/ProjectCheck.h"
 
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
-#include "checks/forms/AccessKeys.h"
-#include "checks/forms/TabOrder.h"
-#include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
-#include "engine/FormResolver.h"
-#include "engine/SpellingRun.h"
-#include "engine/WholeFormCheck.h"
+#include "engine/CheckRegistry.h"
+#include "engine/Rules.h"
+#include "input/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 namespace orvane {
@@ -27,13 +23,6 @@ const TRule RuleBinaryFormSkipped{"ORV3001",
                                   fsInfo,
                                   "A binary form file was skipped.",
                                   "Save the form as text in the IDE so that it can be checked."};
-const TRule RuleFormNotParsed{
-    "ORV3002",
-    "FormNotParsed",
-    fcFile,
-    fsError,
-    "A form file could not be parsed.",
-    "Repair the form file at the reported line; nothing else in it was checked."};
 const TRule RuleFileNotChecked{
     "ORV3003",
     "FileNotChecked",
@@ -47,18 +36,15 @@ const TRule RuleListedFileNotFound{"ORV3004",
                                    fsWarning,
                                    "The project lists a file that does not exist.",
                                    "Remove the entry from the project file or restore the file."};
-const TRule RuleDictionaryProblem{
-    "ORV3005",
-    "DictionaryProblem",
-    fcFile,
-    fsError,
-    "A dictionary could not be used.",
-    "Install libhunspell and the dictionaries named in spelling.languages in the dictionary "
-    "folder, or choose other languages."};
-
 TProjectChecker::TProjectChecker(TAppSettings& settings)
-    : FSettings(settings), FSpelling(std::make_unique<TSpellingRun>()),
-      FDictionaryFolder(DictionaryFolder()) {}
+    : TProjectChecker(settings, MakeChecks()) {}
+
+TProjectChecker::TProjectChecker(TAppSettings& settings,
+                                 std::vector<std::unique_ptr<TCheck>> checks)
+    : FSettings(settings), FChecks(std::move(checks)), FDictionaryFolder(DictionaryFolder()) {
+    for (const auto& check : FChecks)
+        if (auto* spelling = dynamic_cast<TSpellingCheck*>(check.get())) FSpelling = spelling;
+}
 
 TProjectChecker::TProjectChecker() : TProjectChecker(AppSettings()) {}
 
@@ -69,23 +55,47 @@ const std::string& TProjectChecker::GetDictionaryFolder() const {
 }
 
 TSpellChecker& TProjectChecker::SpellChecker() {
+    if (!FSpelling) throw std::logic_error("no spelling check in this run");
     return FSpelling->Checker();
+}
+
+bool TProjectChecker::SpellReady() const {
+    return FSpelling && FSpelling->Ready();
+}
+
+void TProjectChecker::Run(const TFileList& files, bool doTabOrder, bool doSpelling,
+                          const TCheckProgressEvent& progress) {
+    TCheckSelection checks;
+    if (doTabOrder) checks.emplace_back("taborder");
+    if (doSpelling) checks.emplace_back("spelling");
+    Run(files, checks, progress);
 }
 
 void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     files.Clear();
-    const std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    // The scanned extensions are the configured ones that name a kind the checks read.
+    std::vector<std::string> extensions = ExtensionSet(FSettings.general.sourceExtensions);
+    std::erase_if(extensions, [](const std::string& extension) {
+        return !IsCheckedKind(FileKindOf("." + extension));
+    });
     if (DirectoryExists(path)) {
         ScanFolder(path, extensions, files);
         return;
     }
     if (!FileExists(path)) return;
-    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
-    if (extension == ".cpp" || extension == ".h" || IsFormFileName(path)) {
+    const TFileKind kind = FileKindOf(path);
+    if (IsCheckedKind(kind)) {
         AddUniqueFile(files, path);
         return;
     }
+    if (!IsProjectKind(kind))
+        throw EUnknownFileKind(
+            path + " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
+    CollectProject(path, kind, extensions, files);
+}
 
+void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
+                                     const std::vector<std::string>& extensions, TFileList& files) {
     bool isBinary = false;
     const std::string text = ReadTextFile(path, isBinary, FSettings.general.fallbackCodepage);
     // A program or an image would yield fragments that look like names. (A binary form reads
@@ -95,71 +105,62 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     // current folder so that they never resolve against the root.
     const std::string folder =
         ExtractFilePath(ToPath(path).is_relative() ? ExpandFileName(path) : path);
-    // A unit's form is a .dfm (VCL) or a .fmx (FireMonkey) beside it; the project names its
-    // class only.
-    std::vector<std::string> formExtensions;
-    for (const char* form : {"dfm", "fmx"})
-        if (std::ranges::find(extensions, form) != extensions.end())
-            formExtensions.push_back(std::string(".") + form);
-    for (const std::string& name : ListedNames(text)) {
+    // The forms beside a listed unit, of the form kinds the scan collects.
+    std::vector<std::string_view> companions;
+    for (const std::string_view form : ExtensionsOf(IsFormKind))
+        if (std::ranges::find(extensions, form) != extensions.end()) companions.push_back(form);
+    for (const std::string& name : ListedNames(text, kind)) {
         const std::string resolved = ResolveProjectPath(folder, name);
         if (resolved.empty()) {
             Findings.Add(RuleListedFileNotFound, path, 0, "project",
                          "File listed in project not found: " + name);
             continue;
         }
-        AddUniqueFile(files, resolved);
-        if (IsFormFileName(resolved)) AddPlatformViews(resolved, files);
-        for (const std::string& formExtension : formExtensions) {
-            const std::string form = ResolveProjectPath(folder, ChangeFileExt(name, formExtension));
-            if (form.empty()) continue;
-            AddUniqueFile(files, form);
-            AddPlatformViews(form, files);
+        const TFileKind listed = FileKindOf(resolved);
+        if (kind == TFileKind::ProjectGroup) {
+            if (listed == TFileKind::Project) CollectProject(resolved, listed, extensions, files);
+            continue;
+        }
+        if (IsCheckedKind(listed)) {
+            AddUniqueFile(files, resolved);
+            AddPlatformViews(resolved, files);
+        }
+        for (const std::string_view form : companions) {
+            const std::string companion =
+                ResolveProjectPath(folder, ChangeFileExt(name, "." + std::string(form)));
+            if (companion.empty()) continue;
+            AddUniqueFile(files, companion);
+            AddPlatformViews(companion, files);
         }
     }
-}
-
-void AddPlatformViews(const std::string& form, TFileList& files) {
-    if (FormFrameworkOf(form) != ffFmx) return;
-    // "Unit1.fmx" has its views beside it: "Unit1.iPhone47in.fmx", "Unit1.LgXhdpiPh.fmx".
-    const std::string stem = ExtractFileName(ChangeFileExt(form, "")) + ".";
-    std::vector<std::string> views;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(ToPath(ExtractFilePath(form)), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string name = FromPath(it->path().filename());
-        const std::string view = ChangeFileExt(name, "");
-        if (view.size() > stem.size() && StartsWithTextAscii(view, stem) &&
-            FormFrameworkOf(name) == ffFmx &&
-            SameFileName(PlatformViewMaster(FromPath(it->path())), form))
-            views.push_back(FromPath(it->path()));
-    }
-    std::sort(views.begin(), views.end());
-    for (const std::string& view : views)
-        AddUniqueFile(files, view);
 }
 
 void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
-    TCheckSelection run = checks;
-    if (run.Spelling) {
-        FSpellReady = FSpelling->Prepare(FSettings.spelling, GetDictionaryFolder());
-        for (const std::string& message : SpellChecker().Messages())
-            Findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
-        run.Spelling = FSpellReady;
-    }
+    FFilesRead = 0;
     const TGeneralSettings& general = FSettings.general;
-    const bool readForms = run.TabOrder || run.Spelling || run.AccessKeys;
-    const bool readSources =
-        run.Spelling && (FSettings.spelling.checkComments || FSettings.spelling.checkStrings);
+    TCheckRun context{FSettings, GetDictionaryFolder()};
+    // The selected checks that can run, in the registry's order.
+    std::vector<TCheck*> run;
+    for (const auto& check : FChecks)
+        if (std::ranges::find(checks, check->Id()) != checks.end() &&
+            check->Start(context, Findings))
+            run.push_back(check.get());
     TFormReadOptions formOptions{general.fallbackCodepage,
                                  general.readBinaryForms,
                                  FSettings.tabOrder.keyboardModel,
                                  general.detectEncoding,
                                  {}};
-    if (run.Spelling) formOptions.Score = FSpelling->DecodingScore();
+    bool readForms = false, readSources = false, merge = false;
+    for (TCheck* check : run) {
+        readForms = readForms || check->ReadsForms();
+        readSources = readSources || check->ReadsSources(FSettings);
+        merge = merge || check->MergesForms();
+        if (!formOptions.Score) formOptions.Score = check->DecodingScore();
+    }
     FForms = std::make_unique<TFormResolver>(files.Items(), std::move(formOptions));
+    context.Forms = FForms.get();
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
@@ -171,20 +172,26 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
         const int firstFinding = Findings.Count();
         FCurrentCodepage.clear();
         try {
-            if (IsFormFileName(path)) {
-                if (readForms) CheckDfmFile(path, run);
-            } else if (readSources) {
-                CheckSourceFile(path);
+            const TFileKind kind = FileKindOf(path);
+            if (IsFormKind(kind)) {
+                if (readForms) CheckForm(path, run, merge, context);
+            } else if (IsCodeKind(kind) && readSources) {
+                CheckSource(path, run, context);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
             Findings.Add(RuleFileNotChecked, path, 0, "file",
                          std::string("Cannot check file: ") + e.what());
         }
-        if (run.Spelling) FSpelling->FinishFile(path, Findings);
+        for (TCheck* check : run)
+            check->FileDone(path, Findings);
         NoteCodepage(firstFinding);
     }
-    if (run.Spelling) FSpelling->Finish(Findings);
+    for (TCheck* check : run)
+        check->Finish(Findings);
+    // A finding of a rule no check lists would be missing from the rule table and reports.
+    for (int i = 0; i < Findings.Count(); ++i)
+        RuleIndex(*Findings[i].Rule);
 }
 
 void TProjectChecker::NoteCodepage(int firstFinding) {
@@ -196,7 +203,8 @@ void TProjectChecker::NoteCodepage(int firstFinding) {
     }
 }
 
-void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSelection& checks) {
+void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<TCheck*>& run,
+                                bool merge, TCheckRun& context) {
     const TFormFile& form = FForms->Form(fileName);
     FCurrentCodepage = form.Codepage;
     if (form.Skipped) {
@@ -204,59 +212,34 @@ void TProjectChecker::CheckDfmFile(const std::string& fileName, const TCheckSele
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
+    ++FFilesRead; // read, even when it cannot be parsed
     if (!form.Root) {
         Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
-    const TDfmObject& root = *form.Root;
-    if (checks.TabOrder) {
-        const TTabOrderSettings& tabOrder = FSettings.tabOrder;
-        TTabOrderOptions options;
-        options.CheckDuplicates = tabOrder.checkDuplicates;
-        options.CheckGaps = tabOrder.checkGaps;
-        options.CheckVisualOrder = tabOrder.checkVisualOrder;
-        options.KeyboardModel = tabOrder.keyboardModel;
-        options.Mode = tabOrder.mode;
-        options.Tolerance = tabOrder.tolerance;
-        options.Framework = FormFrameworkOf(fileName);
-        options.FocusClasses = {FSettings.forms.focusableClasses,
-                                FSettings.forms.unfocusableClasses};
-        CheckWholeFormTabOrder(*FForms, fileName, options, Findings);
+    if (merge && FForms->Resolving() && TFormResolver::NeedsOtherForms(*form.Root)) {
+        const TMergedForm& merged = FForms->Merged(fileName);
+        if (!merged.Missing.empty())
+            Findings.Add(RuleAncestorNotFound, fileName, 0, "dfm",
+                         "Ancestor form of " + merged.Missing + " not found; checked without it");
     }
-    if (checks.Spelling) FSpelling->HarvestForm(root);
-    if (checks.Spelling && FSettings.spelling.checkDfm)
-        FSpelling->CheckDfmTexts(root, fileName, Findings);
-    if (checks.AccessKeys) {
-        const TAccessKeySettings& keys = FSettings.accessKeys;
-        TAccessKeyOptions options{
-            keys.checkDuplicates,
-            keys.checkDeadKeys,
-            keys.checkMenus,
-            keys.checkShortcuts,
-            keys.checkFocusControlPlace,
-            FormFrameworkOf(fileName),
-            {FSettings.forms.focusableClasses, FSettings.forms.unfocusableClasses},
-            {}};
-        // An action of a data module of the run ("DataModule1.actSave").
-        options.FindAction = [this, &fileName](std::string_view module, std::string_view action) {
-            return FForms->FindInModule(module, action, fileName);
-        };
-        CheckWholeFormAccessKeys(*FForms, fileName, options, !checks.TabOrder, Findings);
-    }
+    for (TCheck* check : run)
+        if (check->ReadsForms()) check->CheckForm(context, fileName, form, Findings);
     FForms->Forget(fileName);
 }
 
-void TProjectChecker::CheckSourceFile(const std::string& fileName) {
+void TProjectChecker::CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
+                                  TCheckRun& context) {
+    TDecodingScore score;
+    for (TCheck* check : run)
+        if (!score) score = check->DecodingScore();
     bool isBinary = false;
-    const std::string text = ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                                          FSettings.general.detectEncoding, &FCurrentCodepage,
-                                          FSpelling->DecodingScore());
-    // Data under a source name (a table compiled in, an object file) would give words of
-    // noise: one Info says the file was passed over.
-    if (IsNotText(text))
-        Findings.Add(RuleNotTextFile, fileName, 0, "spelling", "Not a text file; not checked");
-    else
-        FSpelling->CheckSourceText(text, fileName, FSettings.spelling, Findings);
+    const std::string text =
+        ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
+                     FSettings.general.detectEncoding, &FCurrentCodepage, score);
+    ++FFilesRead;
+    for (TCheck* check : run)
+        if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, Findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {
@@ -264,7 +247,7 @@ void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>&
 }
 
 void TProjectChecker::AddIgnoreWord(const std::string& word) {
-    FSpelling->AddIgnoreWord(word);
+    if (FSpelling) FSpelling->AddIgnoreWord(word);
 }
 
 } // namespace orvane

@@ -1,15 +1,19 @@
-// The check run: collects the files of a project, a folder or one file, and runs the TabOrder
-// and spelling checks over the collected list, turning every result and every per-file
-// problem into a finding. Offers the file list, text reading and project-file names with it.
+// The check run: collects the files of a project, a folder or one file, and runs the
+// registered checks over the collected list, turning every result and every per-file problem
+// into a finding.
 #pragma once
 
-#include "engine/FileCollection.h"
-#include "engine/ProjectFile.h"
-#include "engine/TextFile.h"
+#include "base/FileKinds.h"
+#include "checks/Check.h"
+#include "checks/spelling/SpellingCheck.h"
 #include "findings/Findings.h"
+#include "input/FileCollection.h"
+#include "input/ProjectFile.h"
+#include "input/TextFile.h"
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,36 +21,33 @@ namespace orvane {
 
 // Problems of the run itself and of files that could not be checked.
 extern const TRule RuleBinaryFormSkipped;
-extern const TRule RuleFormNotParsed;
 extern const TRule RuleFileNotChecked;
 extern const TRule RuleListedFileNotFound;
-extern const TRule RuleDictionaryProblem;
+
+// Thrown by CollectFiles for a path that is no folder and none of the kinds of FileKindTable.
+class EUnknownFileKind : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
 
 class TAppSettings;
 class TFormResolver;
 class TSpellChecker;
-class TSpellingRun;
 
 // Called before each checked file: the name without folder, its 0-based position in the list,
 // the list's entry count, and a flag the callee sets to stop the run.
 using TCheckProgressEvent =
     std::function<void(const std::string& fileName, int index, int count, bool& cancel)>;
 
-// The checks a run performs.
-struct TCheckSelection {
-    bool TabOrder = false;
-    bool Spelling = false;
-    bool AccessKeys = false;
-};
-
-// Appends the platform views of a FireMonkey form that lie beside it ("Unit1.iPhone47in.fmx"
-// for "Unit1.fmx"), sorted by name; nothing for other files.
-void AddPlatformViews(const std::string& form, TFileList& files);
+// The checks a run performs: their ids (TCheck::Id).
+using TCheckSelection = std::vector<std::string>;
 
 class TProjectChecker {
 public:
-    // Reads its settings from settings (the program's AppSettings by default).
+    // Reads its settings from settings (the program's AppSettings by default) and runs the
+    // registered checks, or those given.
     explicit TProjectChecker(TAppSettings& settings);
+    TProjectChecker(TAppSettings& settings, std::vector<std::unique_ptr<TCheck>> checks);
     TProjectChecker();
     ~TProjectChecker();
     TProjectChecker(const TProjectChecker&) = delete;
@@ -55,18 +56,19 @@ public:
     // Findings of the last run, and of CollectFiles, which appends to them.
     TFindingList Findings;
 
-    // Clears files, then fills it from a folder scan, one source or form file, or the names a
-    // project file lists. Throws when a project file cannot be read or is not text.
+    // Clears files, then fills it from a folder scan, one form, source or header file, or the
+    // names a project file (or the projects of a project group) lists. Throws EUnknownFileKind
+    // for a file of none of these kinds, std::runtime_error when a project file cannot be read
+    // or is not text.
     void CollectFiles(const std::string& path, TFileList& files);
 
-    // Clears Findings and checks every file of the list that is not ignored.
+    // Clears Findings and checks every file of the list that is not ignored. Throws
+    // std::logic_error when a check raised a rule that no check lists.
     void Run(const TFileList& files, const TCheckSelection& checks,
              const TCheckProgressEvent& progress = {});
     // A run of the TabOrder and spelling checks only.
     void Run(const TFileList& files, bool doTabOrder, bool doSpelling,
-             const TCheckProgressEvent& progress = {}) {
-        Run(files, TCheckSelection{doTabOrder, doSpelling, false}, progress);
-    }
+             const TCheckProgressEvent& progress = {});
 
     // Suggestions of the dictionaries opened by the last spelling run.
     void Suggest(const std::string& word, std::vector<std::string>& list);
@@ -77,19 +79,28 @@ public:
     void SetDictionaryFolder(std::string folder) { FDictionaryFolder = std::move(folder); }
     const std::string& GetDictionaryFolder() const;
 
+    // The files of the last run that a check read (a form whose check ran, a source or header
+    // whose text was spell-checked).
+    int FilesRead() const { return FFilesRead; }
+
     TSpellChecker& SpellChecker();
-    bool SpellReady() const { return FSpellReady; }
+    bool SpellReady() const;
 
 private:
+    void CollectProject(const std::string& path, TFileKind kind,
+                        const std::vector<std::string>& extensions, TFileList& files);
     // Names the code page of the file just checked in the details of its findings.
     void NoteCodepage(int firstFinding);
-    void CheckDfmFile(const std::string& fileName, const TCheckSelection& checks);
-    void CheckSourceFile(const std::string& fileName);
+    void CheckForm(const std::string& fileName, const std::vector<TCheck*>& run, bool merge,
+                   TCheckRun& context);
+    void CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
+                     TCheckRun& context);
 
     TAppSettings& FSettings;
-    std::unique_ptr<TSpellingRun> FSpelling;
+    std::vector<std::unique_ptr<TCheck>> FChecks;
+    TSpellingCheck* FSpelling = nullptr;   // in FChecks, if there: suggestions, ignore list
     std::unique_ptr<TFormResolver> FForms; // the forms of the current run
-    bool FSpellReady = false;
+    int FFilesRead = 0;
     std::string FDictionaryFolder;
     std::string FCurrentCodepage; // of the file being checked; empty for UTF-8
 };

@@ -4,12 +4,14 @@
 
 #include "base/FileIO.h"
 #include "base/Paths.h"
+#include "engine/CheckRegistry.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -26,8 +28,14 @@ const TRule RuleProjectConfigDamaged{
 
 namespace {
 
-// The groups a project may set; window placement and recent lists belong to one user.
-constexpr const char* ProjectGroups[] = {"general", "tabOrder", "spelling", "accessKeys", "forms"};
+// The groups a project may set: general, the form checks' shared class lists and each check's;
+// window placement and recent lists belong to one user.
+std::vector<const char*> ProjectGroups() {
+    std::vector<const char*> groups{"general", "forms"};
+    for (const TCheck* check : RegisteredChecks())
+        groups.push_back(check->SettingsGroup());
+    return groups;
+}
 
 bool HoldsVcsFolder(const fs::path& folder) {
     for (const char* name : {".git", ".svn", ".hg"}) {
@@ -60,13 +68,6 @@ const TJson* FindList(const TJson& root, const char* group, const char* key) {
     return k != g->end() && k->is_array() ? &*k : nullptr;
 }
 
-std::string ResolveEntry(const std::string& folder, const std::string& entry) {
-    if (entry.empty() || !ToPath(entry).is_relative()) return entry;
-    std::string full = ExpandFileName(IncludeTrailingPathDelimiter(folder) + entry);
-    if (IsPathDelimiter(entry.back())) full = IncludeTrailingPathDelimiter(full);
-    return full;
-}
-
 // Reads and parses one project file; a problem becomes a finding and an empty result.
 std::optional<TJson> ReadProjectFile(const std::string& fileName, TFindingList& findings) {
     std::string text;
@@ -91,33 +92,27 @@ std::optional<TJson> ReadProjectFile(const std::string& fileName, TFindingList& 
 
 void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettings& settings) {
     TJson groups = TJson::object();
-    for (const char* group : ProjectGroups)
+    for (const char* group : ProjectGroups())
         if (const auto it = root.find(group); it != root.end()) groups[group] = *it;
     std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
-    std::vector<std::string> ignoreWords = settings.spelling.ignoreWords;
     // Lists of words and classes grow with each file; paths are handled below.
-    const std::pair<const char*, std::vector<std::string>*> appended[] = {
-        {"focusableClasses", &settings.forms.focusableClasses},
-        {"unfocusableClasses", &settings.forms.unfocusableClasses}};
+    const std::tuple<const char*, const char*, std::vector<std::string>*> appended[] = {
+        {"spelling", "ignoreWords", &settings.spelling.ignoreWords},
+        {"forms", "focusableClasses", &settings.forms.focusableClasses},
+        {"forms", "unfocusableClasses", &settings.forms.unfocusableClasses}};
     std::vector<std::vector<std::string>> before;
-    for (const auto& [key, list] : appended)
+    for (const auto& [group, key, list] : appended)
         before.push_back(*list);
     settings.FromJson(groups, nullptr);
-    for (size_t i = 0; i < std::size(appended); ++i)
-        if (FindList(groups, "forms", appended[i].first)) {
-            std::vector<std::string>& list = *appended[i].second;
-            list.insert(list.begin(), before[i].begin(), before[i].end());
-        }
-    if (FindList(groups, "general", "ignoredPaths")) {
-        const std::string folder = ExtractFilePath(fileName);
-        for (const std::string& entry : settings.general.ignoredPaths)
-            ignoredPaths.push_back(ResolveEntry(folder, entry));
-        settings.general.ignoredPaths = std::move(ignoredPaths);
+    for (size_t i = 0; i < std::size(appended); ++i) {
+        const auto& [group, key, list] = appended[i];
+        if (FindList(groups, group, key))
+            list->insert(list->begin(), before[i].begin(), before[i].end());
     }
-    if (FindList(groups, "spelling", "ignoreWords")) {
-        ignoreWords.insert(ignoreWords.end(), settings.spelling.ignoreWords.begin(),
-                           settings.spelling.ignoreWords.end());
-        settings.spelling.ignoreWords = std::move(ignoreWords);
+    if (FindList(groups, "general", "ignoredPaths")) {
+        settings.general.projectIgnoredPaths.Add(ExtractFilePath(fileName),
+                                                 settings.general.ignoredPaths);
+        settings.general.ignoredPaths = std::move(ignoredPaths);
     }
 }
 
@@ -207,8 +202,9 @@ std::string ProjectRelativeEntry(const std::string& fileName, const std::string&
     const std::string folder = ExtractFilePath(fileName);
     if (folder.empty() || path.size() <= folder.size() ||
         !SameFileName(std::string_view(path).substr(0, folder.size()), folder))
-        return path;
-    std::string entry = path.substr(folder.size());
+        return {};
+    // Anchored to the file's folder, so that a name like "a.cpp" does not match at any depth.
+    std::string entry = "/" + path.substr(folder.size());
     for (char& c : entry)
         if (c == PathDelim) c = '/';
     return entry;

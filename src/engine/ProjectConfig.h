@@ -35,9 +35,10 @@ struct TProjectConfig {
 TProjectConfig LoadProjectConfig(const std::string& path);
 
 // Merges the files of config into settings, outermost first: a value replaces the one before
-// it, ignoredPaths and ignoreWords are appended to, and relative ignoredPaths entries are taken
-// from the folder of the file naming them. Window placement and recent lists are never read
-// from a project file.
+// it, ignoreWords are appended to, and the ignoredPaths of each file go to
+// general.projectIgnoredPaths as .gitignore rules of its folder (the program's own
+// ignoredPaths stay as they are). Window placement and recent lists are never read from a
+// project file.
 void MergeProjectConfig(const TProjectConfig& config, TAppSettings& settings);
 
 // LoadProjectConfig and MergeProjectConfig in one.
@@ -53,8 +54,9 @@ std::string ProjectConfigTarget(const std::string& path);
 void AddToProjectList(const std::string& fileName, const char* group, const char* key,
                       const std::string& value);
 
-// An ignoredPaths entry for the project file fileName: relative to its folder (with forward
-// slashes) when path lies below it, otherwise path unchanged. A trailing delimiter is kept.
+// An ignoredPaths entry for the project file fileName that matches path alone: "/" and the
+// path relative to the file's folder (with forward slashes); empty when path does not lie
+// below that folder, where the file's rules cannot reach. A trailing delimiter is kept.
 std::string ProjectRelativeEntry(const std::string& fileName, const std::string& path);
 
 } // namespace orvane

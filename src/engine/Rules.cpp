@@ -1,30 +1,37 @@
 // The rule table.
 #include "engine/Rules.h"
 
-#include "checks/forms/AccessKeys.h"
-#include "checks/forms/TabOrder.h"
-#include "checks/spelling/LanguageChoice.h"
-#include "checks/spelling/SpellCheck.h"
-#include "engine/FormResolver.h"
+#include "engine/CheckRegistry.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
+#include "input/FormResolver.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace orvane {
 
-std::span<const TRule* const> AllRules() {
-    static const std::array<const TRule*, 20> rules{
-        &RuleTabOrderDuplicate,    &RuleTabOrderGap,           &RuleTabOrderVisualOrder,
-        &RuleUnknownWord,          &RuleBinaryFormSkipped,     &RuleFormNotParsed,
-        &RuleFileNotChecked,       &RuleListedFileNotFound,    &RuleDictionaryProblem,
-        &RuleAccessKeyDuplicate,   &RuleAccessKeyDead,         &RuleMenuAccessKeyDuplicate,
-        &RuleShortcutDuplicate,    &RuleFormNotRead,           &RuleAncestorNotFound,
-        &RuleTabOrderInitialFocus, &RuleProjectConfigDamaged,  &RuleLanguageNotChecked,
-        &RuleNotTextFile,          &RuleFocusControlElsewhere,
+std::span<const TRule* const> RunRules() {
+    static const std::array<const TRule*, 7> rules{
+        &RuleBinaryFormSkipped,    &RuleFormNotParsed, &RuleFileNotChecked,
+        &RuleListedFileNotFound,   &RuleFormNotRead,   &RuleAncestorNotFound,
+        &RuleProjectConfigDamaged,
     };
+    return rules;
+}
+
+std::span<const TRule* const> AllRules() {
+    static const std::vector<const TRule*> rules = [] {
+        std::vector<const TRule*> all(RunRules().begin(), RunRules().end());
+        for (const TCheck* check : RegisteredChecks())
+            all.insert(all.end(), check->Rules().begin(), check->Rules().end());
+        std::ranges::sort(
+            all, [](const TRule* a, const TRule* b) { return std::strcmp(a->Id, b->Id) < 0; });
+        return all;
+    }();
     return rules;
 }
 

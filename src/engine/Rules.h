@@ -1,5 +1,5 @@
-// The table of every rule that a run can raise, in a fixed order: the order in which reports
-// list them. Each rule itself is defined beside the check that raises it.
+// The table of every rule that a run can raise, built from the run's own rules and the rules
+// each registered check lists, ordered by id: the order in which reports list them.
 #pragma once
 
 #include "findings/Findings.h"
@@ -9,9 +9,13 @@
 
 namespace orvane {
 
+// The rules the run raises itself: files that could not be read, forms and ancestors not found,
+// project files and configurations that are damaged.
+std::span<const TRule* const> RunRules();
+
 std::span<const TRule* const> AllRules();
 
-// Position of the rule in AllRules().
+// Position of the rule in AllRules(); throws std::logic_error for a rule not registered.
 size_t RuleIndex(const TRule& rule);
 
 } // namespace orvane

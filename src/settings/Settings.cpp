@@ -135,7 +135,7 @@ bool TGeneralSettings::IsIgnored(std::string_view path) const {
             return true;
         }
     }
-    return false;
+    return projectIgnoredPaths.IsIgnored(path);
 }
 
 void TGeneralSettings::FromJson(const TJson& value) {
@@ -167,7 +167,6 @@ void TTabOrderSettings::FromJson(const TJson& value) {
     ReadBool(value, "checkDuplicates", checkDuplicates);
     ReadBool(value, "checkGaps", checkGaps);
     ReadBool(value, "checkVisualOrder", checkVisualOrder);
-    ReadBool(value, "keyboardModel", keyboardModel);
     ReadInt(value, "mode", mode);
     ReadInt(value, "tolerance", tolerance);
     ReadBool(value, "keyboardModel", keyboardModel);
@@ -175,8 +174,8 @@ void TTabOrderSettings::FromJson(const TJson& value) {
 }
 
 void TTabOrderSettings::Clamp() {
-    if (mode < 0 || mode > 2) mode = 2;
-    if (tolerance < 0) tolerance = 0;
+    if (mode < MinMode || mode > MaxMode) mode = DefaultMode;
+    if (tolerance < MinTolerance) tolerance = MinTolerance;
 }
 
 TJson TTabOrderSettings::ToJson() const {
@@ -208,8 +207,12 @@ void TSpellSettings::FromJson(const TJson& value) {
     ReadInt(value, "camelCase", camelCase);
     ReadInt(value, "maxSuggestions", maxSuggestions);
     ReadStrings(value, "ignoreWords", ignoreWords);
-    if (minWordLength < 1) minWordLength = 1;
-    if (camelCase < 0 || camelCase > 1) camelCase = 0;
+    Clamp();
+}
+
+void TSpellSettings::Clamp() {
+    if (minWordLength < MinMinWordLength) minWordLength = MinMinWordLength;
+    if (camelCase < MinCamelCase || camelCase > MaxCamelCase) camelCase = DefaultCamelCase;
 }
 
 TJson TSpellSettings::ToJson() const {

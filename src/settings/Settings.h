@@ -3,6 +3,7 @@
 // and the two recent lists.
 #pragma once
 
+#include "settings/IgnoreRules.h"
 #include "settings/MRU.h"
 
 #include <cstdint>
@@ -54,9 +55,13 @@ public:
     // leaves the file to the desktop's handler.
     std::string editorCommand;
 
+    // The ignoredPaths of the project's orvane.json files, .gitignore rules; never saved in
+    // the program's own file.
+    TIgnoreRules projectIgnoredPaths;
+
     // True when an entry of ignoredPaths excludes the full path (an entry ending in a slash
     // or backslash is a folder and matches everything below it; a bare folder name such as
-    // "vendor/" matches a folder of that name at any depth).
+    // "vendor/" matches a folder of that name at any depth), or projectIgnoredPaths does.
     bool IsIgnored(std::string_view path) const;
 
     void FromJson(const TJson& value);
@@ -69,13 +74,18 @@ public:
     bool checkDuplicates = true;
     bool checkGaps = false;
     bool checkVisualOrder = true;
-    std::int32_t mode = 2; // 0 rows, 1 columns, 2 reading order
+    // The ranges Clamp brings values from outside into.
+    static constexpr std::int32_t MinMode = 0, MaxMode = 2, DefaultMode = 2;
+    static constexpr std::int32_t MinTolerance = 0;
+
+    std::int32_t mode = DefaultMode; // 0 rows, 1 columns, 2 reading order
     std::int32_t tolerance = 8;
     // Off: the plain rows/columns rules of earlier versions, and each form file checked alone
     // (without its ancestor forms and the frames it embeds).
     bool keyboardModel = true;
 
-    // Brings values from outside into their ranges: mode 0 to 2 (else 2), tolerance not negative.
+    // Brings values from outside into their ranges: a mode outside MinMode..MaxMode becomes
+    // DefaultMode, a tolerance below MinTolerance becomes MinTolerance.
     void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
@@ -102,12 +112,19 @@ public:
 #endif
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
                                 "EditLabel.Caption,DisplayLabel,TextPrompt,Header";
+    // The ranges Clamp brings values from outside into.
+    static constexpr std::int32_t MinMinWordLength = 1;
+    static constexpr std::int32_t MinCamelCase = 0, MaxCamelCase = 1, DefaultCamelCase = 0;
+
     std::int32_t minWordLength = 3;
     bool skipAllCaps = true;
-    std::int32_t camelCase = 0;
+    std::int32_t camelCase = DefaultCamelCase;
     std::int32_t maxSuggestions = 8;
     std::vector<std::string> ignoreWords;
 
+    // A minimum word length below MinMinWordLength becomes it; a camelCase outside
+    // MinCamelCase..MaxCamelCase becomes DefaultCamelCase.
+    void Clamp();
     void FromJson(const TJson& value);
     TJson ToJson() const;
 };

@@ -14,15 +14,6 @@ public:
 
     // Names the rules that are switched on in the settings.
     void UpdateInfo() override;
-
-protected:
-    TFindingCategory GetCategory() const override { return fcAccessKeys; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "Access keys"; }
-    // The controls whose keys clash, or the label whose key leads nowhere, framed in the
-    // container that holds them.
-    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

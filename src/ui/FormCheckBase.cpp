@@ -85,8 +85,9 @@ const char* const splitterStyle =
 
 } // namespace
 
-TfrmCheckBase::TfrmCheckBase(QWidget* parent)
-    : QWidget(parent), FChecker(std::make_unique<TProjectChecker>(FSettings)) {
+TfrmCheckBase::TfrmCheckBase(const TCheck& check, QWidget* parent)
+    : QWidget(parent), FCheck(check), FChecker(std::make_unique<TProjectChecker>(FSettings)) {
+    setWindowTitle(check.Title());
     resize(800, 480);
 
     pnlTop = new QWidget(this);
@@ -262,6 +263,10 @@ TfrmCheckBase::TfrmCheckBase(QWidget* parent)
 
 // The view and its model read FVisible and FBaseDir, which are gone by the time the base
 // class destroys its children.
+bool TfrmCheckBase::IsCheckEnabled() const {
+    return FCheck.Enabled(Settings());
+}
+
 TfrmCheckBase::~TfrmCheckBase() {
     delete lvFindings;
     delete FModel;
@@ -338,10 +343,7 @@ void TfrmCheckBase::RunCheck() {
     FFilesReached = FFilesTotal;
     Settings(); // the run keeps the settings as they are now
     try {
-        const TFindingCategory category = GetCategory();
-        FChecker->Run(files,
-                      TCheckSelection{category == fcTabOrder, category == fcSpelling,
-                                      category == fcAccessKeys},
+        FChecker->Run(files, TCheckSelection{FCheck.Id()},
                       [this](const std::string& fileName, int index, int count, bool& cancel) {
                           CheckProgress(fileName, index, count, cancel);
                       });
@@ -618,10 +620,12 @@ bool TfrmCheckBase::AddToProjectFile(const char* group, const char* key, const s
 }
 
 void TfrmCheckBase::AddIgnoredPath(const std::string& path, bool toProject) {
-    if (toProject) {
-        const std::string fileName = ProjectConfigTarget(FProjectPath);
-        if (!AddToProjectFile("general", "ignoredPaths", ProjectRelativeEntry(fileName, path)))
-            return;
+    // A path outside the project file's folder goes to the user's own list, which takes
+    // full paths.
+    const std::string entry =
+        toProject ? ProjectRelativeEntry(ProjectConfigTarget(FProjectPath), path) : std::string();
+    if (!entry.empty()) {
+        if (!AddToProjectFile("general", "ignoredPaths", entry)) return;
     } else {
         AppSettings().general.ignoredPaths.push_back(path);
         try {

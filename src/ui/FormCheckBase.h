@@ -1,6 +1,6 @@
 // The findings page of one check: runs the check over the opened project's files with a
 // progress bar and Cancel, and shows the findings in a filterable, sortable list with details,
-// a context menu and CSV export. The TabOrder and Spelling pages derive from it.
+// a context menu and CSV export. The pages of the checks derive from it.
 #pragma once
 
 #include "engine/ProjectCheck.h"
@@ -37,7 +37,8 @@ class TfrmCheckBase : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TfrmCheckBase(QWidget* parent = nullptr);
+    // check: the registered check whose findings the page shows and runs.
+    TfrmCheckBase(const TCheck& check, QWidget* parent);
     ~TfrmCheckBase() override;
 
     // Opens a project: results are cleared and the list is empty until the next run.
@@ -71,9 +72,8 @@ signals:
     void OnSettingsRequested();
 
 protected:
-    virtual TFindingCategory GetCategory() const = 0;
-    virtual bool IsCheckEnabled() const = 0;
-    virtual std::string GetCheckName() const = 0;
+    bool IsCheckEnabled() const;
+    std::string GetCheckName() const { return FCheck.Title(); }
     virtual void ShowDetails(const TFinding& finding);
     virtual void UpdatePopupItems(const TFinding* finding);
     virtual void AfterRun() {}
@@ -141,6 +141,7 @@ private:
     void IgnoreFolderClick(QAction* item, bool toProject);
     void miCopyRowClick();
 
+    const TCheck& FCheck;
     const TFileList* FFiles = nullptr;
     std::string FProjectPath;
     std::string FBaseDir;

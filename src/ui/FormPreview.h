@@ -1,64 +1,18 @@
-// A picture of one container of a form: every child control as a rectangle where the form
-// file puts it, scaled to fit, with its name (and caption, its access key underlined), its
-// TabOrder in a badge, and the tab path as arrows in the current or the suggested order; the
-// first wrong step of the current order is drawn in red, controls that cannot take focus in
-// grey, the controls a finding names framed in red.
+// The form picture of the TabOrder and Access keys pages: the core lays the picture of a
+// finding's form part out (engine/FormPicture) and this widget paints its shapes, with a
+// toggle between the current and the suggested tab order and "Copy picture".
 #pragma once
 
-#include "dfm/FormKind.h"
+#include "engine/FormPicture.h"
 
 #include <QImage>
 #include <QLineF>
 #include <QRect>
-#include <QString>
 #include <QWidget>
-#include <functional>
-#include <string>
-#include <vector>
 
 class QCheckBox;
-class QFontMetrics;
-class QPainter;
 
 namespace orvane {
-
-class TDfmObject;
-struct TTabOrderOptions;
-
-struct TPreviewControl {
-    QString Name;
-    QString Caption;   // as the form shows it: "&&" is "&", the access key's "&" is gone
-    int KeyIndex = -1; // the access key's position in Caption; -1: none
-    QRect Bounds;      // in form pixels, relative to the container
-    int TabOrder = -1; // -1: the control has none
-    bool Focusable = false;
-    bool Highlighted = false; // one of the controls the finding is about
-};
-
-struct TPreviewContent {
-    std::vector<TPreviewControl> Controls;
-    std::vector<int> Current;   // indexes into Controls, in TabOrder
-    std::vector<int> Suggested; // the same controls in the order of the layout
-    int FirstWrong = -1;        // first position where the two orders differ; -1 if none
-};
-
-// The content for the child controls of container; a FireMonkey form (options.Framework) is
-// drawn from the rectangles its layout gives.
-TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options);
-
-// The content for an access-key finding: the container of the controls (the objects of root)
-// whose captions it is about, with those framed; nested controls on their way are drawn in
-// place. Empty when none of them has a caption with a key.
-TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
-                                    const std::vector<const TDfmObject*>& controls,
-                                    TFormFramework framework = ffVcl);
-
-// The first object of the tree, in file order, that match accepts; null when none does.
-const TDfmObject* FindObject(const TDfmObject& root,
-                             const std::function<bool(const TDfmObject&)>& match);
-
-// The object of the tree whose findings carry context ("Name: Class"), or null.
-const TDfmObject* FindByContext(const TDfmObject& root, const std::string& context);
 
 class TFormPreview : public QWidget {
     Q_OBJECT
@@ -72,7 +26,7 @@ public:
     void SetShowSuggested(bool suggested);
     bool ShowSuggested() const { return FShowSuggested; }
 
-    // Paints the picture into area; BadgeRect and StepLine tell where its parts go.
+    // Paints the picture into area; the others tell where its parts go there.
     void Paint(QPainter& painter, const QRect& area) const;
     QRect ControlRect(int control, const QRect& area) const;
     QRect BadgeRect(int control, const QRect& area) const;
@@ -91,20 +45,12 @@ protected:
 
 private:
     const std::vector<int>& ShownOrder() const;
+    TPicture Layout(const QRect& area) const;
     QRect PictureArea() const;
     QFont LabelFont() const;
-    // The text drawn on control within width, and where its access key is in it (-1: not
-    // shown).
-    QString LabelText(const TPreviewControl& control, int width, const QFontMetrics& metrics,
-                      int& keyAt) const;
-    QRect TextRect(int control, const QRect& area) const;
-    // The text drawn on control, where it starts (its baseline) and its key's underline.
-    QString Label(int control, const QRect& area, const QFontMetrics& metrics, QPoint& origin,
-                  QLineF& key) const;
 
     TPreviewContent FContent;
     bool FShowSuggested = false;
-    QRect FExtent; // of all controls, in form pixels
 };
 
 } // namespace orvane

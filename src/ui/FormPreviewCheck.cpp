@@ -2,16 +2,15 @@
 #include "FormPreviewCheck.h"
 
 #include "FormPreview.h"
-#include "engine/FormResolver.h"
 #include "settings/Settings.h"
 
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <exception>
 
 namespace orvane {
 
-TfrmPreviewCheck::TfrmPreviewCheck(QWidget* parent) : TfrmCheckBase(parent) {}
+TfrmPreviewCheck::TfrmPreviewCheck(const TCheck& check, QWidget* parent)
+    : TfrmCheckBase(check, parent) {}
 
 void TfrmPreviewCheck::SetupPage() {
     // The picture goes beside the details text.
@@ -33,27 +32,12 @@ void TfrmPreviewCheck::SetupPage() {
 
 void TfrmPreviewCheck::ShowDetails(const TFinding& finding) {
     TfrmCheckBase::ShowDetails(finding);
-    // The form is read again, as the run reads it: the run keeps no trees. A file that changed
-    // or went away since simply shows no picture.
+    // The form is read again, as the run reads it: the run keeps no trees.
     preview->hide();
-    if (finding.FileName.empty()) return;
-    try {
-        const TGeneralSettings& general = Settings().general;
-        TFormReadOptions options;
-        options.Codepage = general.fallbackCodepage;
-        options.ReadBinary = general.readBinaryForms;
-        options.Resolve = false;
-        options.DetectEncoding = general.detectEncoding;
-        TFormResolver reader({}, options);
-        const TFormFile& form = reader.Form(finding.FileName);
-        if (!form.Root) return;
-        TPreviewContent content;
-        if (!BuildPreview(finding, *form.Root, content) || content.Controls.empty()) return;
-        preview->SetContent(std::move(content));
-        preview->show();
-    } catch (const std::exception&) {
-        // No picture for a file that cannot be read now.
-    }
+    TPreviewContent content;
+    if (!PreviewOfFindingFile(finding, Settings(), content)) return;
+    preview->SetContent(std::move(content));
+    preview->show();
 }
 
 } // namespace orvane

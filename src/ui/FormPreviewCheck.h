@@ -6,15 +6,13 @@
 
 namespace orvane {
 
-class TDfmObject;
 class TFormPreview;
-struct TPreviewContent;
 
 class TfrmPreviewCheck : public TfrmCheckBase {
     Q_OBJECT
 
 public:
-    explicit TfrmPreviewCheck(QWidget* parent = nullptr);
+    TfrmPreviewCheck(const TCheck& check, QWidget* parent);
 
     // Beside the details: the picture of the selected finding's form.
     TFormPreview* preview = nullptr;
@@ -22,9 +20,6 @@ public:
 protected:
     void SetupPage() override;
     void ShowDetails(const TFinding& finding) override;
-    // The picture of finding in its form file's tree; false when there is none to show.
-    virtual bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                              TPreviewContent& content) const = 0;
 };
 
 } // namespace orvane

@@ -381,10 +381,11 @@ void TfrmSettings::btnOkClick() {
     s.spelling.checkStrings = chbSpellStrings->isChecked();
     s.spelling.skipCodeLikeComments = chbSpellSkipCode->isChecked();
     s.spelling.dfmProperties = TrimmedText(edDfmProps);
-    s.spelling.minWordLength = std::max(1, IntegerOr(edMinLength, s.spelling.minWordLength));
+    s.spelling.minWordLength = IntegerOr(edMinLength, s.spelling.minWordLength);
     s.spelling.skipAllCaps = chbSpellSkipAllCaps->isChecked();
     s.spelling.camelCase = cbCamelCase->currentIndex();
     s.spelling.ignoreWords = SplitLines(memoIgnore);
+    s.spelling.Clamp();
 
     s.accessKeys.enabled = chbKeysEnabled->isChecked();
     s.accessKeys.checkDuplicates = chbKeysDuplicates->isChecked();

@@ -5,6 +5,7 @@
 #include "FindingsModel.h"
 #include "QtText.h"
 #include "checks/spelling/SpellCheck.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
 
@@ -52,13 +53,8 @@ constexpr size_t maxListedPlaces = 500;
 
 } // namespace
 
-TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(parent) {
-    setWindowTitle("Spelling");
+TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(*FindCheck("spelling"), parent) {
     FormCreate();
-}
-
-bool TfrmSpellCheck::IsCheckEnabled() const {
-    return Settings().spelling.enabled;
 }
 
 void TfrmSpellCheck::UpdateInfo() {

@@ -24,9 +24,6 @@ public:
     void UpdateInfo() override;
 
 protected:
-    TFindingCategory GetCategory() const override { return fcSpelling; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "Spelling"; }
     void ShowDetails(const TFinding& finding) override;
     void UpdatePopupItems(const TFinding* finding) override;
     void SetupPage() override;

@@ -1,23 +1,17 @@
 // The findings page of the TabOrder check.
 #include "FormTabOrderCheck.h"
 
-#include "FormPreview.h"
 #include "QtText.h"
-#include "checks/forms/TabOrder.h"
-#include "dfm/DfmParser.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QLabel>
 
 namespace orvane {
 
-TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent) : TfrmPreviewCheck(parent) {
-    setWindowTitle("TabOrder");
+TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent)
+    : TfrmPreviewCheck(*FindCheck("taborder"), parent) {
     FormCreate();
-}
-
-bool TfrmTabOrderCheck::IsCheckEnabled() const {
-    return Settings().tabOrder.enabled;
 }
 
 void TfrmTabOrderCheck::UpdateInfo() {
@@ -30,22 +24,6 @@ void TfrmTabOrderCheck::UpdateInfo() {
     lblInfo->setText(QString::asprintf(
         "Expected order: %s, tolerance %d px%s. Change in Settings / TabOrder.", phrases[mode],
         static_cast<int>(settings.tolerance), settings.keyboardModel ? ", keyboard model" : ""));
-}
-
-bool TfrmTabOrderCheck::BuildPreview(const TFinding& finding, const TDfmObject& root,
-                                     TPreviewContent& content) const {
-    if (finding.Category != fcTabOrder) return false;
-    const TDfmObject* container = FindByContext(root, finding.Context);
-    if (!container) return false;
-    const TTabOrderSettings& settings = Settings().tabOrder;
-    TTabOrderOptions options;
-    options.KeyboardModel = settings.keyboardModel;
-    options.Mode = settings.mode;
-    options.Tolerance = settings.tolerance;
-    options.Framework = FormFrameworkOf(finding.FileName);
-    options.FocusClasses = {Settings().forms.focusableClasses, Settings().forms.unfocusableClasses};
-    content = PreviewOfContainer(*container, options);
-    return true;
 }
 
 } // namespace orvane

@@ -14,14 +14,6 @@ public:
 
     // "Expected order: ..., tolerance N px. ..." from the current TabOrder settings.
     void UpdateInfo() override;
-
-protected:
-    TFindingCategory GetCategory() const override { return fcTabOrder; }
-    bool IsCheckEnabled() const override;
-    std::string GetCheckName() const override { return "TabOrder"; }
-    // The container of the finding with its tab path.
-    bool BuildPreview(const TFinding& finding, const TDfmObject& root,
-                      TPreviewContent& content) const override;
 };
 
 } // namespace orvane

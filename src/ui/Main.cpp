@@ -1,18 +1,18 @@
 // The main window.
 #include "Main.h"
 
+#include "CheckPages.h"
 #include "Dialogs.h"
 #include "ElidedLabel.h"
 #include "FormAbout.h"
-#include "FormAccessKeysCheck.h"
 #include "FormCheckBase.h"
 #include "FormLog.h"
 #include "FormSettings.h"
-#include "FormSpellCheck.h"
-#include "FormTabOrderCheck.h"
 #include "QtText.h"
 #include "RecentMenu.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
+#include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 
 #include <QAction>
@@ -87,15 +87,6 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     top->addWidget(lblProject);
     pcChecks = new QTabWidget(central);
     pcChecks->setObjectName("pcChecks");
-    tsTabOrder = new QWidget(pcChecks);
-    tsTabOrder->setObjectName("tsTabOrder");
-    tsSpelling = new QWidget(pcChecks);
-    tsSpelling->setObjectName("tsSpelling");
-    pcChecks->addTab(tsTabOrder, "TabOrder");
-    tsAccessKeys = new QWidget(pcChecks);
-    tsAccessKeys->setObjectName("tsAccessKeys");
-    pcChecks->addTab(tsSpelling, "Spelling");
-    pcChecks->addTab(tsAccessKeys, "Access keys");
     layout->addWidget(pnlTop);
     layout->addWidget(pcChecks, 1);
     setCentralWidget(central);
@@ -111,21 +102,71 @@ TfrmMain::TfrmMain(QStringList arguments, QWidget* parent)
     statusBar()->addWidget(lblMissing);
 
     CreateMenus();
-
-    FTabOrderPage = new TfrmTabOrderCheck(this);
-    FSpellPage = new TfrmSpellCheck(this);
-    FKeysPage = new TfrmAccessKeysCheck(this);
-    EmbedPage(FTabOrderPage, tsTabOrder);
-    EmbedPage(FSpellPage, tsSpelling);
-    EmbedPage(FKeysPage, tsAccessKeys);
+    CreatePages();
 }
 
 TfrmMain::~TfrmMain() {
     // The pages read the file list; they go before it.
-    delete FTabOrderPage;
-    delete FSpellPage;
-    delete FKeysPage;
+    for (const TCheckSheet& sheet : FSheets)
+        delete sheet.Page;
     if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::CreatePages() {
+    // The Check menu's items go before its separator's end, the View menu's before the log.
+    QAction* const viewBefore = miView->actions().front();
+    int index = 0;
+    for (const TCheck* check : RegisteredChecks()) {
+        const TCheckPageRow* row = CheckPageRow(check->Id());
+        if (!row) continue;
+        TCheckSheet sheet{check, row->Make(this), new QWidget(pcChecks), nullptr, nullptr};
+        sheet.Sheet->setObjectName(QString("ts") + row->Stem);
+        pcChecks->addTab(sheet.Sheet, check->Title());
+        TfrmCheckBase* page = sheet.Page;
+        sheet.RunItem = miCheck->addAction(row->RunCaption, this, [this, page] {
+            Guarded([this, page] {
+                if (!AnyCheckRunning()) page->RunCheck();
+            });
+        });
+        sheet.RunItem->setObjectName(QString("miCheck") + row->Stem);
+        QWidget* const shown = sheet.Sheet;
+        sheet.ViewItem = new QAction(row->ViewCaption, miView);
+        if (++index <= 9)
+            sheet.ViewItem->setShortcut(QKeySequence(
+                QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + index))));
+        connect(sheet.ViewItem, &QAction::triggered, this,
+                [this, shown] { pcChecks->setCurrentWidget(shown); });
+        miView->insertAction(viewBefore, sheet.ViewItem);
+        sheet.ViewItem->setObjectName(QString("miView") + row->Stem);
+        EmbedPage(page, sheet.Sheet);
+        FSheets.push_back(sheet);
+    }
+}
+
+const TfrmMain::TCheckSheet* TfrmMain::SheetOf(std::string_view checkId) const {
+    for (const TCheckSheet& sheet : FSheets)
+        if (checkId == sheet.Check->Id()) return &sheet;
+    return nullptr;
+}
+
+TfrmCheckBase* TfrmMain::Page(std::string_view checkId) const {
+    const TCheckSheet* sheet = SheetOf(checkId);
+    return sheet ? sheet->Page : nullptr;
+}
+
+QWidget* TfrmMain::Sheet(std::string_view checkId) const {
+    const TCheckSheet* sheet = SheetOf(checkId);
+    return sheet ? sheet->Sheet : nullptr;
+}
+
+QAction* TfrmMain::RunItem(std::string_view checkId) const {
+    const TCheckSheet* sheet = SheetOf(checkId);
+    return sheet ? sheet->RunItem : nullptr;
+}
+
+QAction* TfrmMain::ViewItem(std::string_view checkId) const {
+    const TCheckSheet* sheet = SheetOf(checkId);
+    return sheet ? sheet->ViewItem : nullptr;
 }
 
 template <typename TCommand> void TfrmMain::Guarded(TCommand&& command) {
@@ -167,37 +208,12 @@ void TfrmMain::CreateMenus() {
     miCheckAll = miCheck->addAction("Run &all checks", QKeySequence(Qt::SHIFT | Qt::Key_F5), this,
                                     [this] { Guarded([this] { miCheckAllClick(); }); });
     miCheckAll->setObjectName("miCheckAll");
+    // CreatePages adds an item per check after the separator.
     miCheck->addSeparator()->setObjectName("miCheckSep1");
-    // The pages are created after the menus, so each item asks for its page when triggered.
-    const auto addRunItem = [this](const char* caption, const char* name, auto page) {
-        QAction* item = miCheck->addAction(caption, this, [this, page] {
-            Guarded([this, page] {
-                if (!AnyCheckRunning()) page()->RunCheck();
-            });
-        });
-        item->setObjectName(name);
-        return item;
-    };
-    miCheckTabOrder =
-        addRunItem("Run &TabOrder check", "miCheckTabOrder", [this] { return FTabOrderPage; });
-    miCheckSpelling =
-        addRunItem("Run &spelling check", "miCheckSpelling", [this] { return FSpellPage; });
-    miCheckAccessKeys =
-        addRunItem("Run access &keys check", "miCheckAccessKeys", [this] { return FKeysPage; });
 
     miView = menuBar()->addMenu("&View");
     miView->setObjectName("miView");
-    const auto addPageItem = [this](const char* caption, const char* name, QKeyCombination key,
-                                    QWidget* const* sheet) {
-        QAction* item = miView->addAction(caption, QKeySequence(key), this,
-                                          [this, sheet] { pcChecks->setCurrentWidget(*sheet); });
-        item->setObjectName(name);
-        return item;
-    };
-    miViewTabOrder = addPageItem("&TabOrder", "miViewTabOrder", Qt::CTRL | Qt::Key_1, &tsTabOrder);
-    miViewSpelling = addPageItem("&Spelling", "miViewSpelling", Qt::CTRL | Qt::Key_2, &tsSpelling);
-    miViewAccessKeys =
-        addPageItem("&Access keys", "miViewAccessKeys", Qt::CTRL | Qt::Key_3, &tsAccessKeys);
+    // CreatePages adds an item per check before the separator.
     miView->addSeparator()->setObjectName("miViewSep1");
     miViewLog = miView->addAction("&Log", this, [this] { miViewLogClick(); });
     miViewLog->setObjectName("miViewLog");
@@ -239,9 +255,8 @@ void TfrmMain::FormShow() {
     move(placement.x, placement.y);
     resize(placement.width, placement.height);
     FitToScreen();
-    FTabOrderPage->SetDetailsHeight(placement.detailsHeight);
-    FSpellPage->SetDetailsHeight(placement.detailsHeight);
-    FKeysPage->SetDetailsHeight(placement.detailsHeight);
+    for (const TCheckSheet& sheet : FSheets)
+        sheet.Page->SetDetailsHeight(placement.detailsHeight);
     if (placement.maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
     InstallLogSink();
@@ -290,20 +305,17 @@ void TfrmMain::OpenPath(const std::string& path) {
     const std::string name = ExtractFileName(ExcludeTrailingPathDelimiter(expanded));
     setWindowTitle(ToQ(name) + " - " + appName);
     // The pages drop their findings, which may point at the old list's names, first.
-    FTabOrderPage->SetProject(expanded, files.get());
-    FSpellPage->SetProject(expanded, files.get());
-    FKeysPage->SetProject(expanded, files.get());
+    for (const TCheckSheet& sheet : FSheets)
+        sheet.Page->SetProject(expanded, files.get());
     FFiles = std::move(files);
     Log(QString("Project [%1]: %2 files").arg(ToQ(expanded)).arg(FFiles->Count()));
     ShowMissingFiles();
     UpdateStatus();
 
     const TAppSettings& settings = FSettings;
-    if (settings.general.checkOnOpen) {
-        if (settings.tabOrder.enabled) FTabOrderPage->RunCheck();
-        if (settings.spelling.enabled) FSpellPage->RunCheck();
-        if (settings.accessKeys.enabled) FKeysPage->RunCheck();
-    }
+    if (settings.general.checkOnOpen)
+        for (const TCheckSheet& sheet : FSheets)
+            if (sheet.Check->Enabled(settings)) sheet.Page->RunCheck();
 }
 
 void TfrmMain::ShowMissingFiles() {
@@ -349,24 +361,19 @@ void TfrmMain::UpdateRecentMenus() {
 }
 
 void TfrmMain::UpdateStatus() {
-    const auto caption = [](const char* name, const TfrmCheckBase* page) {
-        return QString("%1 (%2%3)")
-            .arg(name)
-            .arg(page->VisibleCount())
-            .arg(page->Cancelled() ? ", cancelled" : "");
-    };
-    pcChecks->setTabText(pcChecks->indexOf(tsTabOrder), caption("TabOrder", FTabOrderPage));
-    pcChecks->setTabText(pcChecks->indexOf(tsSpelling), caption("Spelling", FSpellPage));
-    pcChecks->setTabText(pcChecks->indexOf(tsAccessKeys), caption("Access keys", FKeysPage));
+    for (const TCheckSheet& sheet : FSheets)
+        pcChecks->setTabText(pcChecks->indexOf(sheet.Sheet),
+                             QString("%1 (%2%3)")
+                                 .arg(sheet.Check->Title())
+                                 .arg(sheet.Page->VisibleCount())
+                                 .arg(sheet.Page->Cancelled() ? ", cancelled" : ""));
     const bool idle = !AnyCheckRunning();
     for (QMenu* menu : {miFile, miCheck, miSettings})
         menu->menuAction()->setEnabled(idle);
     // The running page, with its progress and Cancel, stays in front until its run ends.
-    const std::pair<TfrmCheckBase*, QWidget*> pages[] = {
-        {FTabOrderPage, tsTabOrder}, {FSpellPage, tsSpelling}, {FKeysPage, tsAccessKeys}};
-    for (const auto& [page, sheet] : pages) {
-        pcChecks->setTabEnabled(pcChecks->indexOf(sheet), idle || page->Running());
-        if (page->Running()) pcChecks->setCurrentWidget(sheet);
+    for (const TCheckSheet& sheet : FSheets) {
+        pcChecks->setTabEnabled(pcChecks->indexOf(sheet.Sheet), idle || sheet.Page->Running());
+        if (sheet.Page->Running()) pcChecks->setCurrentWidget(sheet.Sheet);
     }
     pnlStatus->setText(QString("%1 files in project").arg(FFiles->Count()));
 }
@@ -386,13 +393,14 @@ void TfrmMain::FitToScreen() {
 }
 
 bool TfrmMain::AnyCheckRunning() const {
-    return FTabOrderPage->Running() || FSpellPage->Running() || FKeysPage->Running();
+    return std::ranges::any_of(FSheets,
+                               [](const TCheckSheet& sheet) { return sheet.Page->Running(); });
 }
 
 TfrmCheckBase* TfrmMain::ActiveCheckPage() const {
-    if (pcChecks->currentWidget() == tsSpelling) return FSpellPage;
-    if (pcChecks->currentWidget() == tsAccessKeys) return FKeysPage;
-    return FTabOrderPage;
+    for (const TCheckSheet& sheet : FSheets)
+        if (pcChecks->currentWidget() == sheet.Sheet) return sheet.Page;
+    return FSheets.front().Page;
 }
 
 QString TfrmMain::DialogFolder(const TMru& recent) const {
@@ -403,9 +411,12 @@ QString TfrmMain::DialogFolder(const TMru& recent) const {
 
 void TfrmMain::miOpenProjectClick() {
     if (AnyCheckRunning()) return;
+    QString patterns;
+    for (const std::string_view extension : ExtensionsOf(IsProjectKind))
+        patterns += (patterns.isEmpty() ? "*." : " *.") + ToQ(std::string(extension));
     const QString fileName = Dialogs().GetOpenFileName(
         this, "Open project file", DialogFolder(AppSettings().mruProjects),
-        "Project files (*.bdsproj *.bpr *.cbproj *.cppproj);;All files (*)");
+        "Project files (" + patterns + ");;All files (*)");
     if (!fileName.isEmpty()) OpenPath(FromQ(fileName));
 }
 
@@ -433,9 +444,8 @@ void TfrmMain::miCheckCurrentClick() {
 
 void TfrmMain::miCheckAllClick() {
     if (AnyCheckRunning()) return;
-    FTabOrderPage->RunCheck();
-    FSpellPage->RunCheck();
-    FKeysPage->RunCheck();
+    for (const TCheckSheet& sheet : FSheets)
+        sheet.Page->RunCheck();
 }
 
 void TfrmMain::miViewLogClick() {
@@ -450,12 +460,10 @@ void TfrmMain::miSettingsClick() {
     if (frmSettings->exec() != QDialog::Accepted) return;
     AppSettings().Save();
     LoadProjectConfig();
-    FTabOrderPage->UpdateInfo();
-    FSpellPage->UpdateInfo();
-    FKeysPage->UpdateInfo();
-    FSpellPage->RebuildList();
-    FTabOrderPage->RebuildList();
-    FKeysPage->RebuildList();
+    for (const TCheckSheet& sheet : FSheets) {
+        sheet.Page->UpdateInfo();
+        sheet.Page->RebuildList();
+    }
 }
 
 void TfrmMain::miAboutClick() {
@@ -465,13 +473,10 @@ void TfrmMain::miAboutClick() {
 void TfrmMain::PagesIgnoreChanged() {
     // An ignore action may have written the project's orvane.json.
     LoadProjectConfig();
-    for (TfrmCheckBase* page :
-         {static_cast<TfrmCheckBase*>(FTabOrderPage), static_cast<TfrmCheckBase*>(FSpellPage),
-          static_cast<TfrmCheckBase*>(FKeysPage)})
-        page->ReloadProjectConfig();
-    FTabOrderPage->RebuildList();
-    FSpellPage->RebuildList();
-    FKeysPage->RebuildList();
+    for (const TCheckSheet& sheet : FSheets)
+        sheet.Page->ReloadProjectConfig();
+    for (const TCheckSheet& sheet : FSheets)
+        sheet.Page->RebuildList();
 }
 
 void TfrmMain::FormDropFiles(const QStringList& names) {

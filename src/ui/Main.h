@@ -1,7 +1,6 @@
 // The main window: opens a project file, a source or form file, or a folder (menu, recent
-// lists, command line, drop), collects its files once, hands the list to the TabOrder,
-// Spelling and Access keys pages, runs the checks, and keeps its placement and the configuration on
-// close.
+// lists, command line, drop), collects its files once, hands the list to the page of each
+// registered check, runs the checks, and keeps its placement and the configuration on close.
 #pragma once
 
 #include "engine/ProjectCheck.h"
@@ -13,6 +12,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QAction;
 class QCloseEvent;
@@ -26,11 +27,9 @@ class QWidget;
 
 namespace orvane {
 
-class TfrmAccessKeysCheck;
+class TCheck;
 class TElidedLabel;
 class TfrmCheckBase;
-class TfrmSpellCheck;
-class TfrmTabOrderCheck;
 
 // The monitors of the running desktop, as the settings' placement check wants them.
 TDesktopInfo ScreenDesktopInfo();
@@ -49,9 +48,12 @@ public:
     // Opens the first of the dropped names.
     void FormDropFiles(const QStringList& names);
 
-    TfrmTabOrderCheck* TabOrderPage() const { return FTabOrderPage; }
-    TfrmSpellCheck* SpellPage() const { return FSpellPage; }
-    TfrmAccessKeysCheck* AccessKeysPage() const { return FKeysPage; }
+    // The page of a registered check, its sheet and its Check and View menu items; null for
+    // an id without a page.
+    TfrmCheckBase* Page(std::string_view checkId) const;
+    QWidget* Sheet(std::string_view checkId) const;
+    QAction* RunItem(std::string_view checkId) const;
+    QAction* ViewItem(std::string_view checkId) const;
     const std::string& ProjectPath() const { return FProjectPath; }
     const TFileList& Files() const { return *FFiles; }
     bool AnyCheckRunning() const;
@@ -59,9 +61,6 @@ public:
     QWidget* pnlTop;
     TElidedLabel* lblProject;
     QTabWidget* pcChecks;
-    QWidget* tsTabOrder;
-    QWidget* tsSpelling;
-    QWidget* tsAccessKeys;
     QLabel* pnlStatus;
     QLabel* lblMissing;
     QMenu* miFile;
@@ -73,13 +72,7 @@ public:
     QMenu* miCheck;
     QAction* miCheckCurrent;
     QAction* miCheckAll;
-    QAction* miCheckTabOrder;
-    QAction* miCheckSpelling;
-    QAction* miCheckAccessKeys;
     QMenu* miView;
-    QAction* miViewTabOrder;
-    QAction* miViewSpelling;
-    QAction* miViewAccessKeys;
     QAction* miViewLog;
     QMenu* miSettings;
     QAction* miConfiguration;
@@ -93,8 +86,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // One check's page, the sheet that holds it and its menu items, in the registry's order.
+    struct TCheckSheet {
+        const TCheck* Check;
+        TfrmCheckBase* Page;
+        QWidget* Sheet;
+        QAction* RunItem;
+        QAction* ViewItem;
+    };
+
     void CreateMenus();
+    void CreatePages();
     void EmbedPage(TfrmCheckBase* page, QWidget* sheet);
+    const TCheckSheet* SheetOf(std::string_view checkId) const;
     void FormShow();
     void FormCloseQuery(QCloseEvent* event);
     void UpdateRecentMenus();
@@ -130,9 +134,7 @@ private:
     std::unique_ptr<TProjectChecker> FChecker;
     std::string FProjectPath;
     std::unique_ptr<TFileList> FFiles;
-    TfrmTabOrderCheck* FTabOrderPage;
-    TfrmSpellCheck* FSpellPage;
-    TfrmAccessKeysCheck* FKeysPage;
+    std::vector<TCheckSheet> FSheets;
 };
 
 // The one main window of the program (not owned); null while none exists.

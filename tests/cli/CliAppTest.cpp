@@ -230,6 +230,62 @@ TEST_F(CliAppTest, SummaryOnStandardError) {
     EXPECT_EQ(Run({"--quiet", Project()}).Err, "");
 }
 
+// A single file is checked as what its extension says, and the summary counts the files a
+// check read, not the files collected.
+TEST_F(CliAppTest, SingleFilesAndTheFilesChecked) {
+    WriteFile(FDir / "one.c", "/* A speling slip */\n");
+    WriteFile(FDir / "Only.hpp", "#include \"Unit1.h\"\n// The hedaer\n");
+    WriteFile(FDir / "Unit1.h", "// Never read: only listed by an include\n// wrnog\n");
+    WriteFile(FDir / "Src" / "a.cpp", "// a\n");
+    WriteFile(FDir / "Src" / "b.h", "// b\n");
+    WriteFile(FDir / "Src" / "c.cc", "// c\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string wantOut;
+        std::string wantErr;
+    };
+    const Case cases[] = {
+        {"C source",
+         {Dir() + "/one.c"},
+         "one.c:1: warning: Unknown word \"speling\" [comment]\n",
+         "1 files checked, 1 findings\n"},
+        {"header checked as itself",
+         {Dir() + "/Only.hpp"},
+         "Only.hpp:2: warning: Unknown word \"hedaer\" [comment]\n",
+         "1 files checked, 1 findings\n"},
+        {"no form for the TabOrder check",
+         {"--check", "taborder", Dir() + "/Src"},
+         "",
+         "0 files checked, 0 findings\n"},
+        {"spelling reads them",
+         {"--check", "spelling", Dir() + "/Src"},
+         "",
+         "3 files checked, 0 findings\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult result = Run(c.args);
+        EXPECT_EQ(result.Out, c.wantOut);
+        EXPECT_EQ(result.Err, c.wantErr);
+        EXPECT_EQ(result.Status, c.wantOut.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
+    WriteFile(FDir / "notes.txt", "\"Unit1.cpp\"\n");
+    const TCliResult result = Run({Dir() + "/notes.txt"});
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "orvane-cli: " + Dir() +
+                              "/notes.txt is none of the kinds of file Orvane reads: a VCL form "
+                              "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
+                              ".c), a C/C++ header (.h, "
+                              ".hpp, .hh, .hxx, .inl), a project (.cbproj, .bpr, .bpk, .bdsproj, "
+                              ".cppproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
+                              "folder\n");
+}
+
 TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {
     const std::vector<std::string> args{"--config", (FDir / "orvane.cfg").string(), Project()};
     std::ostringstream out, err;
@@ -450,8 +506,9 @@ TEST_F(CliAppTest, EarlierBaselineHidesTheSameFindings) {
                                    ORVANE_SOURCE_DIR "/tests/data/sample-baseline.json",
                                    ORVANE_SOURCE_DIR "/examples/sample/SampleApp.cbproj"});
     EXPECT_EQ(result.Out, "");
-    // 16 of the baseline's 17: the gap test that found the 17th is off by default.
-    EXPECT_EQ(result.Err, "13 files checked, 0 findings, 16 hidden by the baseline\n");
+    // 16 of the baseline's 17: the gap test that found the 17th is off by default. The
+    // skipped binary form is not among the files checked.
+    EXPECT_EQ(result.Err, "12 files checked, 0 findings, 16 hidden by the baseline\n");
     EXPECT_EQ(result.Status, 0);
 }
 

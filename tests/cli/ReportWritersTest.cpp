@@ -6,6 +6,7 @@
 #include "cli/FindingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
+#include "input/FormResolver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -103,7 +104,9 @@ TEST_F(ReportWritersTest, Msbuild) {
 
 TEST_F(ReportWritersTest, GithubPropertiesEscapeColonAndComma) {
     FList.Add(RuleUnknownWord, "/p/a:b,c%d.cpp", 1, "comment", "m");
-    const TReport report{"/p/", "/p/", 1, {&FList[FList.Count() - 1]}, {}};
+    TReport report;
+    report.Path = report.BaseDir = "/p/";
+    report.Findings = {&FList[FList.Count() - 1]};
     EXPECT_EQ(GithubReport(report),
               "::warning file=a%3Ab%2Cc%25d.cpp,line=1,title=Orvane Spelling::m [comment]\n");
 }

@@ -92,11 +92,11 @@ TEST(CollectFilesTest, ProjectFiles) {
          "cpp,h,dfm",
          {"p/one.cpp", "p/two.cpp"},
          {nf + "one.cpp; two.cpp"}},
-        {"ADDITIONAL without extension gets its companion form",
+        {"ADDITIONAL without extension: only its companion form has a kind",
          {{"p/a.cbproj", "additional=\"Unit2\""}, {"p/Unit2", ""}, {"p/Unit2.dfm", ""}},
          "p/a.cbproj",
          "cpp,dfm",
-         {"p/Unit2", "p/Unit2.dfm"},
+         {"p/Unit2.dfm"},
          {}},
         {"backslashes and .. leave the project folder",
          {{"p/a.cbproj", "\"..\\lib\\.\\\\Util.cpp\""}, {"lib/Util.cpp", ""}},
@@ -129,11 +129,23 @@ TEST(CollectFilesTest, ProjectFiles) {
          "cpp",
          {},
          {nf + std::string("Unit1.cpp\0x.cpp", 15)}},
-        {"a single .hpp is read as a project",
-         {{"p/x.hpp", "#include \"Unit1.h\"\n#include <vector>\n"}, {"p/Unit1.h", ""}},
-         "p/x.hpp",
-         "cpp,h",
-         {"p/Unit1.h"},
+        {"a project group collects its projects' files",
+         {{"g.groupproj", "<Projects Include=\"p\\a.cbproj\"/><Projects Include=\"gone.cbproj\"/>"
+                          "<Projects Include=\"lib.dproj\"/>"},
+          {"p/a.cbproj", "\"Unit1.cpp\""},
+          {"p/Unit1.cpp", ""},
+          {"p/Unit1.dfm", ""}},
+         "g.groupproj",
+         "cpp,dfm",
+         {"p/Unit1.cpp", "p/Unit1.dfm"},
+         {"Warning|g.groupproj|0|project|File listed in project not found: gone.cbproj"}},
+        {"a make-style group names its projects bare",
+         {{"g.bpg", "PROJECTS = App.exe\nApp.exe: p\\a.bpr\n  $(ROOT)\\bin\\bcb -make -f$**\n"},
+          {"p/a.bpr", "<FILE FILENAME=\"Unit1.cpp\"/>"},
+          {"p/Unit1.cpp", ""}},
+         "g.bpg",
+         "cpp",
+         {"p/Unit1.cpp"},
          {}},
         {"a binary form as project lists nothing",
          {{"p/a.bpr", test::BinaryDfmBytes() + "\"Unit1.cpp\""}, {"p/Unit1.cpp", ""}},
@@ -165,13 +177,17 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
         {"source", "Unit1.cpp", {"Unit1.cpp"}},
         {"header", "Unit1.h", {"Unit1.h"}},
         {"form in upper case", "Form1.DFM", {"Form1.DFM"}},
+        {"C source", "one.c", {"one.c"}},
+        {"other header kinds", "Only.hpp", {"Only.hpp"}},
+        {"inline part", "Part.INL", {"Part.INL"}},
         {"missing path", "nothing.cpp", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         // The single files list a name that would be collected if they were read.
-        for (const char* f : {"Unit1.cpp", "Unit1.h", "Form1.DFM", "Other.cpp"})
+        for (const char* f :
+             {"Unit1.cpp", "Unit1.h", "Form1.DFM", "one.c", "Only.hpp", "Part.INL", "Other.cpp"})
             dir.Write(f, "\"Other.cpp\"");
         TAppSettings settings;
         const TCollected got = Collect(dir, dir / c.open, settings);
@@ -180,26 +196,45 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
     }
 }
 
-// A program opened as a project would list fragments of its bytes as names; it is refused.
-TEST(CollectFilesTest, AFileThatIsNotTextIsNoProject) {
-    TTempDir dir;
+// A program named as a project would list fragments of its bytes as names, and a file of no
+// known kind is not read at all: both are refused.
+TEST(CollectFilesTest, RefusedFiles) {
     std::string program("\x7f"
                         "ELF\x02\x01\x01",
                         7);
     program += std::string(40, '\0') + "\"Unit1.cpp\"" + std::string(40, '\x01');
-    dir.Write("tool", program);
-    dir.Write("Unit1.cpp", "");
-    TAppSettings settings;
-    TProjectChecker checker(settings);
-    TFileList list;
-    try {
-        checker.CollectFiles(dir / "tool", list);
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Not a project file: " + (dir / "tool"));
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        std::string wantStart;
+    };
+    const Case cases[] = {
+        {"program as project", "tool.bpr", program, "Not a project file: "},
+        {"no known kind", "tool", "\"Unit1.cpp\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        dir.Write(c.file, c.bytes);
+        dir.Write("Unit1.cpp", "");
+        TAppSettings settings;
+        TProjectChecker checker(settings);
+        TFileList list;
+        try {
+            checker.CollectFiles(dir / c.file, list);
+            ADD_FAILURE() << "no exception";
+        } catch (const EUnknownFileKind& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      dir / c.file +
+                          " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
+            EXPECT_EQ(c.wantStart, "");
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.wantStart + (dir / c.file));
+        }
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(checker.Findings.Count(), 0);
     }
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(checker.Findings.Count(), 0);
 }
 
 TEST(CollectFilesTest, FolderScan) {
@@ -215,6 +250,7 @@ TEST(CollectFilesTest, FolderScan) {
         {"no forms without dfm",
          "cpp, h",
          {"Debug2/d.cpp", "Win64/w.cpp", "a.cpp", "src/b.h", "src/deep/c.cpp"}},
+        {"an extension of no known kind is not scanned", "dfm,txt,", {"a.dfm"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,8 +366,9 @@ TEST(CollectFilesTest, ListedNames) {
     };
     const Case cases[] = {
         {"quoted and element names, then ADDITIONAL pieces",
-         "<A Include=\"x.cpp\"/><B>y.H</B> ADDITIONAL=\"p.c;;q.hpp , \" \"no.txt\" >z.cc<",
-         {"x.cpp", "y.H", "z.cc", "p.c", "q.hpp"}},
+         "<A Include=\"x.cpp\"/><B>y.H</B> ADDITIONAL=\"p.c;;q.hpp , \" \"no.txt\" >z.cc< "
+         "\"w.inl\" \"v.hxx\" \"no.cbproj\"",
+         {"x.cpp", "y.H", "z.cc", "w.inl", "v.hxx", "p.c", "q.hpp"}},
         {"names may hold spaces and line breaks",
          "\"my dir\\a b.cxx\" >c\nd.dfm<",
          {"my dir\\a b.cxx", "c\nd.dfm"}},

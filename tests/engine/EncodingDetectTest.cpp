@@ -6,7 +6,7 @@
 #include "base/Encoding.h"
 #include "checks/spelling/DecodingScore.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/TextFile.h"
+#include "input/TextFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

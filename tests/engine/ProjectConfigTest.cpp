@@ -30,12 +30,12 @@ protected:
 TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
     const std::string outer = FDir.Write("orvane.json", R"({
         "frmMain": {"x": 5},
-        "general": {"sourceExtensions": "cpp", "ignoredPaths": ["build/", "/abs/one.cpp"]},
+        "general": {"sourceExtensions": "cpp", "ignoredPaths": ["build/", "/one.cpp"]},
         "tabOrder": {"tolerance": 3},
         "spelling": {"minWordLength": 4, "languages": "de_DE", "ignoreWords": ["Outer"]},
         "forms": {"focusableClasses": ["TOuterEdit"]}})");
     const std::string inner = FDir.Write("sub/orvane.json", R"({
-        "general": {"ignoredPaths": ["gen/../gen/x.cpp"]},
+        "general": {"ignoredPaths": ["gen/x.cpp", "!build/"]},
         "forms": {"focusableClasses": ["TInnerEdit"], "unfocusableClasses": ["TCard"]},
         "spelling": {"minWordLength": 5, "ignoreWords": ["Inner"]}})");
     TAppSettings settings;
@@ -56,11 +56,27 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
     EXPECT_EQ(settings.forms.focusableClasses,
               (std::vector<std::string>{"TOuterEdit", "TInnerEdit"}));
     EXPECT_EQ(settings.forms.unfocusableClasses, (std::vector<std::string>{"TMyStatic", "TCard"}));
-    EXPECT_EQ(settings.general.ignoredPaths,
-              (std::vector<std::string>{"/mine/", Root() + "build/", "/abs/one.cpp",
-                                        Root() + "sub/gen/x.cpp"}));
-    EXPECT_TRUE(settings.general.IsIgnored(Root() + "build/a.cpp"));
-    EXPECT_FALSE(settings.general.IsIgnored(Root() + "sub/build/a.cpp"));
+    // The program's own list stays; the project files' entries are .gitignore rules of their
+    // folders, the nearer file deciding below its folder.
+    EXPECT_EQ(settings.general.ignoredPaths, (std::vector<std::string>{"/mine/"}));
+    struct Case {
+        std::string path;
+        bool want;
+    };
+    const Case cases[] = {
+        {"/mine/a.cpp", true},
+        {Root() + "build/a.cpp", true},
+        {Root() + "lib/build/a.cpp", true},
+        {Root() + "sub/build/a.cpp", false},
+        {Root() + "one.cpp", true},
+        {Root() + "sub/one.cpp", false},
+        {Root() + "sub/gen/x.cpp", true},
+        {Root() + "gen/x.cpp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(settings.general.IsIgnored(c.path), c.want);
+    }
 }
 
 TEST_F(ProjectConfigTest, StopsAtTheRepositoryRoot) {
@@ -166,9 +182,9 @@ TEST_F(ProjectConfigTest, TargetAndRelativeEntries) {
     EXPECT_EQ(ProjectConfigTarget(FProject), Root() + "orvane.json");
 
     const std::string file = Root() + "orvane.json";
-    EXPECT_EQ(ProjectRelativeEntry(file, Root() + "sub/gen/"), "sub/gen/");
-    EXPECT_EQ(ProjectRelativeEntry(file, Root() + "a.cpp"), "a.cpp");
-    EXPECT_EQ(ProjectRelativeEntry(file, "/elsewhere/a.cpp"), "/elsewhere/a.cpp");
+    EXPECT_EQ(ProjectRelativeEntry(file, Root() + "sub/gen/"), "/sub/gen/");
+    EXPECT_EQ(ProjectRelativeEntry(file, Root() + "a.cpp"), "/a.cpp");
+    EXPECT_EQ(ProjectRelativeEntry(file, "/elsewhere/a.cpp"), "") << "beyond the file's reach";
 }
 
 } // namespace

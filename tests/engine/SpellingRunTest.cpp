@@ -1,6 +1,6 @@
 // The spelling run: preparation from the settings, form texts, source comments and literals,
 // the findings with their words and details, suggestions and the ignore list.
-#include "engine/SpellingRun.h"
+#include "checks/spelling/SpellingRun.h"
 
 #include "checks/spelling/SpellCheck.h"
 #include "engine/EngineTestSupport.h"

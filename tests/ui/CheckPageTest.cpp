@@ -524,7 +524,7 @@ void CheckPageTest::detailsShowLocationMessageAndDetailText() {
     QVERIFY(t.page.preview->isVisible());
     const TPreviewContent& picture = t.page.preview->Content();
     QCOMPARE(picture.Controls.size(), size_t(2));
-    QCOMPARE(picture.Controls[0].Name, QString("btnA"));
+    QCOMPARE(picture.Controls[0].Name, std::string("btnA"));
     QCOMPARE(picture.Current, (std::vector<int>{0, 1}));
     QCOMPARE(picture.Suggested, (std::vector<int>{1, 0}));
     QCOMPARE(picture.FirstWrong, 0);
@@ -855,7 +855,7 @@ void CheckPageTest::projectListsAreOfferedBesideMine() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(TJson::parse(file.readAll().toStdString()).dump(),
              std::string(R"({"team":"ours","spelling":{"languages":"en_US","ignoreWords":)"
-                         R"(["Zorbleq"]},"general":{"ignoredPaths":["src/ui/Code.cpp"]}})"));
+                         R"(["Zorbleq"]},"general":{"ignoredPaths":["/src/ui/Code.cpp"]}})"));
     // The next run reads the project's lists too.
     t.page.RunCheck();
     QCOMPARE(t.page.Checker().Findings.Count(), 2);
@@ -893,7 +893,7 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     const auto framed = [&t] {
         QStringList names;
         for (const TPreviewControl& control : t.page.preview->Content().Controls)
-            if (control.Highlighted) names << control.Name;
+            if (control.Highlighted) names << ToQ(control.Name);
         return names;
     };
     QVERIFY(t.page.preview->isVisible());

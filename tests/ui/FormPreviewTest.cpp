@@ -1,6 +1,6 @@
-// Tests of the form picture: what is drawn where (badges, the red wrong step, grey controls,
-// framed controls, underlined access keys), the suggested order, and the content built from a
-// parsed container or an access-key finding's controls.
+// Tests of the form picture widget: what is painted where (badges, the red wrong step, grey
+// controls, framed controls, underlined access keys) and the suggested order. The content and
+// the layout themselves are the core's (tests/engine/FormPictureTest.cpp).
 #include "FormPreview.h"
 
 #include "checks/forms/TabOrder.h"
@@ -86,19 +86,6 @@ class FormPreviewTest : public QObject {
     }
 
 private slots:
-    void contentFollowsTheForm() {
-        const TPreviewContent content = Content();
-        QCOMPARE(content.Controls.size(), size_t(4));
-        QCOMPARE(content.Controls[0].Name, QString("lblName"));
-        QCOMPARE(content.Controls[0].Caption, QString("Name"));
-        QVERIFY(!content.Controls[0].Focusable);
-        QCOMPARE(content.Controls[0].TabOrder, -1);
-        QCOMPARE(content.Controls[2].Bounds, QRect(240, 60, 120, 21));
-        QCOMPARE(content.Current, (std::vector<int>{3, 1, 2}));
-        QCOMPARE(content.Suggested, (std::vector<int>{1, 2, 3}));
-        QCOMPARE(content.FirstWrong, 0);
-    }
-
     // Badges sit on their controls' corners, in blue, the one at the first wrong position in
     // red; the label is grey; the picture keeps the controls' layout.
     void badgesAndGreyControlsAreDrawnWhereTheControlsAre() {
@@ -146,53 +133,11 @@ private slots:
         QVERIFY(!DrawnAt(suggested, wrongMiddle, wrongRed));
     }
 
-    // Captions read as the form shows them, with the position of the key the form underlines.
-    void captionsShowTheirAccessKey() {
-        struct TCase {
-            const char* Name;
-            const char* Props;
-            const char* Shown;
-            int KeyIndex;
-        };
-        const TCase cases[] = {
-            {"first letter", "Caption = '&File'", "File", 0},
-            {"inner letter", "Caption = 'Sa&ve as'", "Save as", 2},
-            {"doubled ampersand", "Caption = 'Save && close'", "Save & close", -1},
-            {"doubled, then a key", "Caption = 'A&&B &Co'", "A&B Co", 4},
-            {"the last key counts", "Caption = '&a&b'", "ab", 1},
-            {"a trailing ampersand", "Caption = 'Fish &'", "Fish &", -1},
-            {"a blank key", "Caption = 'Go & stop'", "Go  stop", -1},
-            {"keys switched off", "Caption = '&Raw' ShowAccelChar = False", "&Raw", -1},
-            {"no caption", "Left = 0", "", -1},
-        };
-        for (const TCase& c : cases) {
-            const std::string text =
-                std::string("object F: TForm\n object c: TLabel ") + c.Props + " end\nend\n";
-            const auto root = ParseDfm(text);
-            const TPreviewContent content =
-                PreviewOfContainer(*root->Children.at(0), TTabOrderOptions());
-            QVERIFY2(content.Controls.size() == 1, c.Name);
-            QCOMPARE(content.Controls[0].Caption, QString(c.Shown));
-            QVERIFY2(content.Controls[0].KeyIndex == c.KeyIndex, c.Name);
-        }
-    }
-
-    // An access-key finding shows the innermost container of its controls, the group box on
-    // the way opened in place, the two controls framed in red and their keys underlined.
+    // An access-key picture frames its two controls in red and underlines their keys.
     void accessKeyPictureFramesTheControlsAndUnderlinesTheirKeys() {
         const auto root = ParseDfm(keysForm);
         const TPreviewContent content =
             PreviewOfAccessKeys(*root, {Named(*root, "btnSave"), Named(*root, "cbSync")});
-        QStringList names, framed;
-        for (const TPreviewControl& control : content.Controls) {
-            names << control.Name;
-            if (control.Highlighted) framed << control.Name;
-        }
-        QCOMPARE(names, QStringList({"btnSave", "gb", "cbSync"}));
-        QCOMPARE(framed, QStringList({"btnSave", "cbSync"}));
-        QCOMPARE(content.Controls[2].Bounds, QRect(20, 80, 150, 17));
-        QVERIFY(content.Current.empty());
-
         TFormPreview preview;
         preview.SetContent(content);
         QVERIFY(!preview.chbSuggested->isVisibleTo(&preview));
@@ -202,7 +147,7 @@ private slots:
             const QRect rect = preview.ControlRect(control, area);
             const bool red = DrawnAt(image, QPointF(rect.left(), rect.center().y()), wrongRed);
             QVERIFY2(red == content.Controls[static_cast<size_t>(control)].Highlighted,
-                     qPrintable(content.Controls[static_cast<size_t>(control)].Name));
+                     content.Controls[static_cast<size_t>(control)].Name.c_str());
         }
         // The key's underline is dark; the letters after it are not underlined.
         const QLineF key = preview.KeyLine(0, area);
@@ -218,40 +163,6 @@ private slots:
         const QLineF narrowKey = preview.KeyLine(0, narrow);
         QVERIFY(!narrowKey.isNull());
         QVERIFY(DrawnAt(Render(preview, narrow), narrowKey.center(), Qt::black));
-    }
-
-    // A label whose key leads nowhere is shown among its neighbours, in the form itself.
-    void aDeadKeyShowsTheLabelsOwnContainer() {
-        const auto root = ParseDfm(keysForm);
-        const TPreviewContent content = PreviewOfAccessKeys(*root, {Named(*root, "pnlOther")});
-        QCOMPARE(content.Controls.size(), size_t(2));
-        QCOMPARE(content.Controls[0].Name, QString("pnl"));
-        QVERIFY(!content.Controls[0].Highlighted);
-        QVERIFY(content.Controls[1].Highlighted);
-    }
-
-    // A FireMonkey container is drawn from its layout: aligned edits stack, captions come from
-    // Text, and a style object has no place in the picture.
-    void fireMonkeyControlsStandWhereTheLayoutPutsThem() {
-        const auto root = ParseDfm("object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
-                                   " object A: TEdit\n  Align = Top\n  TabOrder = 1\n end\n"
-                                   " object B: TEdit\n  Align = Top\n  TabOrder = 0\n end\n"
-                                   " object Ok: TButton\n  Align = Bottom\n  Text = '&OK'\n"
-                                   "  TabOrder = 2\n end\n"
-                                   " object Book: TStyleBook\n  Left = 8\n  Top = 8\n end\nend\n");
-        TTabOrderOptions options;
-        options.Framework = ffFmx;
-        const TPreviewContent content = PreviewOfContainer(*root->Children.at(0), options);
-        QStringList names;
-        for (const TPreviewControl& control : content.Controls)
-            names << control.Name;
-        QCOMPARE(names, QStringList({"A", "B", "Ok"}));
-        QCOMPARE(content.Controls[0].Bounds, QRect(0, 0, 300, 22));
-        QCOMPARE(content.Controls[1].Bounds, QRect(0, 22, 300, 22));
-        QCOMPARE(content.Controls[2].Bounds, QRect(0, 178, 300, 22));
-        QCOMPARE(content.Controls[2].Caption, QString("OK"));
-        QCOMPARE(content.Controls[2].KeyIndex, 0);
-        QCOMPARE(content.FirstWrong, 0);
     }
 };
 

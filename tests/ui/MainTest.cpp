@@ -238,12 +238,12 @@ private slots:
         QVERIFY(app.Logged("TabOrder: checked 2 files in "));
         QVERIFY(app.Logged("Spelling: checked 2 files in "));
         QVERIFY(app.Logged("Access keys: checked 2 files in "));
-        QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
+        QVERIFY(app.main->Page("taborder")->VisibleCount() > 0);
         QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
         QCOMPARE(app.TabCaption(0),
-                 QString("TabOrder (%1)").arg(app.main->TabOrderPage()->VisibleCount()));
+                 QString("TabOrder (%1)").arg(app.main->Page("taborder")->VisibleCount()));
         QCOMPARE(app.TabCaption(1),
-                 QString("Spelling (%1)").arg(app.main->SpellPage()->VisibleCount()));
+                 QString("Spelling (%1)").arg(app.main->Page("spelling")->VisibleCount()));
         QCOMPARE(AppSettings().mruProjects.Items(), std::vector<std::string>{project});
         QCOMPARE(app.main->miOpenRecent->actions().first()->data().toString(), FProject);
     }
@@ -251,8 +251,8 @@ private slots:
     void tabCaptionsFollowTheFilter() {
         TApp app({FProject});
         app.Show();
-        QVERIFY(app.main->SpellPage()->VisibleCount() > 0);
-        app.main->SpellPage()->findChild<QLineEdit*>("edFilter")->setText("no such text");
+        QVERIFY(app.main->Page("spelling")->VisibleCount() > 0);
+        app.main->Page("spelling")->findChild<QLineEdit*>("edFilter")->setText("no such text");
         QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
         QVERIFY(app.TabCaption(0) != "TabOrder (0)");
     }
@@ -260,10 +260,10 @@ private slots:
     void anIgnoredFolderDisappearsFromBothPages() {
         TApp app({FProject});
         app.Show();
-        QVERIFY(app.main->TabOrderPage()->VisibleCount() > 0);
-        QVERIFY(app.main->SpellPage()->VisibleCount() > 0);
+        QVERIFY(app.main->Page("taborder")->VisibleCount() > 0);
+        QVERIFY(app.main->Page("spelling")->VisibleCount() > 0);
         AppSettings().general.ignoredPaths.push_back(FromQ(FFolder + "/"));
-        emit app.main->SpellPage()->OnIgnoreListChanged();
+        emit app.main->Page("spelling")->OnIgnoreListChanged();
         QCOMPARE(app.TabCaption(0), QString("TabOrder (0)"));
         QCOMPARE(app.TabCaption(1), QString("Spelling (0)"));
     }
@@ -414,12 +414,12 @@ private slots:
         app.main->miCheckCurrent->trigger();
         QVERIFY(app.Logged("Spelling: checked"));
         QVERIFY(!app.Logged("TabOrder: checked"));
-        app.main->miViewAccessKeys->trigger();
-        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsAccessKeys);
+        app.main->ViewItem("keys")->trigger();
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->Sheet("keys"));
         app.main->miCheckCurrent->trigger();
         QVERIFY(app.Logged("Access keys: checked"));
         QVERIFY(!app.Logged("TabOrder: checked"));
-        app.main->miViewTabOrder->trigger();
+        app.main->ViewItem("taborder")->trigger();
         QCOMPARE(app.main->pcChecks->currentIndex(), 0);
     }
 
@@ -428,7 +428,7 @@ private slots:
         TApp app;
         app.Show();
         app.main->OpenPath(FromQ(FProject));
-        app.main->miCheckAccessKeys->trigger();
+        app.main->RunItem("keys")->trigger();
         QVERIFY(app.Logged("Access keys: checked 2 files in "));
         QCOMPARE(app.TabCaption(2), QString("Access keys (1)"));
         QVERIFY(!app.Logged("TabOrder: checked"));
@@ -523,7 +523,7 @@ private slots:
         AppSettings().frmMain = {20, 20, 700, 560, false, 200};
         TApp app;
         app.Show();
-        auto* splitter = app.main->TabOrderPage()->findChild<QSplitter*>("splitter");
+        auto* splitter = app.main->Page("taborder")->findChild<QSplitter*>("splitter");
         QCOMPARE(splitter->sizes().value(1), 200);
         QVERIFY(splitter->handleWidth() >= 5);
         const int total = splitter->sizes().value(0) + 200;
@@ -537,18 +537,18 @@ private slots:
     void theRunningPageComesToTheFront() {
         TApp app;
         app.Show();
-        app.main->pcChecks->setCurrentWidget(app.main->tsSpelling);
+        app.main->pcChecks->setCurrentWidget(app.main->Sheet("spelling"));
         bool inFront = false;
         bool otherLocked = false;
         QTimer::singleShot(0, app.main.get(), [&] {
-            inFront = app.main->pcChecks->currentWidget() == app.main->tsTabOrder &&
-                      app.main->TabOrderPage()->findChild<QPushButton*>("btnCancel")->isVisible();
+            inFront = app.main->pcChecks->currentWidget() == app.main->Sheet("taborder") &&
+                      app.main->Page("taborder")->findChild<QPushButton*>("btnCancel")->isVisible();
             otherLocked = !app.main->pcChecks->isTabEnabled(1);
         });
         app.main->OpenPath(FromQ(FProject));
         QVERIFY(inFront);
         QVERIFY(otherLocked);
-        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->tsAccessKeys); // ran last
+        QCOMPARE(app.main->pcChecks->currentWidget(), app.main->Sheet("keys")); // ran last
         QVERIFY(app.main->pcChecks->isTabEnabled(0));
         QVERIFY(app.main->pcChecks->isTabEnabled(1));
     }
@@ -557,7 +557,7 @@ private slots:
     void aBinaryFileIsNotAProject() {
         TRecordingDialogs dialogs;
         AppSettings().general.checkOnOpen = false;
-        const QString binary = FTemp.filePath("tool");
+        const QString binary = FTemp.filePath("tool.bpr");
         const char elf[] = "\x7f"
                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0 Unit1.cpp";
         WriteFile(binary, QByteArray(elf, sizeof elf - 1));
@@ -595,7 +595,7 @@ private slots:
             QCOMPARE(app.main->pnlStatus->text(), QString("1 files in project"));
             QVERIFY(app.Logged("TabOrder: checked 1 files in "));
             QStringList messages;
-            const TFindingList& findings = app.main->TabOrderPage()->Checker().Findings;
+            const TFindingList& findings = app.main->Page("taborder")->Checker().Findings;
             for (int i = 0; i < findings.Count(); ++i)
                 messages << ToQ(findings[i].Message);
             QVERIFY2(messages.join('\n').contains("Duplicate TabOrder 0"),
@@ -613,7 +613,7 @@ private slots:
         app.main->miConfiguration->trigger();
         QCOMPARE(AppSettings().tabOrder.tolerance, 3);
         QVERIFY(QFile::exists(Cfg()));
-        QVERIFY(app.PageInfo(app.main->TabOrderPage()).contains("tolerance 3 px"));
+        QVERIFY(app.PageInfo(app.main->Page("taborder")).contains("tolerance 3 px"));
     }
 
     void settingsCancelSavesNothing() {
@@ -645,7 +645,7 @@ private slots:
             app.main->FormDropFiles({FOther});
             app.main->miCheckAll->trigger();
         });
-        app.main->TabOrderPage()->RunCheck();
+        app.main->Page("taborder")->RunCheck();
         QVERIFY(sawRun);
         QVERIFY(app.main->isVisible());
         QCOMPARE(app.main->ProjectPath(), FromQ(FProject));

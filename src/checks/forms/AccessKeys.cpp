@@ -70,6 +70,10 @@ const TRule RuleFocusControlElsewhere{
     "and screen readers lead from a label to its FocusControl. A label copied with its row of a "
     "dialog often still points at the old row's control."};
 
+const char* CaptionName(TFormFramework framework) {
+    return framework == ffFmx ? "Text" : "Caption";
+}
+
 namespace {
 
 // How far a control may lie from a label and still be the one the label names, in pixels: on
@@ -119,11 +123,6 @@ bool ContainsTextAscii(std::string_view s, std::string_view part) {
 bool IsMenuItem(const TDfmObject& obj, TFormFramework framework) {
     if (framework == ffFmx) return EndsWithTextAscii(obj.ClassName, "MenuItem");
     return EndsWithTextAscii(obj.ClassName, "Item") || SameTextAscii(obj.ClassName, "POPUP");
-}
-
-// The property holding what a control or command shows.
-const char* CaptionName(TFormFramework framework) {
-    return framework == ffFmx ? "Text" : "Caption";
 }
 
 bool IsAction(const TDfmObject& obj) {

@@ -3,9 +3,9 @@
 // shortcuts that two commands of a form share.
 #pragma once
 
+#include "base/FileKinds.h"
 #include "checks/forms/FocusClasses.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
 #include "findings/Findings.h"
 
 #include <cstdint>
@@ -42,6 +42,9 @@ struct TAccessKeyOptions {
     // Actions of other modules of the run (data modules); none when not set.
     TActionFinder FindAction;
 };
+
+// The property holding what a control or command shows: Caption, or Text on FireMonkey.
+const char* CaptionName(TFormFramework framework);
 
 // The access key of a decoded caption: the character after the last single "&" ("&&" is a
 // literal ampersand), lower-cased; 0 when there is none or it is blank.

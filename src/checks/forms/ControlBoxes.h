@@ -3,10 +3,10 @@
 // store little and are laid out as the framework does (FmxLayout).
 #pragma once
 
+#include "base/FileKinds.h"
 #include "checks/forms/FmxLayout.h"
 #include "checks/forms/ReadingOrder.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
 
 #include <optional>
 

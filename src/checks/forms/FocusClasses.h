@@ -4,8 +4,8 @@
 // something inside it can be focused.
 #pragma once
 
+#include "base/FileKinds.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
 
 #include <string>
 #include <string_view>

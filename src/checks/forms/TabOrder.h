@@ -4,9 +4,9 @@
 // tab cycle of a form wrapping around, reading order by blocks).
 #pragma once
 
+#include "base/FileKinds.h"
 #include "checks/forms/FocusClasses.h"
 #include "dfm/DfmParser.h"
-#include "dfm/FormKind.h"
 #include "findings/Findings.h"
 
 #include <cstdint>

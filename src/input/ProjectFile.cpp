@@ -1,5 +1,5 @@
 // The names a project file lists and where they lead.
-#include "engine/ProjectFile.h"
+#include "input/ProjectFile.h"
 
 #include "base/Paths.h"
 #include "base/Pattern.h"
@@ -24,6 +24,25 @@ std::string FindEntryAscii(const std::string& folder, std::string_view piece) {
         if (SameTextAscii(name, piece)) return name;
     }
     return {};
+}
+
+bool IsPlainProject(TFileKind kind) {
+    return kind == TFileKind::Project;
+}
+
+// \.(ext1|ext2|...) for the extensions of the kinds keep passes.
+std::string Extensions(bool (*keep)(TFileKind)) {
+    std::string list;
+    for (const std::string_view extension : ExtensionsOf(keep))
+        (list += list.empty() ? "" : "|") += extension;
+    return R"(\.()" + list + ")";
+}
+
+// A quoted name, or an element's whole text, ending in one of the extensions of the kinds
+// keep passes: groups 1 and 3 hold the name.
+std::string QuotedOrElement(bool (*keep)(TFileKind)) {
+    const std::string extensions = Extensions(keep);
+    return R"re("([^"<>|]+)re" + extensions + R"re()"|>([^"<>|]+)re" + extensions + ")<";
 }
 
 bool PathExists(const std::string& path) {
@@ -59,15 +78,26 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
     return FileExists(current) ? current : std::string();
 }
 
-std::vector<std::string> ListedNames(std::string_view projectText) {
+std::vector<std::string> ListedNames(std::string_view projectText, TFileKind kind) {
     // Byte mode: project files may hold any bytes.
-    static const TPattern quotedOrElement(
-        R"re((?i)"([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm|fmx))"|>([^"<>|]+\.(cpp|cc|cxx|c|h|hpp|dfm|fmx))<)re",
-        pmBytes);
+    static const TPattern unitNames("(?i)" + QuotedOrElement(IsCheckedKind), pmBytes);
+    // Make-style group files (.bpg) also name their projects bare: "Project1.exe: Project1.bpr".
+    static const TPattern projectNames("(?i)" + QuotedOrElement(IsPlainProject) +
+                                           R"re(|(?:^|[\s:=])([^\s"<>|:=]+)re" +
+                                           Extensions(IsPlainProject) + R"re()(?=\s|$))re",
+                                       pmBytes);
     static const TPattern additional(R"re((?i)ADDITIONAL="([^"]+)")re", pmBytes);
 
+    if (kind == TFileKind::ProjectGroup) {
+        std::vector<std::string> names;
+        projectNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+            for (const int index : {1, 3, 5})
+                if (!group(index).empty()) names.emplace_back(group(index));
+        });
+        return names;
+    }
     std::vector<std::string> names;
-    quotedOrElement.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
+    unitNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
         const std::string_view quoted = group(1);
         names.emplace_back(quoted.empty() ? group(3) : quoted);
     });

@@ -45,7 +45,7 @@ public:
 
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);
-    // With spelling.codeAware: after every file, drops the findings of words the project
+    // With spelling.codeAware: once, after the last file, drops the findings of words the project
     // uses as identifiers.
     void Finish(TFindingList& findings);
     // One Info finding per language of the file's texts that no dictionary covered.

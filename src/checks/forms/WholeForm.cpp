@@ -1,6 +1,8 @@
-// The checks over merged forms: leaving out what the ancestor or frame reports itself, and
-// turning lines of other files into the form's root line.
-#include "engine/WholeFormCheck.h"
+// The form checks over merged forms: leaving out what the ancestor or frame reports itself,
+// and turning lines of other files into the form's root line.
+#include "checks/forms/WholeForm.h"
+
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <tuple>
@@ -13,11 +15,6 @@ namespace {
 
 bool SameFinding(const TFinding& a, const TFinding& b) {
     return std::tie(a.Rule, a.Message, a.Details) == std::tie(b.Rule, b.Message, b.Details);
-}
-
-void NoteMissing(const TMergedForm& merged, const std::string& path, TFindingList& findings) {
-    findings.Add(RuleAncestorNotFound, path, 0, "dfm",
-                 "Ancestor form of " + merged.Missing + " not found; checked without it");
 }
 
 // Adds a finding of the merged form to the form's file: one about an object of another file
@@ -38,6 +35,10 @@ void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& 
 
 } // namespace
 
+TFocusClassLists FocusClassListsOf(const TFormsSettings& settings) {
+    return {settings.focusableClasses, settings.unfocusableClasses};
+}
+
 void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                             const TTabOrderOptions& options, TFindingList& findings) {
     const TFormFile& form = resolver.Form(path);
@@ -47,10 +48,7 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
     }
     const TMergedForm& merged = resolver.Merged(path);
     TTabOrderOptions wholeOptions = options;
-    if (!merged.Missing.empty()) {
-        wholeOptions.AncestorMissing = true;
-        NoteMissing(merged, path, findings);
-    }
+    wholeOptions.AncestorMissing = !merged.Missing.empty();
     ForEachObject(*merged.Root, [&](const TDfmObject& container) {
         TFindingList found;
         CheckContainer(container, path, wholeOptions, found);
@@ -67,15 +65,13 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
 }
 
 void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,
-                              const TAccessKeyOptions& options, bool noteMissing,
-                              TFindingList& findings) {
+                              const TAccessKeyOptions& options, TFindingList& findings) {
     const TFormFile& form = resolver.Form(path);
     if (!resolver.Resolving() || !TFormResolver::NeedsOtherForms(*form.Root)) {
         CheckAccessKeys(*form.Root, path, options, findings);
         return;
     }
     const TMergedForm& merged = resolver.Merged(path);
-    if (!merged.Missing.empty() && noteMissing) NoteMissing(merged, path, findings);
     TFindingList found;
     std::vector<const TDfmObject*> at;
     CheckAccessKeys(*merged.Root, path, options, found, &at);

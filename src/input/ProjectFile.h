@@ -1,6 +1,8 @@
 // The names a project file lists and where they lead.
 #pragma once
 
+#include "base/FileKinds.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,12 @@ namespace orvane {
 // with ASCII case folding when the exact spelling is missing), or an empty text.
 std::string ResolveProjectPath(const std::string& base, const std::string& name);
 
-// The names a project file lists, in the order they are resolved: every quoted name or
-// whole element text ending in a source or form extension, then the pieces of every
-// ADDITIONAL="..." value split at ";" and ",".
-std::vector<std::string> ListedNames(std::string_view projectText);
+// The names a project file lists, in the order they are resolved. In a project: every quoted
+// name or whole element text ending in the extension of a form, source or header, then the
+// pieces of every ADDITIONAL="..." value split at ";" and ",". In a project group: every
+// quoted name, element text or blank-separated word ending in a project's extension.
+std::vector<std::string> ListedNames(std::string_view projectText,
+                                     TFileKind kind = TFileKind::Project);
 
 // True when control characters other than blanks and line breaks make up more than a tenth
 // of the text's start: programs and images do, a project with a stray zero byte does not.

@@ -1,5 +1,5 @@
 // Reading source and form files as UTF-8 text.
-#include "engine/TextFile.h"
+#include "input/TextFile.h"
 
 #include "base/Encoding.h"
 #include "base/EncodingDetect.h"

@@ -1,18 +1,17 @@
 // Reading form files once per run, finding ancestor and frame forms, and merging a form with
 // them the way the form designer loads it: the ancestor's objects first, then the file's own
 // properties and objects over them.
-#include "engine/FormResolver.h"
+#include "input/FormResolver.h"
 
 #include "base/Encoding.h"
 #include "base/FileIO.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "dfm/DfmBinary.h"
-#include "dfm/FormKind.h"
-#include "engine/ProjectCheck.h"
-#include "engine/ProjectFile.h"
-#include "engine/TextFile.h"
+#include "input/ProjectFile.h"
+#include "input/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +24,13 @@ namespace fs = std::filesystem;
 
 namespace orvane {
 
+const TRule RuleFormNotParsed{
+    "ORV3002",
+    "FormNotParsed",
+    fcFile,
+    fsError,
+    "A form file could not be parsed.",
+    "Repair the form file at the reported line; nothing else in it was checked."};
 const TRule RuleFormNotRead{
     "ORV3006",
     "FormNotRead",
@@ -51,6 +57,10 @@ std::string Key(std::string_view path) {
 #else
     return std::string(path);
 #endif
+}
+
+bool IsFormFile(std::string_view path) {
+    return IsFormKind(FileKindOf(path));
 }
 
 // Capture group 1 of the first match of pattern in text; empty when there is none.
@@ -98,8 +108,9 @@ std::string PlatformViewMaster(const std::string& path) {
     if (FormFrameworkOf(path) != ffFmx) return {};
     const std::string stem = ChangeFileExt(path, "");
     const std::string view = ExtractFileExt(stem); // ".iPhone47in"
-    const std::string master = ChangeFileExt(stem, ".fmx");
-    if (view.size() < 2 || ExtractFileName(master) == ".fmx" || !FileExists(master)) return {};
+    const std::string extension = ExtractFileExt(path);
+    const std::string master = ChangeFileExt(stem, extension);
+    if (view.size() < 2 || ExtractFileName(master) == extension || !FileExists(master)) return {};
     const std::string rootClass = RootClassOf(path);
     const std::string suffix = "_" + view.substr(1);
     return rootClass.size() > suffix.size() &&
@@ -249,7 +260,7 @@ TDfmObject* FindNamed(TDfmObject& parent, TDfmObject& scope, const std::string& 
 TFormResolver::TFormResolver(const std::vector<std::string>& files, TFormReadOptions options)
     : FOptions(std::move(options)), FFiles(files) {
     for (const std::string& path : FFiles)
-        if (IsFormFileName(path)) FPending.insert(Key(path));
+        if (IsFormFile(path)) FPending.insert(Key(path));
 }
 
 TFormResolver::~TFormResolver() = default;
@@ -310,7 +321,7 @@ bool TFormResolver::NeedsOtherForms(const TDfmObject& root) {
 
 void TFormResolver::IndexForms(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!IsFormFileName(path) || !FIndexedSet.insert(Key(path)).second) continue;
+        if (!IsFormFile(path) || !FIndexedSet.insert(Key(path)).second) continue;
         FIndexed.push_back(path);
         const std::string rootClass = RootClassOf(path);
         if (!rootClass.empty()) FClassIndex[AsciiLowerCase(rootClass)].push_back(path);
@@ -326,7 +337,7 @@ void TFormResolver::IndexFolderTree(const std::string& near) {
     constexpr auto skipDenied = fs::directory_options::skip_permission_denied;
     for (fs::recursive_directory_iterator it(ToPath(folder), skipDenied, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && IsFormFileName(FromPath(it->path().filename())))
+        if (it->is_regular_file(ec) && IsFormFile(FromPath(it->path().filename())))
             found.push_back(FromPath(it->path()));
     }
     std::sort(found.begin(), found.end());
@@ -414,9 +425,8 @@ std::string TFormResolver::FindByInheritedNames(const std::string& path, const T
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
     // A platform view stores what differs from its master form, as an inherited form does.
     if (std::string master = PlatformViewMaster(path); !master.empty()) return master;
-    for (const char* extension : {".h", ".hpp", ".cpp", ".pas"}) {
-        const std::string stem = path.substr(0, path.size() - ExtractFileExt(path).size());
-        std::string companion = stem + extension;
+    for (const std::string_view extension : FormUnitExtensions()) {
+        std::string companion = ChangeFileExt(path, extension);
         if (!FileExists(companion))
             companion = ResolveProjectPath(ExtractFilePath(path), ExtractFileName(companion));
         if (companion.empty()) continue;

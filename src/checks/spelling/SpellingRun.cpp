@@ -1,5 +1,5 @@
 // The spelling work of a check run.
-#include "engine/SpellingRun.h"
+#include "checks/spelling/SpellingRun.h"
 
 #include "base/Paths.h"
 #include "base/TextUtils.h"

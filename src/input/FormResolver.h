@@ -16,6 +16,7 @@
 
 namespace orvane {
 
+extern const TRule RuleFormNotParsed;
 extern const TRule RuleFormNotRead;
 extern const TRule RuleAncestorNotFound;
 

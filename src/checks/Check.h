@@ -1,0 +1,69 @@
+// The one interface every check stands behind: its name, its rules, its settings and what it
+// does in a run. The run, the rule table, the command line's --check names and help, SARIF's
+// rule list and the app's pages are built from the checks the registry (engine/CheckRegistry)
+// lists. This folder's shared ground: forms/ and spelling/ include nothing of each other.
+#pragma once
+
+#include "base/EncodingDetect.h"
+#include "findings/Findings.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+class TAppSettings;
+class TFormResolver;
+struct TFormFile;
+
+// What a run gives its checks: the settings of the run and its forms, each read once.
+struct TCheckRun {
+    const TAppSettings& Settings;
+    std::string DictionaryFolder;
+    TFormResolver* Forms = nullptr; // set after Start, before the first file
+};
+
+class TCheck {
+public:
+    virtual ~TCheck() = default;
+
+    // The --check name: lower case, stable.
+    virtual const char* Id() const = 0;
+    // The check's name for people: its page, its settings page, log lines.
+    virtual const char* Title() const = 0;
+    // What it checks, in a few words, for --help.
+    virtual const char* Summary() const = 0;
+    // The rules it raises; a rule raised but listed by no check has no place in the reports.
+    virtual std::span<const TRule* const> Rules() const = 0;
+    // The group of orvane.cfg and orvane.json that holds its settings.
+    virtual const char* SettingsGroup() const = 0;
+    // The page its findings are shown on.
+    virtual TFindingCategory Category() const = 0;
+    // Whether the settings enable it (a run with no explicit choice runs the enabled ones).
+    virtual bool Enabled(const TAppSettings& settings) const = 0;
+
+    // The run's hooks, in the order they are called. Start: once, before the first file;
+    // false when the check cannot run (it added the reason to findings).
+    virtual bool Start(TCheckRun& /*run*/, TFindingList& /*findings*/) { return true; }
+    // Which files it reads: forms, and the sources and headers.
+    virtual bool ReadsForms() const { return false; }
+    virtual bool ReadsSources(const TAppSettings& /*settings*/) const { return false; }
+    // Whether it judges an inherited form merged with its ancestor and frames (the run then
+    // notes a missing ancestor once per form).
+    virtual bool MergesForms() const { return false; }
+    // Judges the decodings of legacy files, when it has a way to; empty otherwise.
+    virtual TDecodingScore DecodingScore() { return {}; }
+    // One form file that was read and parsed (form.Root is set).
+    virtual void CheckForm(TCheckRun& /*run*/, const std::string& /*path*/,
+                           const TFormFile& /*form*/, TFindingList& /*findings*/) {}
+    // One source or header as text.
+    virtual void CheckSource(TCheckRun& /*run*/, const std::string& /*path*/,
+                             std::string_view /*text*/, TFindingList& /*findings*/) {}
+    // After each file of the list, whether the check read it or not.
+    virtual void FileDone(const std::string& /*path*/, TFindingList& /*findings*/) {}
+    // Once, after the last file.
+    virtual void Finish(TFindingList& /*findings*/) {}
+};
+
+} // namespace orvane

@@ -1,0 +1,45 @@
+// The access-key and shortcut check behind the check interface.
+#include "checks/forms/AccessKeysCheck.h"
+
+#include "checks/forms/WholeForm.h"
+#include "settings/Settings.h"
+
+#include <array>
+
+namespace orvane {
+
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, std::string_view path) {
+    const TAccessKeySettings& keys = settings.accessKeys;
+    TAccessKeyOptions options;
+    options.CheckDuplicates = keys.checkDuplicates;
+    options.CheckDeadKeys = keys.checkDeadKeys;
+    options.CheckMenus = keys.checkMenus;
+    options.CheckShortcuts = keys.checkShortcuts;
+    options.CheckFocusControlPlace = keys.checkFocusControlPlace;
+    options.Framework = FormFrameworkOf(path);
+    options.FocusClasses = FocusClassListsOf(settings.forms);
+    return options;
+}
+
+std::span<const TRule* const> TAccessKeysCheck::Rules() const {
+    static const std::array<const TRule*, 5> rules{
+        &RuleAccessKeyDuplicate, &RuleAccessKeyDead, &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate, &RuleFocusControlElsewhere};
+    return rules;
+}
+
+bool TAccessKeysCheck::Enabled(const TAppSettings& settings) const {
+    return settings.accessKeys.enabled;
+}
+
+void TAccessKeysCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,
+                                 TFindingList& findings) {
+    TAccessKeyOptions options = AccessKeyOptionsOf(run.Settings, path);
+    // An action of a data module of the run ("DataModule1.actSave").
+    options.FindAction = [&run, &path](std::string_view module, std::string_view action) {
+        return run.Forms->FindInModule(module, action, path);
+    };
+    CheckWholeFormAccessKeys(*run.Forms, path, options, findings);
+}
+
+} // namespace orvane

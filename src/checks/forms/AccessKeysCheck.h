@@ -1,0 +1,30 @@
+// The access-key and shortcut check behind the check interface: each form judged whole
+// (merged with its ancestor and frames) with the options of the accessKeys settings.
+#pragma once
+
+#include "checks/Check.h"
+#include "checks/forms/AccessKeys.h"
+
+namespace orvane {
+
+// The one conversion of the accessKeys and forms settings into the analysis' options for the
+// form file at path (its kind tells the framework); actions of other modules are not searched.
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, std::string_view path);
+
+class TAccessKeysCheck : public TCheck {
+public:
+    const char* Id() const override { return "keys"; }
+    const char* Title() const override { return "Access keys"; }
+    const char* Summary() const override { return "access keys and shortcuts"; }
+    std::span<const TRule* const> Rules() const override;
+    const char* SettingsGroup() const override { return "accessKeys"; }
+    TFindingCategory Category() const override { return fcAccessKeys; }
+    bool Enabled(const TAppSettings& settings) const override;
+
+    bool ReadsForms() const override { return true; }
+    bool MergesForms() const override { return true; }
+    void CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,
+                   TFindingList& findings) override;
+};
+
+} // namespace orvane

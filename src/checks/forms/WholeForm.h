@@ -1,0 +1,30 @@
+// The form checks of a whole form, the shared ground of the checks in this folder: a form with
+// an ancestor or frames is checked as the merged form, each finding pointing into the form's
+// own file and naming the ancestor or frame file of an object that lives there.
+#pragma once
+
+#include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
+#include "findings/Findings.h"
+#include "input/FormResolver.h"
+
+#include <string>
+
+namespace orvane {
+
+class TFormsSettings;
+
+// The team's focus classes of the forms settings, as both form checks take them.
+TFocusClassLists FocusClassListsOf(const TFormsSettings& settings);
+
+// Checks the form at path (read by resolver, with a Root). Problems its ancestor or frame
+// already has on its own are left to that form's file; a missing ancestor or frame is noted
+// by the run (RuleAncestorNotFound), not here.
+void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
+                            const TTabOrderOptions& options, TFindingList& findings);
+
+// The access keys and shortcuts of the form at path, judged the same way.
+void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,
+                              const TAccessKeyOptions& options, TFindingList& findings);
+
+} // namespace orvane
