@@ -109,6 +109,11 @@ std::error_code ReplaceFileAtomically(const std::string& fileName, std::string_v
     temp += ".tmp";
     bool opened = false;
     std::error_code ec = WritePath(temp, bytes, opened);
+    // The replaced file keeps its permissions; a new one gets the default ones.
+    std::error_code absent;
+    const fs::file_status old = fs::status(target, absent);
+    if (!ec && !absent && fs::exists(old))
+        fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
     if (!ec) fs::rename(temp, target, ec);
     // A temporary name that could not even be opened is not ours to remove.
     if (ec && opened) {

@@ -17,8 +17,8 @@ std::string ReadFileBytes(const std::string& fileName);
 std::error_code WriteFileBytes(const std::string& fileName, std::string_view bytes);
 
 // Replaces fileName with bytes in one step: they go to fileName + ".tmp", which is then
-// renamed over it, so a failed write leaves the old file as it was. The temporary file is
-// removed on failure.
+// renamed over it, so a failed write leaves the old file as it was; a replaced file keeps its
+// permissions. The temporary file is removed on failure.
 std::error_code ReplaceFileAtomically(const std::string& fileName, std::string_view bytes);
 
 } // namespace orvane

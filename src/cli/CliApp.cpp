@@ -12,6 +12,7 @@
 #include "cli/ReportWriters.h"
 #include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
+#include "engine/FormFixer.h"
 #include "engine/HidingRules.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
@@ -115,6 +116,7 @@ private:
     void Emit(const std::string& text);
     int ListFiles(const TFileList& files, const TFindingList& collected,
                   const THidingRules& hiding);
+    int Fix(const TFileList& files, const THidingRules& hiding);
 
     const TCliOptions& FOptions;
     std::ostream& FOut;
@@ -183,6 +185,41 @@ int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected,
     return HasProblems(report.Findings) ? 1 : 0;
 }
 
+// --fix: plans the fixes, prints their diff and, unless --dry-run, writes them and checks the
+// files again to count what is left.
+int TCliRun::Fix(const TFileList& files, const THidingRules& hiding) {
+    const TFixKind kind = FOptions.Fix == TFixChoice::TabOrder ? fxTabOrder : fxAccessKeys;
+    TFixPlan plan = PlanFixes(files, kind, FSettings, FBaseDir);
+    const size_t planned = plan.Files.size();
+    const int written = FOptions.DryRun ? 0 : ApplyFixes(plan);
+    std::string diff;
+    for (const TFileFix& fix : plan.Files)
+        if (FOptions.DryRun || fix.Written) diff += fix.Diff;
+    Emit(diff);
+    int left = plan.Left;
+    if (written > 0) {
+        TProjectChecker checker(FSettings);
+        checker.Run(files, TCheckSelection{kind == fxTabOrder ? "taborder" : "keys"});
+        left = 0;
+        for (int i = 0; i < checker.Findings.Count(); ++i)
+            left += hiding.IsShown(checker.Findings[i]) && FixedBy(*checker.Findings[i].Rule, kind);
+    }
+    TReport notes;
+    notes.BaseDir = FBaseDir;
+    AddShown(hiding, plan.Notes, notes.Findings);
+    FErr << TextReport(notes);
+    bool errors = false;
+    for (int i = 0; i < plan.Notes.Count(); ++i)
+        errors = errors || plan.Notes[i].Severity == fsError;
+    if (!FOptions.Quiet) {
+        FErr << (FOptions.DryRun ? std::to_string(planned) + " files to change, "
+                                 : std::to_string(written) + " files changed, ")
+             << plan.Fixes << (kind == fxTabOrder ? " containers" : " access keys") << " fixed, "
+             << left << " findings left\n";
+    }
+    return errors ? 2 : left > 0 ? 1 : 0;
+}
+
 int TCliRun::Execute() {
     FPath = ExpandFileName(FOptions.Path);
     if (!DirectoryExists(FPath) && !FileExists(FPath))
@@ -207,6 +244,7 @@ int TCliRun::Execute() {
         throw ERunFailed("cannot read " + FPath + ": " + e.what());
     }
     if (FOptions.ListFiles) return ListFiles(files, collector.Findings, hiding);
+    if (FOptions.Fix != TFixChoice::None) return Fix(files, hiding);
 
     TCheckSelection selected;
     if (FOptions.Checks)

@@ -35,6 +35,12 @@ std::string CheckNames(const char* last) {
     return names.substr(0, names.size() - 2) + last + "all";
 }
 
+TFixChoice ParseFix(const std::string& value) {
+    if (value == "taborder") return TFixChoice::TabOrder;
+    if (value == "keys") return TFixChoice::Keys;
+    throw ECliUsage("unknown fix \"" + value + "\" (taborder or keys)");
+}
+
 // A comma-separated list of checks; the checks it does not name are off.
 void ParseCheck(const std::string& value, TCliOptions& options) {
     std::vector<std::string> names;
@@ -103,6 +109,10 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
             options.BaselineFile = value();
         else if (name == "--write-baseline")
             options.WriteBaselineFile = value();
+        else if (name == "--fix")
+            options.Fix = ParseFix(value());
+        else if (name == "--dry-run")
+            flag(options.DryRun);
         else if (name == "--list-files")
             flag(options.ListFiles);
         else if (name == "--no-project-config")
@@ -122,6 +132,10 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         else
             throw ECliUsage("unknown option " + name);
     }
+    if (options.DryRun && options.Fix == TFixChoice::None)
+        throw ECliUsage("option --dry-run needs --fix");
+    if (options.Fix != TFixChoice::None && (options.ListFiles || options.Words))
+        throw ECliUsage("option --fix cannot be combined with --list-files or --words");
     if (!options.ShowHelp && !options.ShowVersion && options.Path.empty())
         throw ECliUsage("no PATH given (try --help)");
     return options;
@@ -178,6 +192,14 @@ Options:
   --baseline FILE       hide the findings recorded in FILE; only new ones count
   --write-baseline FILE record the fingerprints of the findings shown (before any
                         --baseline hiding) in FILE
+  --fix taborder|keys   write the fixes into the form files instead of reporting:
+                        taborder numbers every container that has a visual-order or
+                        duplicate TabOrder finding in its suggested order; keys moves
+                        each duplicate access key of the control later in tab order
+                        (or the later menu item) to a free letter of its caption.
+                        Prints the unified diff of what changed; only text form files
+                        inside PATH are written, each in one step
+  --dry-run             with --fix: print the diff, write nothing
   --quiet               no progress bar and no summary on standard error
   --version             print the version and exit
   --help                print this help and exit
@@ -190,6 +212,8 @@ spelling.ignoreWords are not shown, as in the desktop application.
 
 Exit status: 0 when no Warning or Error finding is shown, 1 when some are, 2 for a usage
 error, a PATH that does not exist, an unreadable or damaged baseline, or a failed run.
+With --fix: 0 when every finding of the kind was fixed, 1 when some remain, 2 for errors
+(a file that could not be read or written, or changed while it was being fixed).
 )help";
 }
 

@@ -27,6 +27,9 @@ enum class TOutputFormat {
     Html
 };
 
+// What --fix writes.
+enum class TFixChoice { None, TabOrder, Keys };
+
 struct TCliOptions {
     std::string Path;
     // The ids of the checks --check names, in the registry's order; unset without --check (the
@@ -38,6 +41,8 @@ struct TCliOptions {
     std::string BaselineFile;
     std::string WriteBaselineFile;
     TOutputFormat Format = TOutputFormat::Text;
+    TFixChoice Fix = TFixChoice::None;
+    bool DryRun = false; // with --fix: print the diff, write nothing
     bool ListFiles = false;
     bool NoInfo = false;
     bool NoProjectConfig = false; // read no orvane.json of the project

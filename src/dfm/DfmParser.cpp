@@ -389,6 +389,7 @@ void ParseBodies(TLexer& lx, TDfmObject& root) {
         if (lx.IsIdent("end")) {
             // Whatever follows the root's end is never read.
             if (&obj == &root) return;
+            obj.EndLine = lx.TokenLine;
             lx.Next();
             stack.pop_back();
         } else if (lx.IsIdent("object") || lx.IsIdent("inherited") || lx.IsIdent("inline")) {

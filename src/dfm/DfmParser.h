@@ -56,6 +56,7 @@ public:
     std::string Name;
     std::string ClassName;
     std::int32_t Line = 0;
+    std::int32_t EndLine = 0; // the line of its "end" (text forms only)
     bool IsCollectionItem = false;
     bool IsInherited = false;   // "inherited": the object comes from the ancestor form
     bool IsInline = false;      // "inline": a frame whose contents come from its own form

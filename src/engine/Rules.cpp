@@ -2,6 +2,7 @@
 #include "engine/Rules.h"
 
 #include "engine/CheckRegistry.h"
+#include "engine/FormFixer.h"
 #include "engine/ProjectCheck.h"
 #include "engine/ProjectConfig.h"
 #include "input/FormResolver.h"
@@ -15,10 +16,11 @@
 namespace orvane {
 
 std::span<const TRule* const> RunRules() {
-    static const std::array<const TRule*, 7> rules{
-        &RuleBinaryFormSkipped,    &RuleFormNotParsed, &RuleFileNotChecked,
-        &RuleListedFileNotFound,   &RuleFormNotRead,   &RuleAncestorNotFound,
-        &RuleProjectConfigDamaged,
+    static const std::array<const TRule*, 10> rules{
+        &RuleBinaryFormSkipped,    &RuleFormNotParsed,      &RuleFileNotChecked,
+        &RuleListedFileNotFound,   &RuleFormNotRead,        &RuleAncestorNotFound,
+        &RuleProjectConfigDamaged, &RuleBinaryFormNotFixed, &RuleFixNotPossible,
+        &RuleFixNotWritten,
     };
     return rules;
 }

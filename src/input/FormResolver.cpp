@@ -271,8 +271,13 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     auto form = std::make_unique<TFormFile>();
     form->Path = path;
     bool isBinary = false;
-    const std::string text = ReadTextFile(path, isBinary, FOptions.Codepage,
-                                          FOptions.DetectEncoding, &form->Codepage, FOptions.Score);
+    const auto held = FBytes.find(Key(path));
+    const std::string text =
+        held != FBytes.end()
+            ? DecodeText(held->second, isBinary, FOptions.Codepage, FOptions.DetectEncoding,
+                         &form->Codepage, FOptions.Score)
+            : ReadTextFile(path, isBinary, FOptions.Codepage, FOptions.DetectEncoding,
+                           &form->Codepage, FOptions.Score);
     if (!isBinary) {
         try {
             form->Root = ParseDfm(text);
@@ -302,6 +307,10 @@ const TFormFile& TFormResolver::Form(const std::string& path) {
     }
     slot = std::move(form);
     return *slot;
+}
+
+void TFormResolver::UseBytes(const std::string& path, std::string bytes) {
+    FBytes[Key(path)] = std::move(bytes);
 }
 
 void TFormResolver::Forget(const std::string& path) {

@@ -80,6 +80,10 @@ public:
 
     bool Resolving() const { return FOptions.Resolve; }
 
+    // The form at path is read from bytes instead of its file (a fix planned but not written);
+    // before the form is first read.
+    void UseBytes(const std::string& path, std::string bytes);
+
     // The form's check is done: drops the form and its merged tree unless another form uses
     // them, so that a run holds only the forms it needs again.
     void Forget(const std::string& path);
@@ -113,6 +117,7 @@ private:
     TFormReadOptions FOptions;
     std::vector<std::string> FFiles;
     std::unordered_map<std::string, std::unique_ptr<TFormFile>> FForms;
+    std::unordered_map<std::string, std::string> FBytes; // forms read from memory
     std::unordered_map<std::string, std::unique_ptr<TMergedForm>> FMerged;
     std::unordered_set<std::string> FBuilding; // forms being merged: a cycle ends there
     std::unordered_set<std::string> FShared;   // forms used as ancestors or frames

@@ -14,7 +14,15 @@ std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          std::string* codepageUsed, const TDecodingScore& score) {
     isBinary = false;
     if (codepageUsed) codepageUsed->clear();
-    std::string bytes = ReadFileBytes(fileName);
+    return DecodeText(ReadFileBytes(fileName), isBinary, fallbackCodepage, detectEncoding,
+                      codepageUsed, score);
+}
+
+std::string DecodeText(std::string bytes, bool& isBinary, const std::string& fallbackCodepage,
+                       bool detectEncoding, std::string* codepageUsed,
+                       const TDecodingScore& score) {
+    isBinary = false;
+    if (codepageUsed) codepageUsed->clear();
     if (IsBinaryDfm(bytes)) {
         isBinary = true;
         return {};

@@ -14,6 +14,11 @@ namespace orvane {
 // receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
 // the system's message when the file cannot be read. score, when given, judges the decodings
 // of the detected code page and its related ones.
+// The same for bytes already read.
+std::string DecodeText(std::string bytes, bool& isBinary, const std::string& fallbackCodepage,
+                       bool detectEncoding = false, std::string* codepageUsed = nullptr,
+                       const TDecodingScore& score = {});
+
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding = false,
                          std::string* codepageUsed = nullptr, const TDecodingScore& score = {});

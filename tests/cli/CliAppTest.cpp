@@ -114,6 +114,44 @@ const std::string AllFindingsText =
     "Sub/Other.cpp:1: warning: Unknown word \"speling\" [comment]\n"
     "Old.dfm: info: Ancestor form of TForm1 not found; checked without it [dfm]\n";
 
+TEST_F(CliAppTest, FixTabOrder) {
+    const std::string before = ReadFile(FDir / "Unit1.dfm");
+    const std::string diff = "--- a/Unit1.dfm\n+++ b/Unit1.dfm\n"
+                             "@@ -10,6 +10,6 @@\n"
+                             "   object Button2: TButton\n"
+                             "     Left = 100\n"
+                             "     Top = 8\n"
+                             "-    TabOrder = 0\n"
+                             "+    TabOrder = 1\n"
+                             "   end\n"
+                             " end\n";
+    const TCliResult dry = Run({"--fix", "taborder", "--dry-run", Project()});
+    EXPECT_EQ(dry.Out, diff);
+    EXPECT_EQ(dry.Err, "1 files to change, 1 containers fixed, 0 findings left\n");
+    EXPECT_EQ(dry.Status, 0);
+    EXPECT_EQ(ReadFile(FDir / "Unit1.dfm"), before);
+
+    const TCliResult fixed = Run({"--fix", "taborder", Project()});
+    EXPECT_EQ(fixed.Out, diff);
+    EXPECT_EQ(fixed.Err, "1 files changed, 1 containers fixed, 0 findings left\n");
+    EXPECT_EQ(fixed.Status, 0);
+    const TCliResult again = Run({"--fix", "taborder", Project()});
+    EXPECT_EQ(again.Out, "");
+    EXPECT_EQ(again.Status, 0);
+    EXPECT_EQ(Run({"--check", "taborder", "--no-info", Project()}).Out,
+              "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n");
+
+    // A read-only form is left as it is: an error.
+    WriteFile(FDir / "Unit1.dfm", before);
+    fs::permissions(FDir / "Unit1.dfm", fs::perms::owner_read);
+    const TCliResult readOnly = Run({"--fix", "taborder", "--quiet", Project()});
+    EXPECT_EQ(readOnly.Out, "");
+    EXPECT_EQ(readOnly.Err, "Unit1.dfm: error: Not written: the file is read-only [file]\n");
+    EXPECT_EQ(readOnly.Status, 2);
+    EXPECT_EQ(ReadFile(FDir / "Unit1.dfm"), before);
+    EXPECT_EQ(Run({"--fix", "spelling", Project()}).Status, 2);
+}
+
 TEST_F(CliAppTest, TextAndHidingRules) {
     const std::string missing =
         "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n";

@@ -45,6 +45,17 @@ TEST(ReadOnlyCliTest, ChecksChangeNothing) {
         EXPECT_TRUE(status == 0 || status == 1) << err.str();
         EXPECT_EQ(err.str(), "");
     }
+    // A fix with --dry-run prints its diff and what it leaves (on standard error), and writes
+    // nothing.
+    for (const char* fix : {"taborder", "keys"}) {
+        SCOPED_TRACE(fix);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status =
+            RunCli({"--quiet", "--config", tree + "/orvane.cfg", "--fix", fix, "--dry-run", tree},
+                   out, err);
+        EXPECT_TRUE(status == 0 || status == 1) << err.str();
+    }
     EXPECT_TRUE(test::TakeSnapshot(outDir.Path()).count("report.sarif"));
     EXPECT_TRUE(test::TakeSnapshot(outDir.Path()).count("baseline.json"));
 

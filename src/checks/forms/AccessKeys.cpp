@@ -8,6 +8,7 @@
 #include "checks/forms/FocusClasses.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -75,6 +76,8 @@ const char* CaptionName(TFormFramework framework) {
 }
 
 namespace {
+
+struct TKeyFixing;
 
 // How far a control may lie from a label and still be the one the label names, in pixels: on
 // the label's row up to kRowGap to its right, or up to kCloseGap below it or to its left (a
@@ -388,16 +391,62 @@ struct TShortcutUse {
     bool IsAction;
 };
 
+// A letter people would underline in a caption: its ASCII letters in order, consonants before
+// vowels; the code point index of each.
+std::vector<std::pair<char32_t, size_t>> FixLetters(std::string_view caption) {
+    std::vector<std::pair<char32_t, size_t>> consonants, vowels;
+    size_t index = 0;
+    bool afterMarker = false;
+    for (size_t i = 0; i < caption.size(); ++index) {
+        const auto c = static_cast<unsigned char>(caption[i]);
+        size_t n = 1;
+        while (i + n < caption.size() &&
+               (static_cast<unsigned char>(caption[i + n]) & 0xC0) == 0x80)
+            ++n;
+        i += n;
+        const bool marked = afterMarker;
+        afterMarker = c == '&' && !afterMarker;
+        if (marked || n != 1 || !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) continue;
+        const auto key = static_cast<char32_t>(AsciiLower(static_cast<char>(c)));
+        (std::string_view("aeiou").find(static_cast<char>(key)) != std::string_view::npos
+             ? vowels
+             : consonants)
+            .emplace_back(key, index);
+    }
+    consonants.insert(consonants.end(), vowels.begin(), vowels.end());
+    return consonants;
+}
+
+// Where a control comes in the form's tab order: the TabOrder values from the form down to it
+// (a label counts at the control it gives the focus to).
+std::vector<std::int32_t> TabPosition(const TDfmObject& obj, const TDfmObject& form) {
+    const TDfmObject* at = &obj;
+    if (const TDfmProp* focus = obj.FindProp("FocusControl"); focus != nullptr)
+        ForEachObject(form, [&](const TDfmObject& other) {
+            if (at == &obj && !other.IsCollectionItem && SameTextAscii(other.Name, focus->Value))
+                at = &other;
+        });
+    std::vector<std::int32_t> position;
+    for (; at != nullptr && at != &form; at = at->Parent)
+        position.insert(position.begin(), at->GetIntProp("TabOrder", INT32_MAX));
+    return position;
+}
+
+struct TKeyFixing {
+    const std::function<bool(const TDfmObject&)>* Movable;
+    TAccessKeyFixes* Fixes;
+};
+
 // The tests over one form: its objects are sorted once, then each test reads the lists.
 class TFormCheck {
 public:
     TFormCheck(const TDfmObject& form, const std::string& fileName,
                const TAccessKeyOptions& options, const TControlBoxes& boxes,
                const TFocusTable* focus, TFindingList& findings,
-               std::vector<const TDfmObject*>* reported)
-        : FFileName(fileName), FForm(form), FContext(form.Name + ": " + form.ClassName),
+               std::vector<const TDfmObject*>* reported, TKeyFixing* fixing = nullptr)
+        : FForm(form), FFileName(fileName), FContext(form.Name + ": " + form.ClassName),
           FOptions(options), FFramework(options.Framework), FBoxes(boxes), FFocus(focus),
-          FFindings(findings), FReported(reported) {
+          FFindings(findings), FReported(reported), FFixing(fixing) {
         ForEachObject(form, [this](const TDfmObject& obj) {
             if (obj.IsCollectionItem || obj.Name.empty()) return;
             FNamed.try_emplace(AsciiLowerCase(obj.Name), &obj);
@@ -420,11 +469,13 @@ private:
     void CheckLabelPlaces();
     const TDfmObject* ActionOf(const TDfmObject& obj) const;
     const TDfmProp* CaptionOf(const TDfmObject& obj, char32_t& key) const;
+    void FixClashes(std::vector<TKeyed>& items, const std::vector<std::vector<size_t>>& sets,
+                    const std::function<bool(size_t, size_t)>& together);
     TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
                   std::string message);
 
-    const std::string& FFileName;
     const TDfmObject& FForm;
+    const std::string& FFileName;
     const std::string FContext;
     const TAccessKeyOptions& FOptions;
     const TFormFramework FFramework;
@@ -432,6 +483,7 @@ private:
     const TFocusTable* FFocus; // for the label-place rule; null when it is off
     TFindingList& FFindings;
     std::vector<const TDfmObject*>* FReported;
+    TKeyFixing* FFixing; // set when the duplicates are to be fixed rather than reported
     std::vector<TScope> FScopes{{-1, 0, nullptr}};
     std::vector<TKeyed> FControls; // in file order
     std::vector<TShortcutUse> FShortcuts;
@@ -582,6 +634,10 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
         if (caption == nullptr) continue;
         items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
     }
+    if (FFixing != nullptr) {
+        FixClashes(items, SharedKeys(items), [&](size_t, size_t) { return true; });
+        return;
+    }
     for (const auto& group : SharedKeys(items)) {
         std::vector<const TKeyed*> scope, clashing;
         for (const TKeyed& item : items)
@@ -663,6 +719,16 @@ TFormCheck::SetsOnScreen(const std::vector<size_t>& members) const {
 }
 
 void TFormCheck::CheckWindow() {
+    if (FFixing != nullptr) {
+        std::vector<std::vector<size_t>> sets;
+        for (const auto& group : SharedKeys(FControls))
+            for (auto& set : SetsOnScreen(group))
+                if (set.size() >= 2) sets.push_back(std::move(set));
+        FixClashes(FControls, sets, [&](size_t a, size_t b) {
+            return OnScreenTogether(FControls[a], FControls[b]);
+        });
+        return;
+    }
     for (const auto& group : SharedKeys(FControls)) {
         for (const auto& set : SetsOnScreen(group)) {
             if (set.size() < 2) continue;
@@ -678,6 +744,56 @@ void TFormCheck::CheckWindow() {
                 "Duplicate access key Alt+" + KeyText(clashing[0]->Key) + ": " +
                     JoinNames(clashing))
                 .Details = KeyDetails("Captions seen with them", scope, clashing, "Alt+");
+        }
+    }
+}
+
+// Moves the keys of each set of items sharing one (indexes into items): all but the first in
+// tab order (menu items: in file order) take a letter no item seen together with them uses.
+void TFormCheck::FixClashes(std::vector<TKeyed>& items,
+                            const std::vector<std::vector<size_t>>& sets,
+                            const std::function<bool(size_t, size_t)>& together) {
+    std::vector<std::vector<std::int32_t>> positions;
+    for (const TKeyed& item : items)
+        positions.push_back(&items == &FControls ? TabPosition(*item.Obj, FForm)
+                                                 : std::vector<std::int32_t>{});
+    const auto& movable = *FFixing->Movable;
+    for (std::vector<size_t> set : sets) {
+        std::stable_sort(set.begin(), set.end(),
+                         [&](size_t a, size_t b) { return positions[a] < positions[b]; });
+        // Keys change as items move: the set may share one no longer.
+        const char32_t key = items[set.front()].Key;
+        std::erase_if(set, [&](size_t i) { return items[i].Key != key; });
+        if (set.size() < 2) continue;
+        // The first stays; when a later one cannot change, the first takes its turn. A clash
+        // none of whose items can change is fixed where they come from.
+        if (std::none_of(set.begin(), set.end(), [&](size_t i) { return movable(*items[i].Obj); }))
+            continue;
+        std::vector<size_t> moving(set.begin() + 1, set.end());
+        for (size_t& m : moving)
+            if (!movable(*items[m].Obj) && movable(*items[set.front()].Obj))
+                std::swap(m, set.front());
+        for (size_t m : moving) {
+            TKeyed& item = items[m];
+            const TDfmProp* caption = nullptr;
+            for (const auto& prop : item.Obj->Props)
+                if (&prop->Value == item.Caption) caption = prop.get();
+            if (!movable(*item.Obj) || caption == nullptr) {
+                FFixing->Fixes->Stuck.push_back(item.Obj);
+                continue;
+            }
+            bool moved = false;
+            for (const auto& [letter, index] : FixLetters(*item.Caption)) {
+                bool used = false;
+                for (size_t o = 0; o < items.size() && !used; ++o)
+                    used = o != m && items[o].Key == letter && together(m, o);
+                if (used) continue;
+                FFixing->Fixes->Moves.push_back({item.Obj, caption, index, letter});
+                item.Key = letter;
+                moved = true;
+                break;
+            }
+            if (!moved) FFixing->Fixes->Stuck.push_back(item.Obj);
         }
     }
 }
@@ -780,6 +896,20 @@ std::string ShortcutText(std::int32_t shortcut) {
     if (const auto it = names.find(key); it != names.end()) return text + it->second;
     static const char hex[] = "0123456789ABCDEF";
     return text + "$" + hex[key >> 4] + hex[key & 0xF];
+}
+
+TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptions& Options,
+                                   const std::function<bool(const TDfmObject&)>& Movable) {
+    static const std::string noFile;
+    TAccessKeyFixes fixes;
+    TKeyFixing fixing{&Movable, &fixes};
+    TAccessKeyOptions options = Options;
+    options.CheckDeadKeys = options.CheckShortcuts = false;
+    TFindingList none;
+    const TControlBoxes boxes(Root, options.Framework);
+    for (const auto& form : Root.Children)
+        TFormCheck(*form, noFile, options, boxes, nullptr, none, nullptr, &fixing);
+    return fixes;
 }
 
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,

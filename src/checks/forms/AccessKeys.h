@@ -60,4 +60,27 @@ void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
                      const TAccessKeyOptions& Options, TFindingList& Findings,
                      std::vector<const TDfmObject*>* Reported = nullptr);
 
+// How the duplicate access keys of a form are fixed: each move gives Obj the key Key by putting
+// the "&" of its caption property before the character at index To (in code points) of its
+// value; Stuck holds the controls and menu items that had to move but whose caption has no
+// free letter (or that cannot be changed).
+struct TAccessKeyMove {
+    const TDfmObject* Obj;
+    const TDfmProp* Caption;
+    size_t To;
+    char32_t Key;
+};
+struct TAccessKeyFixes {
+    std::vector<TAccessKeyMove> Moves;
+    std::vector<const TDfmObject*> Stuck;
+};
+
+// For every duplicate access key of the forms of the tree (controls seen together, items of a
+// menu level), the control later in tab order (the later menu item) takes the first letter of
+// its own caption, vowels last, that no caption seen with it (or of its menu level) uses; with
+// more than two, every one but the first moves. Only objects for which Movable answers true
+// change: when the later one cannot, the latest one that can moves instead.
+TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptions& Options,
+                                   const std::function<bool(const TDfmObject&)>& Movable);
+
 } // namespace orvane

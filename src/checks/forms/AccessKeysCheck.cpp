@@ -8,7 +8,8 @@
 
 namespace orvane {
 
-TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, std::string_view path) {
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
+                                     TFormResolver& forms) {
     const TAccessKeySettings& keys = settings.accessKeys;
     TAccessKeyOptions options;
     options.CheckDuplicates = keys.checkDuplicates;
@@ -18,6 +19,10 @@ TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, std::string_v
     options.CheckFocusControlPlace = keys.checkFocusControlPlace;
     options.Framework = FormFrameworkOf(path);
     options.FocusClasses = FocusClassListsOf(settings.forms);
+    // An action of a data module ("DataModule1.actSave").
+    options.FindAction = [&forms, path](std::string_view module, std::string_view action) {
+        return forms.FindInModule(module, action, path);
+    };
     return options;
 }
 
@@ -34,12 +39,8 @@ bool TAccessKeysCheck::Enabled(const TAppSettings& settings) const {
 
 void TAccessKeysCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,
                                  TFindingList& findings) {
-    TAccessKeyOptions options = AccessKeyOptionsOf(run.Settings, path);
-    // An action of a data module of the run ("DataModule1.actSave").
-    options.FindAction = [&run, &path](std::string_view module, std::string_view action) {
-        return run.Forms->FindInModule(module, action, path);
-    };
-    CheckWholeFormAccessKeys(*run.Forms, path, options, findings);
+    CheckWholeFormAccessKeys(*run.Forms, path, AccessKeyOptionsOf(run.Settings, path, *run.Forms),
+                             findings);
 }
 
 } // namespace orvane

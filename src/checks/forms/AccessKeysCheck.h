@@ -8,8 +8,10 @@
 namespace orvane {
 
 // The one conversion of the accessKeys and forms settings into the analysis' options for the
-// form file at path (its kind tells the framework); actions of other modules are not searched.
-TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, std::string_view path);
+// form file at path (its kind tells the framework); actions of data modules are searched among
+// the forms of forms.
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
+                                     TFormResolver& forms);
 
 class TAccessKeysCheck : public TCheck {
 public:

@@ -3,6 +3,8 @@
 #include "checks/forms/ReadingOrder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <numeric>
 #include <tuple>
 #include <utility>
@@ -48,12 +50,53 @@ void SortInBands(TIter first, TIter last, const std::vector<TLayoutBox>& boxes, 
         *first++ = index;
 }
 
+// Sorts the indexes [first, last) into the rows of the reading order (see RowOrder).
+void SortInRows(TIter first, TIter last, const std::vector<TLayoutBox>& boxes,
+                std::int64_t tolerance) {
+    if (last - first < 2) return;
+    std::sort(first, last, [&](std::int32_t a, std::int32_t b) {
+        return std::make_pair(boxes[a].Top, a) < std::make_pair(boxes[b].Top, b);
+    });
+    std::vector<std::pair<std::int32_t, std::int32_t>> banded; // row, index
+    banded.reserve(static_cast<size_t>(last - first));
+    std::int32_t row = 0;
+    std::int64_t anchor = boxes[*first].Top;
+    std::int64_t bottom = INT64_MAX; // the smallest bottom of the row's boxes that have a height
+    for (TIter it = first; it != last; ++it) {
+        const TLayoutBox& box = boxes[*it];
+        const bool flat = box.Bottom <= box.Top;
+        // The boxes come by their tops, so one starting above the row's smallest bottom
+        // overlaps every box of the row.
+        if (it != first && (box.Top - anchor > tolerance || (!flat && box.Top >= bottom))) {
+            ++row;
+            anchor = box.Top;
+            bottom = INT64_MAX;
+        }
+        if (!flat) bottom = std::min(bottom, box.Bottom);
+        banded.emplace_back(row, *it);
+    }
+    std::sort(banded.begin(), banded.end(), [&](const auto& a, const auto& b) {
+        return std::make_tuple(a.first, boxes[a.second].Left, a.second) <
+               std::make_tuple(b.first, boxes[b.second].Left, b.second);
+    });
+    for (const auto& [rowOf, index] : banded)
+        *first++ = index;
+}
+
 // Whether a part whose boxes reach at most to maxEnd and start at most at maxStart lies before
-// (above, or left of) boxes starting at minStart or later: the gap may be short of overlap by
-// the tolerance, but the two never share a band.
+// (above, or left of) boxes starting at minStart or later, given the size of the part's box
+// reaching furthest and of the first box after it. A gap or a shared border parts them, or an
+// overlap within the tolerance and at most a quarter of both sizes (a button one pixel taller
+// than its row does not join it to the next row, while a larger tolerance never cuts through
+// real overlaps); never a place where they would share a row: boxes without size share one
+// when their starts lie within the tolerance.
 bool Before(std::int64_t maxEnd, std::int64_t maxStart, std::int64_t minStart,
-            std::int64_t tolerance) {
-    return maxEnd <= minStart + tolerance && minStart - maxStart > tolerance;
+            std::int64_t beforeSize, std::int64_t afterSize, std::int64_t tolerance) {
+    if (beforeSize <= 0 || afterSize <= 0)
+        return maxEnd <= minStart && minStart - maxStart > tolerance;
+    const std::int64_t slack =
+        std::max<std::int64_t>(0, std::min({tolerance, beforeSize / 4, afterSize / 4}));
+    return maxEnd <= minStart + slack && minStart > maxStart;
 }
 
 // Sorts [first, last) along one axis and returns where it can be cut into blocks.
@@ -63,21 +106,129 @@ std::vector<TIter> Cuts(TIter first, TIter last, const std::vector<TLayoutBox>& 
         return std::make_pair(Start(boxes[a], vertical), a) <
                std::make_pair(Start(boxes[b], vertical), b);
     });
+    const auto size = [&](std::int32_t k) {
+        return End(boxes[k], vertical) - Start(boxes[k], vertical);
+    };
     std::vector<TIter> cuts;
     std::int64_t maxEnd = End(boxes[*first], vertical);
+    std::int64_t endSize = size(*first); // of the box reaching to maxEnd
     for (TIter it = first + 1; it != last; ++it) {
         const TLayoutBox& box = boxes[*it];
-        if (Before(maxEnd, Start(boxes[*(it - 1)], vertical), Start(box, vertical), tolerance))
+        if (Before(maxEnd, Start(boxes[*(it - 1)], vertical), Start(box, vertical), endSize,
+                   size(*it), tolerance))
             cuts.push_back(it);
-        maxEnd = std::max(maxEnd, End(box, vertical));
+        if (End(box, vertical) > maxEnd) {
+            maxEnd = End(box, vertical);
+            endSize = size(*it);
+        }
     }
     return cuts;
+}
+
+// Two boxes side by side on one line of a row: most of the lower one lies beside the other (a
+// button beside a tall list, an edit beside a slightly taller button). Only a box without height
+// lines up by its top, within the tolerance; for the others the tolerance plays no part, so a
+// larger one never merges column blocks into rows.
+bool Aligned(const TLayoutBox& a, const TLayoutBox& b, std::int64_t tolerance) {
+    const std::int64_t lower = std::min(a.Bottom - a.Top, b.Bottom - b.Top);
+    if (lower <= 0) return std::abs(a.Top - b.Top) <= tolerance;
+    const std::int64_t overlap = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
+    return 2 * overlap >= lower;
+}
+
+// Beyond this many boxes in one block, the pairwise test for column blocks would cost too much;
+// such blocks are read in rows.
+constexpr std::ptrdiff_t kMaxColumnTest = 200;
+
+// Whether the boxes of indexes, which a vertical gap parts into blocks side by side, are column
+// blocks: stacks of two or more boxes each, parted by gaps at least half as wide as the
+// narrower of the two blocks beside each (a field block beside an options block, where the
+// second block's labels stand in the gap; an edit's browse button or the next check box of a
+// grid stands close); or blocks whose boxes do not line up: a box overlaps boxes of another
+// block vertically without lining up with any of them. A row that lacks a box in one block (an
+// edit without a browse button) does not count.
+bool ColumnBlocks(TIndexes indexes, const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
+    const auto cuts = Cuts(indexes.begin(), indexes.end(), boxes, false, tolerance);
+    if (cuts.empty()) return false;
+    std::vector<size_t> blockOf(indexes.size());
+    size_t block = 0;
+    for (size_t k = 0, c = 0; k < indexes.size(); ++k) {
+        if (c < cuts.size() && indexes.begin() + static_cast<std::ptrdiff_t>(k) == cuts[c]) {
+            ++block;
+            ++c;
+        }
+        blockOf[k] = block;
+    }
+    struct TExtent {
+        std::int64_t Left = INT64_MAX, Right = INT64_MIN;
+        size_t Count = 0;
+    };
+    std::vector<TExtent> extents(block + 1);
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        TExtent& extent = extents[blockOf[k]];
+        extent.Left = std::min(extent.Left, boxes[static_cast<size_t>(indexes[k])].Left);
+        extent.Right = std::max(extent.Right, boxes[static_cast<size_t>(indexes[k])].Right);
+        ++extent.Count;
+    }
+    bool apart = true;
+    for (size_t b = 0; b < block && apart; ++b) {
+        const std::int64_t gap = extents[b + 1].Left - extents[b].Right;
+        const std::int64_t narrower = std::min(extents[b].Right - extents[b].Left,
+                                               extents[b + 1].Right - extents[b + 1].Left);
+        apart = extents[b].Count >= 2 && extents[b + 1].Count >= 2 && 2 * gap >= narrower;
+    }
+    if (apart) return true;
+    for (size_t x = 0; x < indexes.size(); ++x) {
+        const TLayoutBox& box = boxes[static_cast<size_t>(indexes[x])];
+        for (size_t b = 0; b <= block; ++b) {
+            if (b == blockOf[x]) continue;
+            bool beside = false, aligned = false;
+            for (size_t y = 0; y < indexes.size() && !aligned; ++y) {
+                if (blockOf[y] != b) continue;
+                const TLayoutBox& other = boxes[static_cast<size_t>(indexes[y])];
+                beside = beside || (box.Top < other.Bottom && other.Top < box.Bottom);
+                aligned = Aligned(box, other, tolerance);
+            }
+            if (beside && !aligned) return true;
+        }
+    }
+    return false;
 }
 
 bool IsIdentity(const TIndexes& order, std::int32_t from) {
     for (size_t k = 0; k < order.size(); ++k)
         if (order[k] != from + static_cast<std::int32_t>(k)) return false;
     return true;
+}
+
+// The parts of a block that has both kinds of cuts, as cut points of [first, last), which
+// comes sorted by Top with rowCuts its strips: each strip on its own, except that a run of
+// strips that a vertical gap parts into column blocks is one part. An empty result when the
+// whole block is one such run (it is then read in columns).
+std::vector<TIter> RowParts(TIter first, TIter last, const std::vector<TIter>& rowCuts,
+                            const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
+    std::vector<TIter> bounds{first};
+    bounds.insert(bounds.end(), rowCuts.begin(), rowCuts.end());
+    bounds.push_back(last);
+    const size_t strips = bounds.size() - 1;
+    const auto hasColumns = [&](size_t from, size_t to) { // strips [from, to)
+        TIndexes part(bounds[from], bounds[to]);
+        return !Cuts(part.begin(), part.end(), boxes, false, tolerance).empty();
+    };
+    std::vector<TIter> parts;
+    for (size_t i = 0; i < strips;) {
+        size_t j = i + 1; // the run of strips [i, j) that keeps a vertical gap
+        while (j < strips && hasColumns(i, j + 1))
+            ++j;
+        size_t next = i + 1;
+        if (j > i + 1 && ColumnBlocks(TIndexes(bounds[i], bounds[j]), boxes, tolerance)) {
+            if (i == 0 && j == strips) return {};
+            next = j;
+        }
+        if (next < strips) parts.push_back(bounds[next]);
+        i = next;
+    }
+    return parts;
 }
 
 } // namespace
@@ -87,6 +238,13 @@ std::vector<std::int32_t> BandOrder(const std::vector<TLayoutBox>& boxes, bool r
     TIndexes order(boxes.size());
     std::iota(order.begin(), order.end(), 0);
     SortInBands(order.begin(), order.end(), boxes, rows, tolerance);
+    return order;
+}
+
+std::vector<std::int32_t> RowOrder(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
+    TIndexes order(boxes.size());
+    std::iota(order.begin(), order.end(), 0);
+    SortInRows(order.begin(), order.end(), boxes, tolerance);
     return order;
 }
 
@@ -100,15 +258,16 @@ std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::
         const auto [first, last] = pending.back();
         pending.pop_back();
         if (last - first < 2) continue;
-        const auto columns = Cuts(first, last, boxes, false, tolerance);
-        auto cuts = Cuts(first, last, boxes, true, tolerance);
-        if (cuts.empty() && columns.empty()) {
-            SortInBands(first, last, boxes, true, tolerance);
+        const bool columns = !Cuts(first, last, boxes, false, tolerance).empty();
+        std::vector<TIter> cuts = Cuts(first, last, boxes, true, tolerance);
+        if (cuts.empty() && !columns) {
+            SortInRows(first, last, boxes, tolerance);
             continue;
         }
-        if (!columns.empty() && (cuts.empty() || columns.size() < cuts.size())) {
-            cuts = Cuts(first, last, boxes, false, tolerance);
-        }
+        // Strips are read one by one, except runs of them made of column blocks.
+        if (cuts.size() > 0 && last - first <= kMaxColumnTest)
+            cuts = RowParts(first, last, cuts, boxes, tolerance);
+        if (cuts.empty()) cuts = Cuts(first, last, boxes, false, tolerance);
         TIter end = last;
         for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
             pending.emplace_back(*it, end);
@@ -122,30 +281,43 @@ std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::
 bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
     const auto n = static_cast<std::int32_t>(boxes.size());
     // Parts still to be tested, as ranges of the order, and the smallest start of every suffix
-    // [k, last) of the part at hand on both axes.
+    // [k, last) of the part at hand on both axes,
     std::vector<std::pair<std::int32_t, std::int32_t>> pending{{0, n}};
+    // with the size of the box that starts there.
     std::vector<std::int64_t> minTop(boxes.size() + 1), minLeft(boxes.size() + 1);
+    std::vector<std::int64_t> topSize(boxes.size() + 1), leftSize(boxes.size() + 1);
     while (!pending.empty()) {
         const auto [first, last] = pending.back();
         pending.pop_back();
         if (last - first < 2) continue;
         minTop[last] = minLeft[last] = INT64_MAX;
         for (std::int32_t k = last - 1; k >= first; --k) {
-            minTop[k] = std::min(minTop[k + 1], boxes[k].Top);
-            minLeft[k] = std::min(minLeft[k + 1], boxes[k].Left);
+            const TLayoutBox& box = boxes[k];
+            const bool top = box.Top <= minTop[k + 1], left = box.Left <= minLeft[k + 1];
+            minTop[k] = top ? box.Top : minTop[k + 1];
+            topSize[k] = top ? box.Bottom - box.Top : topSize[k + 1];
+            minLeft[k] = left ? box.Left : minLeft[k + 1];
+            leftSize[k] = left ? box.Right - box.Left : leftSize[k + 1];
         }
         // Any cut that separates works: the parts of an order that reads block by block read
         // block by block themselves, so the first cut found decides.
         std::int64_t maxBottom = INT64_MIN, maxTop = INT64_MIN, maxRight = INT64_MIN,
-                     maxLeft = INT64_MIN;
+                     maxLeft = INT64_MIN, bottomSize = 0, rightSize = 0;
         std::int32_t cut = -1;
         for (std::int32_t k = first; k + 1 < last && cut < 0; ++k) {
-            maxBottom = std::max(maxBottom, boxes[k].Bottom);
-            maxTop = std::max(maxTop, boxes[k].Top);
-            maxRight = std::max(maxRight, boxes[k].Right);
-            maxLeft = std::max(maxLeft, boxes[k].Left);
-            if (Before(maxBottom, maxTop, minTop[k + 1], tolerance) ||
-                Before(maxRight, maxLeft, minLeft[k + 1], tolerance))
+            const TLayoutBox& box = boxes[k];
+            if (box.Bottom > maxBottom) {
+                maxBottom = box.Bottom;
+                bottomSize = box.Bottom - box.Top;
+            }
+            if (box.Right > maxRight) {
+                maxRight = box.Right;
+                rightSize = box.Right - box.Left;
+            }
+            maxTop = std::max(maxTop, box.Top);
+            maxLeft = std::max(maxLeft, box.Left);
+            if (Before(maxBottom, maxTop, minTop[k + 1], bottomSize, topSize[k + 1], tolerance) ||
+                Before(maxRight, maxLeft, minLeft[k + 1], rightSize, leftSize[k + 1], tolerance))
                 cut = k + 1;
         }
         if (cut >= 0) {
@@ -157,10 +329,16 @@ bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance)
         // overlap on both axes, so columns would not be told apart.
         TIndexes part(static_cast<size_t>(last - first));
         std::iota(part.begin(), part.end(), first);
-        SortInBands(part.begin(), part.end(), boxes, true, tolerance);
+        SortInRows(part.begin(), part.end(), boxes, tolerance);
         if (!IsIdentity(part, first)) return false;
     }
     return true;
+}
+
+bool OnCaptionLine(const TLayoutBox& box, const TLayoutBox& host, std::int64_t tolerance) {
+    const std::int64_t height = box.Bottom - box.Top;
+    if (height <= 0) return box.Top >= host.Top - tolerance && box.Top <= host.Top + tolerance;
+    return box.Top <= host.Top + height / 2 && box.Bottom > host.Top;
 }
 
 std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
@@ -177,10 +355,10 @@ std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int
         const std::int64_t cy = box.Top + (box.Bottom - box.Top) / 2;
         for (size_t h = 0; h < boxes.size(); ++h) {
             const TLayoutBox& host = boxes[h];
-            // Only the top border grows by the tolerance: that is where a caption line is, while
-            // a control just below or beside a sibling does not lie on it.
+            // Beside the box's centre lying on the host, a box may sit on its caption line;
+            // one just below or beside a sibling does not lie on it.
             if (!larger(host, box) || cx < host.Left || cx > host.Right ||
-                cy < host.Top - tolerance || cy > host.Bottom)
+                ((cy < host.Top || cy > host.Bottom) && !OnCaptionLine(box, host, tolerance)))
                 continue;
             if (hosts[i] < 0 || larger(boxes[static_cast<size_t>(hosts[i])], host))
                 hosts[i] = static_cast<std::int32_t>(h);

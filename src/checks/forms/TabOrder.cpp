@@ -300,12 +300,13 @@ public:
         std::vector<std::int32_t> order;
         for (const std::int32_t r : LayoutOrder(boxes)) {
             const std::int32_t root = roots[static_cast<size_t>(r)];
-            // Controls lying on this one come right before it, read in rows among themselves.
+            // Controls lying on this one come right before it, read among themselves as the
+            // layout is.
             std::vector<std::int32_t> group;
             for (size_t k = 0; k < FMembers.size(); ++k)
                 if (FRoots[k] == root && static_cast<std::int32_t>(k) != root)
                     group.push_back(static_cast<std::int32_t>(k));
-            for (const std::int32_t g : BandOrder(BoxesOf(group), true, FTolerance))
+            for (const std::int32_t g : LayoutOrder(BoxesOf(group)))
                 order.push_back(group[static_cast<size_t>(g)]);
             order.push_back(root);
         }
@@ -326,22 +327,21 @@ public:
             lastPlace[root] = std::max(lastPlace[root], place[k]);
             const std::int32_t host = FHosts[k];
             if (host >= 0 && place[k] > place[static_cast<size_t>(host)] &&
-                FBoxes[k].Top <= FBoxes[static_cast<size_t>(host)].Top + FTolerance)
+                OnCaptionLine(FBoxes[k], FBoxes[static_cast<size_t>(host)], FTolerance))
                 return false;
         }
         for (size_t k = 0; k < FMembers.size(); ++k)
             if (FHosts[k] < 0 && lastPlace[k] - firstPlace[k] >= FGroupSize[k]) return false;
         const std::vector<TLayoutBox> boxes = BoxesOf(RootsIn(order));
-        const auto inOrder = [&](bool rows) {
-            const auto bands = BandOrder(boxes, rows, FTolerance);
-            for (size_t k = 0; k < bands.size(); ++k)
-                if (bands[k] != static_cast<std::int32_t>(k)) return false;
+        const auto inOrder = [&](const std::vector<std::int32_t>& wanted) {
+            for (size_t k = 0; k < wanted.size(); ++k)
+                if (wanted[k] != static_cast<std::int32_t>(k)) return false;
             return true;
         };
-        if (FMode == 0 || FMode == 1) return inOrder(FMode == 0);
+        if (FMode == 0 || FMode == 1) return inOrder(BandOrder(boxes, FMode == 0, FTolerance));
         // Columns count where a gap parts them, which FollowsBlocks sees; bands of Left alone
         // would take an indented control for a column of its own.
-        return inOrder(true) || FollowsBlocks(boxes, FTolerance);
+        return inOrder(RowOrder(boxes, FTolerance)) || FollowsBlocks(boxes, FTolerance);
     }
 
     std::vector<std::int32_t> Identity() const {
@@ -516,6 +516,21 @@ TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions
     for (const TTabItem* item : suggested)
         paths.Suggested.push_back(item->Obj);
     return paths;
+}
+
+std::vector<const TDfmObject*> FixedTabOrder(const TDfmObject& Container,
+                                             const TTabOrderOptions& Options, bool Reorder) {
+    std::vector<const TDfmObject*> order;
+    const TControlBoxes boxes(RootOf(Container), Options.Framework);
+    for (const TTabItem& item : TabItems(Container, boxes))
+        order.push_back(item.Obj);
+    if (!Reorder) return order;
+    const TTabOrderPaths paths = TabOrderPaths(Container, Options);
+    const std::set<const TDfmObject*> members(paths.Current.begin(), paths.Current.end());
+    auto next = paths.Suggested.begin();
+    for (const TDfmObject*& obj : order)
+        if (members.count(obj) > 0) obj = *next++;
+    return order;
 }
 
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,

@@ -51,6 +51,13 @@ struct TTabOrderPaths {
 };
 TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options);
 
+// The controls of a container that store a TabOrder, in the order to number them 0, 1, 2, ...
+// to fix its findings: the current order (duplicates kept in file order), and, when reorder is
+// set, the controls of the visual-order test in their suggested order, each taking the place of
+// one of them; the others keep their places.
+std::vector<const TDfmObject*> FixedTabOrder(const TDfmObject& Container,
+                                             const TTabOrderOptions& Options, bool Reorder);
+
 // Checks every object of the tree (root, nested objects, collection items) as a container,
 // in pre-order, adding fcTabOrder findings. Top-level objects are the forms (or frames).
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,

@@ -39,6 +39,39 @@ TFocusClassLists FocusClassListsOf(const TFormsSettings& settings) {
     return {settings.focusableClasses, settings.unfocusableClasses};
 }
 
+void ForEachTabOrderContainer(
+    TFormResolver& resolver, const std::string& path, const TTabOrderOptions& options,
+    const std::function<void(const TDfmObject& container, const TTabOrderOptions& options,
+                             const TFindingList& found)>& visit) {
+    const TFormFile& form = resolver.Form(path);
+    const bool whole = resolver.Resolving() && TFormResolver::NeedsOtherForms(*form.Root);
+    const TMergedForm* merged = whole ? &resolver.Merged(path) : nullptr;
+    TTabOrderOptions wholeOptions = options;
+    wholeOptions.AncestorMissing = merged != nullptr && !merged->Missing.empty();
+    ForEachObject(merged ? *merged->Root : *form.Root, [&](const TDfmObject& container) {
+        TFindingList found;
+        CheckContainer(container, path, wholeOptions, found);
+        if (found.Count() == 0) return;
+        TFindingList own;
+        TFindingList inSource;
+        if (merged != nullptr)
+            if (const auto source = merged->Sources.find(&container);
+                source != merged->Sources.end())
+                CheckContainer(*source->second, path, wholeOptions, inSource);
+        for (int i = 0; i < found.Count(); ++i) {
+            bool known = false;
+            for (int j = 0; j < inSource.Count() && !known; ++j)
+                known = SameFinding(found[i], inSource[j]);
+            if (known) continue;
+            const TFinding& f = found[i];
+            TFinding& copy = own.Add(*f.Rule, f.FileName, f.Line, f.Context, f.Message);
+            copy.Word = f.Word;
+            copy.Details = f.Details;
+        }
+        if (own.Count() > 0) visit(container, wholeOptions, own);
+    });
+}
+
 void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                             const TTabOrderOptions& options, TFindingList& findings) {
     const TFormFile& form = resolver.Form(path);
@@ -47,21 +80,12 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
         return;
     }
     const TMergedForm& merged = resolver.Merged(path);
-    TTabOrderOptions wholeOptions = options;
-    wholeOptions.AncestorMissing = !merged.Missing.empty();
-    ForEachObject(*merged.Root, [&](const TDfmObject& container) {
-        TFindingList found;
-        CheckContainer(container, path, wholeOptions, found);
-        TFindingList inSource;
-        if (const auto source = merged.Sources.find(&container); source != merged.Sources.end())
-            CheckContainer(*source->second, path, wholeOptions, inSource);
-        for (int i = 0; i < found.Count(); ++i) {
-            bool known = false;
-            for (int j = 0; j < inSource.Count() && !known; ++j)
-                known = SameFinding(found[i], inSource[j]);
-            if (!known) AddMerged(found[i], merged, path, findings);
-        }
-    });
+    ForEachTabOrderContainer(
+        resolver, path, options,
+        [&](const TDfmObject&, const TTabOrderOptions&, const TFindingList& own) {
+            for (int i = 0; i < own.Count(); ++i)
+                AddMerged(own[i], merged, path, findings);
+        });
 }
 
 void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,

@@ -8,6 +8,7 @@
 #include "findings/Findings.h"
 #include "input/FormResolver.h"
 
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -22,6 +23,14 @@ TFocusClassLists FocusClassListsOf(const TFormsSettings& settings);
 // by the run (RuleAncestorNotFound), not here.
 void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                             const TTabOrderOptions& options, TFindingList& findings);
+
+// The TabOrder findings of each container of the form at path that CheckWholeFormTabOrder
+// reports, with the container they are about (in the merged form when the form has an ancestor
+// or frames): visit sees each container that has findings, before they go to the form's file.
+void ForEachTabOrderContainer(
+    TFormResolver& resolver, const std::string& path, const TTabOrderOptions& options,
+    const std::function<void(const TDfmObject& container, const TTabOrderOptions& options,
+                             const TFindingList& found)>& visit);
 
 // The access keys and shortcuts of the form at path, judged the same way.
 void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,

@@ -1,0 +1,56 @@
+// The fixers: the suggested TabOrder written into every container that has a visual-order or
+// duplicate TabOrder finding, and duplicate access keys moved to free letters. A fix is planned
+// first (the new bytes of each file and their diff, nothing written), then applied: each file
+// is replaced in one step, only when it still holds the bytes that were read.
+#pragma once
+
+#include "findings/Findings.h"
+#include "input/FileCollection.h"
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+extern const TRule RuleBinaryFormNotFixed;
+extern const TRule RuleFixNotPossible;
+extern const TRule RuleFixNotWritten;
+
+class TAppSettings;
+
+enum TFixKind : int { fxTabOrder = 0, fxAccessKeys = 1 };
+
+// The planned change of one form file.
+struct TFileFix {
+    std::string Path;
+    std::string Before;   // the bytes read
+    std::string After;    // the bytes to write
+    std::string Diff;     // unified diff, the file named relative to the opened folder
+    int Fixes = 0;        // containers (or access keys) this file's edits fix
+    bool Written = false; // set by ApplyFixes
+};
+
+struct TFixPlan {
+    std::vector<TFileFix> Files;
+    // Files and findings left as they are, and why: binary forms (Info), findings that cannot be
+    // fixed (Warning), files that cannot be read, changed or written (Error).
+    TFindingList Notes;
+    int Fixes = 0; // containers (or access keys) fixed by the plan
+    int Left = 0;  // findings of the kind that the plan leaves
+};
+
+// Plans the fixes of kind over the VCL form files of files that are not ignored (FireMonkey
+// forms are left as they are), with the checks' settings; only files inside root (the opened
+// folder, or the project's folder) are changed.
+TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& settings,
+                   const std::string& root);
+
+// Writes the files of the plan, each in one step keeping its permissions. A file that no longer
+// holds the bytes read, a read-only file and one that cannot be written are left as they are,
+// each with an Error in plan.Notes. Returns the number of files written.
+int ApplyFixes(TFixPlan& plan);
+
+// The rules a fix of kind removes (their findings are what --fix counts as left).
+bool FixedBy(const TRule& rule, TFixKind kind);
+
+} // namespace orvane
