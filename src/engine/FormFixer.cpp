@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -83,13 +84,22 @@ struct TRound {
     bool Changed = false;
 };
 
-// The fixes planned so far: each changed file's bytes as first read and as edited, and the
-// containers (or captions) fixed in each, by file.
+// The fixes planned so far: each changed file's bytes as first read and as edited, the
+// containers (or captions) fixed in each and the keys they were given, by file.
 struct TPlanning {
     std::unordered_map<std::string, std::string> Original;
     std::unordered_map<std::string, std::string> Current;
     std::unordered_map<std::string, std::set<std::string>> Fixed;
+    std::unordered_map<std::string, std::map<std::string, char32_t>> Keys;
 };
+
+// Whether a finding the planning meets is the one scope is about (every one without a rule);
+// line is where the finding points in the merged form of root.
+bool InScope(const TFixScope& scope, const TRule& rule, const TDfmObject& root, std::int32_t line,
+             const std::string& context) {
+    return scope.Rule == nullptr || (&rule == scope.Rule && context == scope.Context &&
+                                     LineInFormFile(root, line) == scope.Line);
+}
 
 // The TabOrder fixes of one form file: every container whose own findings include a
 // visual-order or duplicate one gets rising values in its fixed order: 0, 1, 2, ... when the
@@ -97,19 +107,23 @@ struct TPlanning {
 // ancestor or a frame) keep their values and the others rise around them. A container is
 // changed whole or not at all.
 void PlanTabOrder(TFormResolver& resolver, const std::string& path, const TTabOrderOptions& options,
-                  TDfmEditor& editor, TRound& round, std::set<std::string>& fixed) {
-    const auto own = ObjectsByLine(*resolver.Form(path).Root);
+                  const TFixScope& scope, TDfmEditor& editor, TRound& round,
+                  std::set<std::string>& fixed) {
+    const TDfmObject& root = *resolver.Form(path).Root;
+    const auto own = ObjectsByLine(root);
     ForEachTabOrderContainer(
         resolver, path, options,
         [&](const TDfmObject& container, const TTabOrderOptions& whole, const TFindingList& found) {
             int count = 0;
-            bool visual = false;
+            bool visual = false, wanted = false;
             for (int i = 0; i < found.Count(); ++i) {
-                if (!FixedBy(*found[i].Rule, fxTabOrder)) continue;
+                const TFinding& f = found[i];
+                if (!FixedBy(*f.Rule, fxTabOrder)) continue;
                 ++count;
-                visual = visual || found[i].Rule == &RuleTabOrderVisualOrder;
+                visual = visual || f.Rule == &RuleTabOrderVisualOrder;
+                wanted = wanted || InScope(scope, *f.Rule, root, f.Line, f.Context);
             }
-            if (count == 0) return;
+            if (count == 0 || !wanted) return;
             const auto order = FixedTabOrder(container, whole, visual);
             std::vector<const TDfmObject*> inFile;
             for (const TDfmObject* obj : order) {
@@ -150,8 +164,9 @@ void PlanTabOrder(TFormResolver& resolver, const std::string& path, const TTabOr
 // The access-key fixes of one form file: the keys moved in captions the file holds; a key that
 // has to move but cannot is left with a note.
 void PlanAccessKeys(TFormResolver& resolver, const std::string& path,
-                    const TAccessKeyOptions& options, TDfmEditor& editor, TRound& round,
-                    std::set<std::string>& fixed) {
+                    const TAccessKeyOptions& options, const TFixScope& scope, TDfmEditor& editor,
+                    TRound& round, std::set<std::string>& fixed,
+                    std::map<std::string, char32_t>& keys) {
     const TFormFile& form = resolver.Form(path);
     const bool whole = resolver.Resolving() && TFormResolver::NeedsOtherForms(*form.Root);
     const TDfmObject& root = whole ? *resolver.Merged(path).Root : *form.Root;
@@ -161,7 +176,10 @@ void PlanAccessKeys(TFormResolver& resolver, const std::string& path,
         return obj.Line > 0 && at != own.end() ? at->second : nullptr;
     };
     const TAccessKeyFixes fixes = PlanAccessKeyFixes(
-        root, options, [&](const TDfmObject& obj) { return inFile(obj) != nullptr; });
+        root, options, [&](const TDfmObject& obj) { return inFile(obj) != nullptr; },
+        [&](const TRule& rule, const TDfmObject& reported, const std::string& context) {
+            return InScope(scope, rule, root, reported.Line, context);
+        });
     const auto leave = [&](const TDfmObject& obj, const std::string& why) {
         ++round.Left;
         round.Notes.Add(RuleFixNotPossible, path, std::max(obj.Line, 0), ContextOf(obj),
@@ -174,8 +192,10 @@ void PlanAccessKeys(TFormResolver& resolver, const std::string& path,
             leave(*move.Obj, "its caption comes from the ancestor or a frame");
         else if (!editor.MoveAccessKey(*prop, move.To))
             leave(*move.Obj, "its caption is not written on one line as the IDE writes it");
-        else
+        else {
             fixed.insert(target.Name + "." + prop->Name);
+            keys[target.Name + "." + prop->Name] = move.Key;
+        }
     }
     for (const TDfmObject* obj : fixes.Stuck)
         leave(*obj, inFile(*obj) ? "no letter of its caption is free"
@@ -200,6 +220,20 @@ int FindingsOfKind(TFormResolver& resolver, const std::string& path, TFixKind ki
 
 } // namespace
 
+TFixScope TFixScope::OfFile(const std::string& path) {
+    TFixScope scope;
+    scope.Path = path;
+    return scope;
+}
+
+TFixScope TFixScope::OfFinding(const TFinding& finding) {
+    return {finding.FileName, finding.Rule, finding.Line, finding.Context};
+}
+
+bool FixesFormFile(std::string_view path) {
+    return FileKindOf(path) == TFileKind::Form;
+}
+
 bool FixedBy(const TRule& rule, TFixKind kind) {
     if (kind == fxTabOrder)
         return &rule == &RuleTabOrderDuplicate || &rule == &RuleTabOrderVisualOrder;
@@ -207,7 +241,8 @@ bool FixedBy(const TRule& rule, TFixKind kind) {
 }
 
 TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& settings,
-                   const std::string& root) {
+                   const std::string& root, const TFixScope& scope) {
+    if (scope.Rule != nullptr && !FixedBy(*scope.Rule, kind)) return {};
     const TGeneralSettings& general = settings.general;
     const std::string base = IncludeTrailingPathDelimiter(root);
     // Rounds until nothing changes: a fix in an ancestor or frame changes the merged forms of
@@ -225,7 +260,9 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
         for (const auto& [path, bytes] : planning.Current)
             resolver.UseBytes(path, bytes);
         for (const std::string& path : files) {
-            if (general.IsIgnored(path) || FileKindOf(path) != TFileKind::Form) continue;
+            if (general.IsIgnored(path) || !FixesFormFile(path) ||
+                (!scope.Path.empty() && path != scope.Path))
+                continue;
             try {
                 const auto held = planning.Current.find(path);
                 const std::string bytes =
@@ -244,12 +281,13 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
                 if (!form.Root) continue; // the check reports why it cannot be read
                 TDfmEditor editor(bytes);
                 std::set<std::string> fixed;
+                std::map<std::string, char32_t> keys;
                 if (kind == fxTabOrder)
-                    PlanTabOrder(resolver, path, TabOrderOptionsOf(settings, path), editor, round,
-                                 fixed);
+                    PlanTabOrder(resolver, path, TabOrderOptionsOf(settings, path), scope, editor,
+                                 round, fixed);
                 else
                     PlanAccessKeys(resolver, path, AccessKeyOptionsOf(settings, path, resolver),
-                                   editor, round, fixed);
+                                   scope, editor, round, fixed, keys);
                 if (!editor.Changed()) continue;
                 if (RelativeName(base, path) == path) {
                     round.Left += static_cast<int>(fixed.size());
@@ -260,6 +298,7 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
                 planning.Original.try_emplace(path, bytes);
                 planning.Current[path] = editor.Text();
                 planning.Fixed[path].insert(fixed.begin(), fixed.end());
+                planning.Keys[path].insert(keys.begin(), keys.end());
                 round.Changed = true;
             } catch (const std::exception& e) {
                 round.Notes.Add(RuleFixNotWritten, path, 0, "file",
@@ -280,6 +319,8 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
         if (fix.After == fix.Before) continue;
         fix.Diff = UnifiedDiff(RelativeName(base, path), fix.Before, fix.After);
         fix.Fixes = static_cast<int>(planning.Fixed[path].size());
+        for (const auto& [caption, key] : planning.Keys[path])
+            fix.Keys.emplace_back(caption.substr(0, caption.find('.')), key);
         plan.Fixes += fix.Fixes;
         plan.Files.push_back(std::move(fix));
     }

@@ -7,7 +7,10 @@
 #include "findings/Findings.h"
 #include "input/FileCollection.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -23,10 +26,12 @@ enum TFixKind : int { fxTabOrder = 0, fxAccessKeys = 1 };
 // The planned change of one form file.
 struct TFileFix {
     std::string Path;
-    std::string Before;   // the bytes read
-    std::string After;    // the bytes to write
-    std::string Diff;     // unified diff, the file named relative to the opened folder
-    int Fixes = 0;        // containers (or access keys) this file's edits fix
+    std::string Before; // the bytes read
+    std::string After;  // the bytes to write
+    std::string Diff;   // unified diff, the file named relative to the opened folder
+    int Fixes = 0;      // containers (or access keys) this file's edits fix
+    // The access keys its edits give, with the object whose caption takes each.
+    std::vector<std::pair<std::string, char32_t>> Keys;
     bool Written = false; // set by ApplyFixes
 };
 
@@ -39,11 +44,28 @@ struct TFixPlan {
     int Left = 0;  // findings of the kind that the plan leaves
 };
 
-// Plans the fixes of kind over the VCL form files of files that are not ignored (FireMonkey
-// forms are left as they are), with the checks' settings; only files inside root (the opened
-// folder, or the project's folder) are changed.
+// What a plan covers: every form file of the list (no Path), one of them, or one finding of
+// it: the container of a TabOrder finding, the keys that clash in an access-key finding.
+struct TFixScope {
+    std::string Path;
+    const TRule* Rule = nullptr; // with Path: the finding's rule, line and context
+    std::int32_t Line = 0;
+    std::string Context;
+
+    static TFixScope OfFile(const std::string& path);
+    static TFixScope OfFinding(const TFinding& finding);
+};
+
+// Whether the fixers change the form file at path: VCL forms; FireMonkey forms are left as
+// they are (their places come from the layout, not from the file).
+bool FixesFormFile(std::string_view path);
+
+// Plans the fixes of kind over the VCL form files of files that are not ignored (all of them,
+// or those of scope; FireMonkey forms are left as they are), with the checks' settings; the
+// other files of the list are read as the ancestors and frames of those. Only files inside root
+// (the opened folder, or the project's folder) are changed.
 TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& settings,
-                   const std::string& root);
+                   const std::string& root, const TFixScope& scope = {});
 
 // Writes the files of the plan, each in one step keeping its permissions. A file that no longer
 // holds the bytes read, a read-only file and one that cannot be written are left as they are,

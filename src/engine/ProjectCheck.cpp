@@ -139,13 +139,34 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
     FFilesRead = 0;
+    RunOver(files, checks, progress, {}, Findings);
+}
+
+void TProjectChecker::Recheck(const TFileList& files, const std::vector<std::string>& paths,
+                              const TCheckSelection& checks) {
+    const auto listed = [&paths](const std::string& path) {
+        return std::ranges::find(paths, path) != paths.end();
+    };
+    TFindingList fresh;
+    const int filesRead = FFilesRead; // of the last run
+    RunOver(files, checks, {}, listed, fresh);
+    FFilesRead = filesRead;
+    Findings.RemoveIf([&](const TFinding& finding) { return listed(finding.FileName); });
+    // The run's own findings (a dictionary that cannot be read) are the last run's already.
+    for (int i = 0; i < fresh.Count(); ++i)
+        if (listed(fresh[i].FileName)) Findings.Add(*fresh[i].Rule, "", 0, "", "") = fresh[i];
+}
+
+void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& checks,
+                              const TCheckProgressEvent& progress,
+                              const std::function<bool(const std::string&)>& wanted,
+                              TFindingList& into) {
     const TGeneralSettings& general = FSettings.general;
     TCheckRun context{FSettings, GetDictionaryFolder()};
     // The selected checks that can run, in the registry's order.
     std::vector<TCheck*> run;
     for (const auto& check : FChecks)
-        if (std::ranges::find(checks, check->Id()) != checks.end() &&
-            check->Start(context, Findings))
+        if (std::ranges::find(checks, check->Id()) != checks.end() && check->Start(context, into))
             run.push_back(check.get());
     TFormReadOptions formOptions{general.fallbackCodepage,
                                  general.readBinaryForms,
@@ -164,72 +185,72 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
         const std::string& path = files[i];
-        if (general.IsIgnored(path)) continue;
+        if (general.IsIgnored(path) || (wanted && !wanted(path))) continue;
         if (progress) {
             progress(ExtractFileName(path), i, files.Count(), cancel);
             if (cancel) break;
         }
-        const int firstFinding = Findings.Count();
+        const int firstFinding = into.Count();
         FCurrentCodepage.clear();
         try {
             const TFileKind kind = FileKindOf(path);
             if (IsFormKind(kind)) {
-                if (readForms) CheckForm(path, run, merge, context);
+                if (readForms) CheckForm(path, run, merge, context, into);
             } else if (IsCodeKind(kind) && readSources) {
-                CheckSource(path, run, context);
+                CheckSource(path, run, context, into);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
-            Findings.Add(RuleFileNotChecked, path, 0, "file",
-                         std::string("Cannot check file: ") + e.what());
+            into.Add(RuleFileNotChecked, path, 0, "file",
+                     std::string("Cannot check file: ") + e.what());
         }
         for (TCheck* check : run)
-            check->FileDone(path, Findings);
-        NoteCodepage(firstFinding);
+            check->FileDone(path, into);
+        NoteCodepage(into, firstFinding);
     }
     for (TCheck* check : run)
-        check->Finish(Findings);
+        check->Finish(into);
     // A finding of a rule no check lists would be missing from the rule table and reports.
-    for (int i = 0; i < Findings.Count(); ++i)
-        RuleIndex(*Findings[i].Rule);
+    for (int i = 0; i < into.Count(); ++i)
+        RuleIndex(*into[i].Rule);
 }
 
-void TProjectChecker::NoteCodepage(int firstFinding) {
+void TProjectChecker::NoteCodepage(TFindingList& findings, int firstFinding) {
     if (FCurrentCodepage.empty() || !FSettings.general.detectEncoding) return;
     const std::string note = "Read as " + FCurrentCodepage + ".";
-    for (int i = firstFinding; i < Findings.Count(); ++i) {
-        std::string& details = Findings[i].Details;
+    for (int i = firstFinding; i < findings.Count(); ++i) {
+        std::string& details = findings[i].Details;
         details += details.empty() ? note : "\n" + note;
     }
 }
 
 void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<TCheck*>& run,
-                                bool merge, TCheckRun& context) {
+                                bool merge, TCheckRun& context, TFindingList& findings) {
     const TFormFile& form = FForms->Form(fileName);
     FCurrentCodepage = form.Codepage;
     if (form.Skipped) {
-        Findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
+        findings.Add(RuleBinaryFormSkipped, fileName, 0, "dfm",
                      "Binary DFM skipped (save as text to check it)");
         return;
     }
     ++FFilesRead; // read, even when it cannot be parsed
     if (!form.Root) {
-        Findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
+        findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
     if (merge && FForms->Resolving() && TFormResolver::NeedsOtherForms(*form.Root)) {
         const TMergedForm& merged = FForms->Merged(fileName);
         if (!merged.Missing.empty())
-            Findings.Add(RuleAncestorNotFound, fileName, 0, "dfm",
+            findings.Add(RuleAncestorNotFound, fileName, 0, "dfm",
                          "Ancestor form of " + merged.Missing + " not found; checked without it");
     }
     for (TCheck* check : run)
-        if (check->ReadsForms()) check->CheckForm(context, fileName, form, Findings);
+        if (check->ReadsForms()) check->CheckForm(context, fileName, form, findings);
     FForms->Forget(fileName);
 }
 
 void TProjectChecker::CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
-                                  TCheckRun& context) {
+                                  TCheckRun& context, TFindingList& findings) {
     TDecodingScore score;
     for (TCheck* check : run)
         if (!score) score = check->DecodingScore();
@@ -239,7 +260,7 @@ void TProjectChecker::CheckSource(const std::string& fileName, const std::vector
                      FSettings.general.detectEncoding, &FCurrentCodepage, score);
     ++FFilesRead;
     for (TCheck* check : run)
-        if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, Findings);
+        if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

@@ -66,6 +66,11 @@ public:
     // std::logic_error when a check raised a rule that no check lists.
     void Run(const TFileList& files, const TCheckSelection& checks,
              const TCheckProgressEvent& progress = {});
+    // Checks the files paths of the list again after they changed: their findings are replaced
+    // by those of the new check, the other findings stay. Meant for the form checks, which judge
+    // each file on its own (forms of the list are read as ancestors and frames).
+    void Recheck(const TFileList& files, const std::vector<std::string>& paths,
+                 const TCheckSelection& checks);
     // A run of the TabOrder and spelling checks only.
     void Run(const TFileList& files, bool doTabOrder, bool doSpelling,
              const TCheckProgressEvent& progress = {});
@@ -89,12 +94,17 @@ public:
 private:
     void CollectProject(const std::string& path, TFileKind kind,
                         const std::vector<std::string>& extensions, TFileList& files);
+    // Checks the files of the list that are not ignored and that wanted accepts (all when it is
+    // empty), adding the findings to into.
+    void RunOver(const TFileList& files, const TCheckSelection& checks,
+                 const TCheckProgressEvent& progress,
+                 const std::function<bool(const std::string&)>& wanted, TFindingList& into);
     // Names the code page of the file just checked in the details of its findings.
-    void NoteCodepage(int firstFinding);
+    void NoteCodepage(TFindingList& findings, int firstFinding);
     void CheckForm(const std::string& fileName, const std::vector<TCheck*>& run, bool merge,
-                   TCheckRun& context);
+                   TCheckRun& context, TFindingList& findings);
     void CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
-                     TCheckRun& context);
+                     TCheckRun& context, TFindingList& findings);
 
     TAppSettings& FSettings;
     std::vector<std::unique_ptr<TCheck>> FChecks;

@@ -1,6 +1,8 @@
 // The seam for everything modal or external the windows ask of the desktop.
 #include "Dialogs.h"
 
+#include "FormFixPreview.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,6 +55,12 @@ QString TStandardDialogs::GetOpenFileName(QWidget* parent, const QString& title,
 QString TStandardDialogs::GetExistingDirectory(QWidget* parent, const QString& title,
                                                const QString& dir) {
     return QFileDialog::getExistingDirectory(parent, title, dir);
+}
+
+bool TStandardDialogs::ConfirmChanges(QWidget* parent, const QString& title, const QString& summary,
+                                      const QString& diff) {
+    TdlgFixPreview dialog(parent, title, summary, diff);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool TStandardDialogs::OpenDocument(const QString& fileName) {

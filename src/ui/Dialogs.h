@@ -27,6 +27,11 @@ public:
     virtual QString GetExistingDirectory(QWidget* parent, const QString& title,
                                          const QString& dir) = 0;
 
+    // Shows the changes a fix will write (summary: what and where, in sentences; diff: the
+    // unified diff) and asks to apply them; true only when the user chose Apply.
+    virtual bool ConfirmChanges(QWidget* parent, const QString& title, const QString& summary,
+                                const QString& diff) = 0;
+
     // Opens a file with the application the desktop associates with it; false when the
     // desktop could not.
     virtual bool OpenDocument(const QString& fileName) = 0;
@@ -41,7 +46,7 @@ TDialogs& Dialogs();
 // Installs dialogs (not owned) for all windows; nullptr goes back to the standard ones.
 void SetDialogs(TDialogs* dialogs);
 
-// Qt's own message boxes, file dialogs and desktop services.
+// Qt's own message boxes, file dialogs and desktop services, and the fix preview.
 class TStandardDialogs : public TDialogs {
 public:
     void ShowInfo(QWidget* parent, const QString& caption, const QString& text) override;
@@ -52,6 +57,8 @@ public:
                             const QString& filter) override;
     QString GetExistingDirectory(QWidget* parent, const QString& title,
                                  const QString& dir) override;
+    bool ConfirmChanges(QWidget* parent, const QString& title, const QString& summary,
+                        const QString& diff) override;
     bool OpenDocument(const QString& fileName) override;
     bool StartProgram(const QString& program, const QStringList& arguments,
                       QString& error) override;

@@ -10,7 +10,7 @@
 namespace orvane {
 
 TfrmAccessKeysCheck::TfrmAccessKeysCheck(QWidget* parent)
-    : TfrmPreviewCheck(*FindCheck("keys"), parent) {
+    : TfrmPreviewCheck(*FindCheck("keys"), fxAccessKeys, parent) {
     FormCreate();
 }
 

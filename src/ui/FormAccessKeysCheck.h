@@ -1,5 +1,6 @@
 // The findings page of the access-key and shortcut check; beside a finding about captions of
-// one window it shows a picture of them with their keys underlined.
+// one window it shows a picture of them with their keys underlined, and it moves a clashing key
+// to a free letter.
 #pragma once
 
 #include "FormPreviewCheck.h"

@@ -372,6 +372,22 @@ void TfrmCheckBase::RunCheck() {
     UpdateInfo();
 }
 
+void TfrmCheckBase::RecheckFiles(const std::vector<std::string>& paths) {
+    if (FRunning || !FFiles) return;
+    // The rows point into the findings, which the check replaces.
+    FModel->Rebuild([&] { FVisible.clear(); });
+    memoDetails->clear();
+    FOrder.Reset();
+    Settings(); // the check runs with the settings as they are now
+    try {
+        FChecker->Recheck(*FFiles, paths, TCheckSelection{FCheck.Id()});
+    } catch (const std::exception& error) {
+        qWarning("%s: %s", GetCheckName().c_str(), error.what());
+        Dialogs().ShowError(this, ToQ(GetCheckName()), ToQ(error.what()));
+    }
+    RebuildList();
+}
+
 void TfrmCheckBase::SetRunning(bool running) {
     FRunning = running;
     if (running) {

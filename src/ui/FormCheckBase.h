@@ -86,6 +86,11 @@ protected:
     TFindingsModel& Model() { return *FModel; }
     // The folder the list's file names are relative to.
     const std::string& BaseDir() const { return FBaseDir; }
+    // The opened project's files; null when none is open.
+    const TFileList* Files() const { return FFiles; }
+    // Checks the files at paths again after they were changed: the list shows their new
+    // findings beside the others of the last run.
+    void RecheckFiles(const std::vector<std::string>& paths);
 
     void FormCreate();
     // The settings this page works with: the program's settings with the open project's

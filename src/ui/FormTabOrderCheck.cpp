@@ -10,7 +10,7 @@
 namespace orvane {
 
 TfrmTabOrderCheck::TfrmTabOrderCheck(QWidget* parent)
-    : TfrmPreviewCheck(*FindCheck("taborder"), parent) {
+    : TfrmPreviewCheck(*FindCheck("taborder"), fxTabOrder, parent) {
     FormCreate();
 }
 

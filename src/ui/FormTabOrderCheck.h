@@ -1,5 +1,5 @@
 // The findings page of the TabOrder check; beside a finding's details it shows a picture of
-// the container with its tab path.
+// the container with its tab path, and it applies the suggested order.
 #pragma once
 
 #include "FormPreviewCheck.h"

@@ -3,6 +3,8 @@
 // between reading and writing, read-only files and a plan that is not applied left as they are.
 #include "engine/FormFixer.h"
 
+#include "checks/forms/AccessKeys.h"
+#include "checks/forms/TabOrder.h"
 #include "dfm/DfmBinaryWriter.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
@@ -212,4 +214,127 @@ TEST(FormFixerTest, AccessKeysMoveToFreeLetters) {
     want.replace(want.find("&Format"), 7, "Fo&rmat");
     EXPECT_EQ(TTempDir::Read(dir / "Keys.dfm"), want);
     EXPECT_TRUE(PlanFixes(files, fxAccessKeys, Defaults(dir), dir.Path()).Files.empty());
+}
+
+namespace {
+
+// A form with two containers in wrong order (the form: B and C swapped; the panel P: X and Y)
+// and two clashes of keys (Find and Filter, Open and Options), with these values and captions.
+std::string ScopedForm(int b, int c, int x, int y, const char* filter, const char* options) {
+    // pad: the object's indent, one level per container it is in.
+    const auto control = [](const std::string& pad, const char* name, const char* cls, int top,
+                            int tab, const char* caption) {
+        return pad + "object " + name + ": " + cls + "\n" + pad + "  Left = 8\n" + pad +
+               "  Top = " + std::to_string(top) + "\n" + pad + "  Width = 120\n" + pad +
+               "  Height = 21\n" +
+               (caption ? pad + "  Caption = '" + caption + "'\n" : std::string()) + pad +
+               "  TabOrder = " + std::to_string(tab) + "\n" + pad + "end\n";
+    };
+    return "object F: TForm\n" + control("  ", "A", "TEdit", 8, 0, nullptr) +
+           control("  ", "B", "TEdit", 40, b, nullptr) +
+           control("  ", "C", "TEdit", 72, c, nullptr) +
+           control("  ", "btnFind", "TButton", 200, 3, "&Find") +
+           control("  ", "cbFilter", "TCheckBox", 230, 4, filter) +
+           control("  ", "btnOpen", "TButton", 260, 5, "&Open") +
+           control("  ", "cbOptions", "TCheckBox", 290, 6, options) +
+           "  object lblName: TLabel\n    Left = 300\n    Top = 500\n    Caption = '&Name'\n"
+           "  end\n"
+           "  object P: TPanel\n    Left = 8\n    Top = 400\n    Width = 200\n    Height = 100\n"
+           "    TabOrder = 7\n" +
+           control("    ", "X", "TEdit", 8, x, nullptr) +
+           control("    ", "Y", "TEdit", 40, y, nullptr) + "  end\nend\n";
+}
+
+} // namespace
+
+// A plan for one file leaves the other files, and a plan for one finding changes only its
+// container, or the keys of its clash; a finding the kind does not fix gets no plan.
+TEST(FormFixerTest, ScopedPlansChangeOnlyTheirFileOrFinding) {
+    TTempDir dir;
+    const std::string before = ScopedForm(2, 1, 1, 0, "&Filter", "&Options");
+    dir.Write("Main.dfm", before);
+    dir.Write("Other.dfm", kSwapped);
+    const TFileList files = FormsOf(dir, {"Main.dfm", "Other.dfm"});
+    const TAppSettings settings = Defaults(dir);
+    TAppSettings checked = Defaults(dir);
+    TProjectChecker checker(checked);
+    checker.Run(files, TCheckSelection{"taborder", "keys"});
+    const auto findingOf = [&](const TRule& rule, const std::string& context,
+                               const std::string& part) -> const TFinding* {
+        for (int i = 0; i < checker.Findings.Count(); ++i) {
+            const TFinding& f = checker.Findings[i];
+            if (f.Rule == &rule && f.Context == context && f.FileName == dir / "Main.dfm" &&
+                f.Message.find(part) != std::string::npos)
+                return &f;
+        }
+        return nullptr;
+    };
+    using TKeys = std::vector<std::pair<std::string, char32_t>>;
+    struct TCase {
+        const char* Name;
+        TFixKind Kind;
+        const TRule* Rule; // of the finding; null: the whole file
+        const char* Context;
+        const char* Part; // of the finding's message
+        std::string After;
+        TKeys Keys;
+    };
+    const TCase cases[] = {
+        {"form's order",
+         fxTabOrder,
+         &RuleTabOrderVisualOrder,
+         "F: TForm",
+         "",
+         ScopedForm(1, 2, 1, 0, "&Filter", "&Options"),
+         {}},
+        {"panel's order",
+         fxTabOrder,
+         &RuleTabOrderVisualOrder,
+         "P: TPanel",
+         "",
+         ScopedForm(2, 1, 0, 1, "&Filter", "&Options"),
+         {}},
+        {"file's orders",
+         fxTabOrder,
+         nullptr,
+         "",
+         "",
+         ScopedForm(1, 2, 0, 1, "&Filter", "&Options"),
+         {}},
+        {"Alt+F clash", fxAccessKeys, &RuleAccessKeyDuplicate, "F: TForm", "Alt+F",
+         ScopedForm(2, 1, 1, 0, "Fi&lter", "&Options"), TKeys{{"cbFilter", U'l'}}},
+        {"Alt+O clash", fxAccessKeys, &RuleAccessKeyDuplicate, "F: TForm", "Alt+O",
+         ScopedForm(2, 1, 1, 0, "&Filter", "O&ptions"), TKeys{{"cbOptions", U'p'}}},
+        {"file's keys", fxAccessKeys, nullptr, "", "",
+         ScopedForm(2, 1, 1, 0, "Fi&lter", "O&ptions"),
+         TKeys{{"cbFilter", U'l'}, {"cbOptions", U'p'}}},
+        {"a key no fix moves", fxAccessKeys, &RuleAccessKeyDead, "F: TForm", "Alt+N", before, {}},
+        {"a finding of the other kind",
+         fxAccessKeys,
+         &RuleTabOrderVisualOrder,
+         "F: TForm",
+         "",
+         before,
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFixScope scope = TFixScope::OfFile(dir / "Main.dfm");
+        if (c.Rule != nullptr) {
+            const TFinding* finding = findingOf(*c.Rule, c.Context, c.Part);
+            ASSERT_NE(finding, nullptr);
+            scope = TFixScope::OfFinding(*finding);
+        }
+        const TFixPlan plan = PlanFixes(files, c.Kind, settings, dir.Path(), scope);
+        if (c.After == before) {
+            EXPECT_TRUE(plan.Files.empty());
+            continue;
+        }
+        ASSERT_EQ(plan.Files.size(), 1u);
+        EXPECT_EQ(plan.Files[0].Path, dir / "Main.dfm");
+        EXPECT_EQ(plan.Files[0].After, c.After);
+        EXPECT_EQ(plan.Files[0].Keys, c.Keys);
+        EXPECT_EQ(plan.Fixes, c.Rule != nullptr ? 1 : 2);
+    }
+    EXPECT_EQ(TTempDir::Read(dir / "Main.dfm"), before);
 }

@@ -291,3 +291,42 @@ TEST(ProjectCheckTest, CorpusFolderWithBinaryForms) {
     EXPECT_EQ(binary, 229);
     EXPECT_EQ(errors, 0);
 }
+
+// A recheck replaces the findings of the files it is given with those a run gives them now, and
+// keeps the other files' findings and the run's own.
+TEST(ProjectCheckTest, RecheckReplacesTheFindingsOfItsFilesOnly) {
+    TTempDir dir;
+    const char* const names[] = {"a.dfm", "b.dfm", "c.dfm"};
+    TFileList files;
+    for (const char* name : names) {
+        dir.Write(name, kDuplicateForm);
+        files.Add(dir / name);
+    }
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    checker.Run(files, TCheckSelection{"taborder"});
+    checker.Findings.Add(RuleFileNotChecked, "", 0, "", "of the run");
+    const auto of = [&dir](const TFindingList& findings, const std::string& name) {
+        std::vector<std::string> lines;
+        for (const std::string& line : test::FindingLines(findings, dir.Path()))
+            if (line.find("|" + name + "|") != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    const TFindingList& found = checker.Findings;
+    const std::vector<std::string> cBefore = of(found, "c.dfm");
+    ASSERT_FALSE(cBefore.empty());
+
+    // a.dfm fixed, b.dfm changed to other findings.
+    dir.Write("a.dfm", "object Form1: TForm1\nend\n");
+    dir.Write("b.dfm", "object Form1: TForm1\n  object A: TEdit\n    Left = 8\n    Top = 8\n"
+                       "    TabOrder = 1\n  end\n  object B: TEdit\n    Left = 8\n    Top = 40\n"
+                       "    TabOrder = 0\n  end\nend\n");
+    checker.Recheck(files, {dir / "a.dfm", dir / "b.dfm"}, TCheckSelection{"taborder"});
+    TProjectChecker fresh(settings);
+    fresh.Run(files, TCheckSelection{"taborder"});
+    EXPECT_EQ(of(found, "a.dfm"), std::vector<std::string>{});
+    ASSERT_FALSE(of(fresh.Findings, "b.dfm").empty());
+    EXPECT_EQ(of(found, "b.dfm"), of(fresh.Findings, "b.dfm"));
+    EXPECT_EQ(of(found, "c.dfm"), cBefore);
+    EXPECT_EQ(of(found, ""), std::vector<std::string>{"Error||0||of the run"});
+}

@@ -12,10 +12,10 @@ namespace orvane {
 
 class TRecordingDialogs : public TDialogs {
 public:
-    // One recorded call: Kind is "info", "error", "save", "open", "directory", "document" or
-    // "start"; Caption is the caption or title ("" for "document", the program for "start"),
-    // Text the message, file name or the arguments joined by blanks; Dir the folder or file
-    // name a file dialog was given.
+    // One recorded call: Kind is "info", "error", "save", "open", "directory", "changes",
+    // "document" or "start"; Caption is the caption or title ("" for "document", the program
+    // for "start"), Text the message, file name, diff or the arguments joined by blanks; Dir
+    // the folder or file name a file dialog was given, or the summary of "changes".
     struct TCall {
         QString Kind;
         QString Caption;
@@ -32,7 +32,8 @@ public:
     QString SaveFileName;
     QString OpenFileName;
     QString DirectoryName;
-    // Results of the next OpenDocument and StartProgram calls.
+    // Results of the next ConfirmChanges, OpenDocument and StartProgram calls.
+    bool ChangesApplied = false;
     bool DocumentOpens = true;
     bool ProgramStarts = true;
 
@@ -60,6 +61,11 @@ public:
     QString GetExistingDirectory(QWidget*, const QString& title, const QString& dir) override {
         Calls.push_back({"directory", title, DirectoryName, dir});
         return DirectoryName;
+    }
+    bool ConfirmChanges(QWidget*, const QString& title, const QString& summary,
+                        const QString& diff) override {
+        Calls.push_back({"changes", title, diff, summary});
+        return ChangesApplied;
     }
     bool OpenDocument(const QString& fileName) override {
         Calls.push_back({"document", QString(), fileName, QString()});

@@ -434,6 +434,7 @@ std::vector<std::int32_t> TabPosition(const TDfmObject& obj, const TDfmObject& f
 
 struct TKeyFixing {
     const std::function<bool(const TDfmObject&)>* Movable;
+    const TKeyClashFilter* Only;
     TAccessKeyFixes* Fixes;
 };
 
@@ -470,7 +471,8 @@ private:
     const TDfmObject* ActionOf(const TDfmObject& obj) const;
     const TDfmProp* CaptionOf(const TDfmObject& obj, char32_t& key) const;
     void FixClashes(std::vector<TKeyed>& items, const std::vector<std::vector<size_t>>& sets,
-                    const std::function<bool(size_t, size_t)>& together);
+                    const std::function<bool(size_t, size_t)>& together, const TRule& rule,
+                    const std::string& context);
     TFinding& Add(const TRule& rule, const TDfmObject& at, std::string context,
                   std::string message);
 
@@ -635,7 +637,9 @@ void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
         items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
     }
     if (FFixing != nullptr) {
-        FixClashes(items, SharedKeys(items), [&](size_t, size_t) { return true; });
+        FixClashes(
+            items, SharedKeys(items), [&](size_t, size_t) { return true; },
+            RuleMenuAccessKeyDuplicate, parent.Name + ": " + parent.ClassName);
         return;
     }
     for (const auto& group : SharedKeys(items)) {
@@ -724,9 +728,10 @@ void TFormCheck::CheckWindow() {
         for (const auto& group : SharedKeys(FControls))
             for (auto& set : SetsOnScreen(group))
                 if (set.size() >= 2) sets.push_back(std::move(set));
-        FixClashes(FControls, sets, [&](size_t a, size_t b) {
-            return OnScreenTogether(FControls[a], FControls[b]);
-        });
+        FixClashes(
+            FControls, sets,
+            [&](size_t a, size_t b) { return OnScreenTogether(FControls[a], FControls[b]); },
+            RuleAccessKeyDuplicate, FContext);
         return;
     }
     for (const auto& group : SharedKeys(FControls)) {
@@ -750,15 +755,19 @@ void TFormCheck::CheckWindow() {
 
 // Moves the keys of each set of items sharing one (indexes into items): all but the first in
 // tab order (menu items: in file order) take a letter no item seen together with them uses.
+// Each set is in file order, as the tests report it: its finding carries its second item.
 void TFormCheck::FixClashes(std::vector<TKeyed>& items,
                             const std::vector<std::vector<size_t>>& sets,
-                            const std::function<bool(size_t, size_t)>& together) {
+                            const std::function<bool(size_t, size_t)>& together, const TRule& rule,
+                            const std::string& context) {
     std::vector<std::vector<std::int32_t>> positions;
     for (const TKeyed& item : items)
         positions.push_back(&items == &FControls ? TabPosition(*item.Obj, FForm)
                                                  : std::vector<std::int32_t>{});
     const auto& movable = *FFixing->Movable;
+    const TKeyClashFilter& only = *FFixing->Only;
     for (std::vector<size_t> set : sets) {
+        if (only && !only(rule, *items[set[1]].Obj, context)) continue;
         std::stable_sort(set.begin(), set.end(),
                          [&](size_t a, size_t b) { return positions[a] < positions[b]; });
         // Keys change as items move: the set may share one no longer.
@@ -899,10 +908,11 @@ std::string ShortcutText(std::int32_t shortcut) {
 }
 
 TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptions& Options,
-                                   const std::function<bool(const TDfmObject&)>& Movable) {
+                                   const std::function<bool(const TDfmObject&)>& Movable,
+                                   const TKeyClashFilter& Only) {
     static const std::string noFile;
     TAccessKeyFixes fixes;
-    TKeyFixing fixing{&Movable, &fixes};
+    TKeyFixing fixing{&Movable, &Only, &fixes};
     TAccessKeyOptions options = Options;
     options.CheckDeadKeys = options.CheckShortcuts = false;
     TFindingList none;

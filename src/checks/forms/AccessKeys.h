@@ -75,12 +75,19 @@ struct TAccessKeyFixes {
     std::vector<const TDfmObject*> Stuck;
 };
 
+// Picks the clashes of keys to fix by the finding CheckAccessKeys reports for each: its rule,
+// the object whose line it carries and its context.
+using TKeyClashFilter =
+    std::function<bool(const TRule& rule, const TDfmObject& reported, const std::string& context)>;
+
 // For every duplicate access key of the forms of the tree (controls seen together, items of a
 // menu level), the control later in tab order (the later menu item) takes the first letter of
 // its own caption, vowels last, that no caption seen with it (or of its menu level) uses; with
 // more than two, every one but the first moves. Only objects for which Movable answers true
-// change: when the later one cannot, the latest one that can moves instead.
+// change: when the later one cannot, the latest one that can moves instead. Only, when given,
+// limits the fixes to the clashes it accepts.
 TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptions& Options,
-                                   const std::function<bool(const TDfmObject&)>& Movable);
+                                   const std::function<bool(const TDfmObject&)>& Movable,
+                                   const TKeyClashFilter& Only = {});
 
 } // namespace orvane

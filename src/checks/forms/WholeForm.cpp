@@ -21,10 +21,9 @@ bool SameFinding(const TFinding& a, const TFinding& b) {
 // takes the form's root line and names that file and line in its details.
 void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& path,
                TFindingList& findings) {
-    const std::int32_t rootLine =
-        merged.Root->Children.empty() ? 0 : std::max(merged.Root->Children.front()->Line, 0);
     const TObjectOrigin* origin = merged.OriginOf(f.Line);
-    TFinding& added = findings.Add(*f.Rule, path, origin ? rootLine : f.Line, f.Context, f.Message);
+    TFinding& added =
+        findings.Add(*f.Rule, path, LineInFormFile(*merged.Root, f.Line), f.Context, f.Message);
     added.Word = f.Word;
     added.Details = f.Details;
     if (origin != nullptr)
@@ -37,6 +36,11 @@ void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& 
 
 TFocusClassLists FocusClassListsOf(const TFormsSettings& settings) {
     return {settings.focusableClasses, settings.unfocusableClasses};
+}
+
+std::int32_t LineInFormFile(const TDfmObject& root, std::int32_t line) {
+    if (line >= 0) return line;
+    return root.Children.empty() ? 0 : std::max(root.Children.front()->Line, 0);
 }
 
 void ForEachTabOrderContainer(

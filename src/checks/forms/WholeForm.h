@@ -8,6 +8,7 @@
 #include "findings/Findings.h"
 #include "input/FormResolver.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,11 @@ class TFormsSettings;
 
 // The team's focus classes of the forms settings, as both form checks take them.
 TFocusClassLists FocusClassListsOf(const TFormsSettings& settings);
+
+// The line that a finding about the object at line of a merged form (root: the merged tree or
+// the form's own) carries in the form's file: its own line, or the form's line for an object
+// that comes from another file.
+std::int32_t LineInFormFile(const TDfmObject& root, std::int32_t line);
 
 // Checks the form at path (read by resolver, with a Root). Problems its ancestor or frame
 // already has on its own are left to that form's file; a missing ancestor or frame is noted
