@@ -36,6 +36,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SOURCE_EXTENSIONS = (".cpp", ".h", ".hpp", ".c", ".cc", ".cxx")
+PASCAL_EXTENSIONS = (".pas", ".dpr", ".dpk", ".inc")
 FORM_PROPERTIES = ("Caption", "Hint", "Title", "TextHint", "Text", "Items.Strings",
                    "Lines.Strings", "EditLabel.Caption", "DisplayLabel")
 WORD = re.compile(r"(?<![A-Za-z0-9_'\\])[a-z]{4,}(?![A-Za-z0-9_'])")
@@ -129,6 +130,49 @@ def source_spans(text, strings_too, comments_only=False):
     return spans
 
 
+def pascal_spans(text, strings_too):
+    """(line index, start, end) of Pascal comment and string prose on each line: comments
+    { }, (* *) and // (not the directives {$ and (*$), strings in single quotes."""
+    spans = []
+    closer = None  # of the block comment open at the line start
+    directive = False
+    for i, line in enumerate(text.split("\n")):
+        pos = 0
+        while pos < len(line):
+            if closer:
+                end = line.find(closer, pos)
+                if not directive:
+                    spans.append((i, pos, len(line) if end < 0 else end))
+                if end < 0:
+                    break
+                pos = end + len(closer)
+                closer = None
+                continue
+            if line.startswith("//", pos):
+                spans.append((i, pos + 2, len(line)))
+                break
+            if line.startswith("{", pos) or line.startswith("(*", pos):
+                closer = "}" if line[pos] == "{" else "*)"
+                pos += 1 if closer == "}" else 2
+                directive = line.startswith("$", pos)
+                continue
+            if line[pos] == "'":
+                end = pos + 1
+                while end < len(line):
+                    if line[end] == "'" and line[end + 1:end + 2] == "'":
+                        end += 2
+                    elif line[end] == "'":
+                        break
+                    else:
+                        end += 1
+                if strings_too:
+                    spans.append((i, pos + 1, min(end, len(line))))
+                pos = end + 1
+                continue
+            pos += 1
+    return spans
+
+
 def form_spans(text):
     spans = []
     current = None
@@ -186,7 +230,8 @@ def main():
         shutil.copytree(folder, target)
         for path in glob.glob(os.path.join(target, "**", "*"), recursive=True):
             parts = set(os.path.relpath(path, work).lower().split(os.sep))
-            if os.path.isfile(path) and path.lower().endswith(SOURCE_EXTENSIONS + (".dfm",)) \
+            if os.path.isfile(path) and \
+                    path.lower().endswith(SOURCE_EXTENSIONS + PASCAL_EXTENSIONS + (".dfm",)) \
                     and not parts & VENDORED:
                 files.append(path)
 
@@ -198,6 +243,8 @@ def main():
             text = f.read()
         if path.lower().endswith(".dfm"):
             spans = form_spans(text)
+        elif path.lower().endswith(PASCAL_EXTENSIONS):
+            spans = pascal_spans(text, strings_too=not is_test_source(path))
         else:
             spans = source_spans(text, strings_too=not is_test_source(path))
         lines = text.split("\n")
@@ -221,11 +268,12 @@ def main():
 
     injected = []  # (kind, file, line, typo, place)
     used_lines = set()
-    # N of each kind in sources and, when the folders hold forms, N of each kind in forms.
-    counts = {(k, p): 0 for k in ("common", "made-up") for p in ("source", "form")}
+    # N of each kind in each place the folders hold: C and C++ sources, Pascal units, forms.
+    counts = {(k, p): 0 for k in ("common", "made-up") for p in ("source", "pascal", "form")}
     edits = {}
     for path, i, col, word in sites:
-        place = "form" if path.lower().endswith(".dfm") else "source"
+        place = "form" if path.lower().endswith(".dfm") else \
+            "pascal" if path.lower().endswith(PASCAL_EXTENSIONS) else "source"
         if (path, i) in used_lines or not hunspell.knows(word):
             continue
         kind = "common" if counts[("common", place)] < args.n and word in pairs else "made-up"

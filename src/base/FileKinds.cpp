@@ -10,26 +10,19 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<TFileKindRow, 19> Rows{{
-    {".dfm", TFileKind::Form},
-    {".fmx", TFileKind::FmxForm},
-    {".cpp", TFileKind::Source},
-    {".cc", TFileKind::Source},
-    {".cxx", TFileKind::Source},
-    {".c", TFileKind::Source},
-    {".h", TFileKind::Header},
-    {".hpp", TFileKind::Header},
-    {".hh", TFileKind::Header},
-    {".hxx", TFileKind::Header},
-    {".inl", TFileKind::Header},
-    {".cbproj", TFileKind::Project},
-    {".bpr", TFileKind::Project},
-    {".bpk", TFileKind::Project},
-    {".bdsproj", TFileKind::Project},
-    {".cppproj", TFileKind::Project},
-    {".groupproj", TFileKind::ProjectGroup},
-    {".bpg", TFileKind::ProjectGroup},
-    {".bdsgroup", TFileKind::ProjectGroup},
+constexpr std::array<TFileKindRow, 24> Rows{{
+    {".dfm", TFileKind::Form},          {".fmx", TFileKind::FmxForm},
+    {".cpp", TFileKind::Source},        {".cc", TFileKind::Source},
+    {".cxx", TFileKind::Source},        {".c", TFileKind::Source},
+    {".h", TFileKind::Header},          {".hpp", TFileKind::Header},
+    {".hh", TFileKind::Header},         {".hxx", TFileKind::Header},
+    {".inl", TFileKind::Header},        {".pas", TFileKind::PascalUnit},
+    {".inc", TFileKind::PascalUnit},    {".dpr", TFileKind::PascalProgram},
+    {".dpk", TFileKind::PascalProgram}, {".cbproj", TFileKind::Project},
+    {".bpr", TFileKind::Project},       {".bpk", TFileKind::Project},
+    {".bdsproj", TFileKind::Project},   {".cppproj", TFileKind::Project},
+    {".dproj", TFileKind::Project},     {".groupproj", TFileKind::ProjectGroup},
+    {".bpg", TFileKind::ProjectGroup},  {".bdsgroup", TFileKind::ProjectGroup},
 }};
 
 struct TKindName {
@@ -38,9 +31,14 @@ struct TKindName {
 };
 
 constexpr TKindName KindNames[] = {
-    {TFileKind::Form, "a VCL form"},       {TFileKind::FmxForm, "a FireMonkey form"},
-    {TFileKind::Source, "a C/C++ source"}, {TFileKind::Header, "a C/C++ header"},
-    {TFileKind::Project, "a project"},     {TFileKind::ProjectGroup, "a project group"},
+    {TFileKind::Form, "a VCL form"},
+    {TFileKind::FmxForm, "a FireMonkey form"},
+    {TFileKind::Source, "a C/C++ source"},
+    {TFileKind::Header, "a C/C++ header"},
+    {TFileKind::PascalUnit, "a Pascal unit"},
+    {TFileKind::PascalProgram, "a Pascal program or package"},
+    {TFileKind::Project, "a project"},
+    {TFileKind::ProjectGroup, "a project group"},
 };
 
 constexpr std::string_view UnitExtensions[] = {".h", ".hpp", ".cpp", ".pas"};

@@ -12,13 +12,15 @@
 namespace orvane {
 
 enum class TFileKind {
-    Unknown,      // none of the rows: not read
-    Form,         // a VCL form file, text or binary
-    FmxForm,      // a FireMonkey form file (or one platform view of it), text or binary
-    Source,       // a C/C++ source file
-    Header,       // a C/C++ header
-    Project,      // a project file: lists sources, headers and forms
-    ProjectGroup, // a project group file: lists project files
+    Unknown,       // none of the rows: not read
+    Form,          // a VCL form file, text or binary
+    FmxForm,       // a FireMonkey form file (or one platform view of it), text or binary
+    Source,        // a C/C++ source file
+    Header,        // a C/C++ header
+    PascalUnit,    // a Pascal unit or include file
+    PascalProgram, // a Pascal program or package: a source that lists its units too
+    Project,       // a project file: lists units and forms
+    ProjectGroup,  // a project group file: lists project files
 };
 
 struct TFileKindRow {
@@ -32,12 +34,16 @@ std::span<const TFileKindRow> FileKindTable();
 // The kind of a path by its extension (ASCII letters of any case); Unknown for none.
 TFileKind FileKindOf(std::string_view path);
 
-// Kinds whose text the checks read: form checks read forms, source checks sources and headers.
+// Kinds whose text the checks read: form checks read forms, source checks the sources and
+// headers of C, C++ and Pascal.
 constexpr bool IsFormKind(TFileKind kind) {
     return kind == TFileKind::Form || kind == TFileKind::FmxForm;
 }
+constexpr bool IsPascalKind(TFileKind kind) {
+    return kind == TFileKind::PascalUnit || kind == TFileKind::PascalProgram;
+}
 constexpr bool IsCodeKind(TFileKind kind) {
-    return kind == TFileKind::Source || kind == TFileKind::Header;
+    return kind == TFileKind::Source || kind == TFileKind::Header || IsPascalKind(kind);
 }
 constexpr bool IsProjectKind(TFileKind kind) {
     return kind == TFileKind::Project || kind == TFileKind::ProjectGroup;
@@ -65,8 +71,7 @@ TFormFramework FormFrameworkOf(std::string_view path);
 // The accepted kinds for a message: "a VCL form (.dfm), a FireMonkey form (.fmx), ...".
 std::string AcceptedKindsText();
 
-// The files beside a form that may declare its class, in the order the ancestor search reads
-// them (Pascal units are read there although no check reads them).
+// The files beside a form that may declare its class, in the order the ancestor search reads.
 std::span<const std::string_view> FormUnitExtensions();
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/EncodingDetect.h"
+#include "base/FileKinds.h"
 #include "findings/Findings.h"
 
 #include <span>
@@ -57,8 +58,8 @@ public:
     // One form file that was read and parsed (form.Root is set).
     virtual void CheckForm(TCheckRun& /*run*/, const std::string& /*path*/,
                            const TFormFile& /*form*/, TFindingList& /*findings*/) {}
-    // One source or header as text.
-    virtual void CheckSource(TCheckRun& /*run*/, const std::string& /*path*/,
+    // One source or header as text; kind tells its language.
+    virtual void CheckSource(TCheckRun& /*run*/, const std::string& /*path*/, TFileKind /*kind*/,
                              std::string_view /*text*/, TFindingList& /*findings*/) {}
     // After each file of the list, whether the check read it or not.
     virtual void FileDone(const std::string& /*path*/, TFindingList& /*findings*/) {}

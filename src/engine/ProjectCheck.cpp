@@ -84,14 +84,13 @@ void TProjectChecker::CollectFiles(const std::string& path, TFileList& files) {
     }
     if (!FileExists(path)) return;
     const TFileKind kind = FileKindOf(path);
-    if (IsCheckedKind(kind)) {
-        AddUniqueFile(files, path);
-        return;
-    }
-    if (!IsProjectKind(kind))
+    if (IsCheckedKind(kind)) AddUniqueFile(files, path);
+    // A Pascal program or package is a source that lists its units too.
+    if (IsProjectKind(kind) || kind == TFileKind::PascalProgram)
+        CollectProject(path, kind, extensions, files);
+    else if (!IsCheckedKind(kind))
         throw EUnknownFileKind(
             path + " is none of the kinds of file Orvane reads: " + AcceptedKindsText());
-    CollectProject(path, kind, extensions, files);
 }
 
 void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
@@ -197,7 +196,7 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
             if (IsFormKind(kind)) {
                 if (readForms) CheckForm(path, run, merge, context, into);
             } else if (IsCodeKind(kind) && readSources) {
-                CheckSource(path, run, context, into);
+                CheckSource(path, kind, run, context, into);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
@@ -249,8 +248,9 @@ void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<T
     FForms->Forget(fileName);
 }
 
-void TProjectChecker::CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
-                                  TCheckRun& context, TFindingList& findings) {
+void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
+                                  const std::vector<TCheck*>& run, TCheckRun& context,
+                                  TFindingList& findings) {
     TDecodingScore score;
     for (TCheck* check : run)
         if (!score) score = check->DecodingScore();
@@ -260,7 +260,8 @@ void TProjectChecker::CheckSource(const std::string& fileName, const std::vector
                      FSettings.general.detectEncoding, &FCurrentCodepage, score);
     ++FFilesRead;
     for (TCheck* check : run)
-        if (check->ReadsSources(FSettings)) check->CheckSource(context, fileName, text, findings);
+        if (check->ReadsSources(FSettings))
+            check->CheckSource(context, fileName, kind, text, findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

@@ -57,7 +57,8 @@ public:
     TFindingList Findings;
 
     // Clears files, then fills it from a folder scan, one form, source or header file, or the
-    // names a project file (or the projects of a project group) lists. Throws EUnknownFileKind
+    // names a project file (or the projects of a project group) lists; a Pascal program or
+    // package brings itself and the units of its uses clause. Throws EUnknownFileKind
     // for a file of none of these kinds, std::runtime_error when a project file cannot be read
     // or is not text.
     void CollectFiles(const std::string& path, TFileList& files);
@@ -103,7 +104,7 @@ private:
     void NoteCodepage(TFindingList& findings, int firstFinding);
     void CheckForm(const std::string& fileName, const std::vector<TCheck*>& run, bool merge,
                    TCheckRun& context, TFindingList& findings);
-    void CheckSource(const std::string& fileName, const std::vector<TCheck*>& run,
+    void CheckSource(const std::string& fileName, TFileKind kind, const std::vector<TCheck*>& run,
                      TCheckRun& context, TFindingList& findings);
 
     TAppSettings& FSettings;

@@ -38,11 +38,21 @@ std::string Extensions(bool (*keep)(TFileKind)) {
     return R"(\.()" + list + ")";
 }
 
-// A quoted name, or an element's whole text, ending in one of the extensions of the kinds
-// keep passes: groups 1 and 3 hold the name.
+// A name in double quotes, in single quotes (a Pascal program names its units so: "Unit1 in
+// 'Unit1.pas'") or an element's whole text, ending in one of the extensions of the kinds keep
+// passes: groups 1, 3 and 5 hold the name.
 std::string QuotedOrElement(bool (*keep)(TFileKind)) {
     const std::string extensions = Extensions(keep);
-    return R"re("([^"<>|]+)re" + extensions + R"re()"|>([^"<>|]+)re" + extensions + ")<";
+    return R"re("([^"<>|]+)re" + extensions + R"re()"|'([^'"<>|]+)re" + extensions +
+           R"re()'|>([^"<>|]+)re" + extensions + ")<";
+}
+
+// The name a match of a pattern built on QuotedOrElement holds: the first non-empty of the
+// odd groups up to last.
+std::string_view NameOf(const TPattern::TGroup& group, int last) {
+    for (int index = 1; index <= last; index += 2)
+        if (!group(index).empty()) return group(index);
+    return {};
 }
 
 bool PathExists(const std::string& path) {
@@ -91,15 +101,13 @@ std::vector<std::string> ListedNames(std::string_view projectText, TFileKind kin
     if (kind == TFileKind::ProjectGroup) {
         std::vector<std::string> names;
         projectNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
-            for (const int index : {1, 3, 5})
-                if (!group(index).empty()) names.emplace_back(group(index));
+            names.emplace_back(NameOf(group, 7));
         });
         return names;
     }
     std::vector<std::string> names;
     unitNames.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
-        const std::string_view quoted = group(1);
-        names.emplace_back(quoted.empty() ? group(3) : quoted);
+        names.emplace_back(NameOf(group, 5));
     });
     additional.ForEachMatch(projectText, [&names](const TPattern::TGroup& group) {
         const std::string_view value = group(1);

@@ -13,10 +13,11 @@ namespace orvane {
 // with ASCII case folding when the exact spelling is missing), or an empty text.
 std::string ResolveProjectPath(const std::string& base, const std::string& name);
 
-// The names a project file lists, in the order they are resolved. In a project: every quoted
-// name or whole element text ending in the extension of a form, source or header, then the
-// pieces of every ADDITIONAL="..." value split at ";" and ",". In a project group: every
-// quoted name, element text or blank-separated word ending in a project's extension.
+// The names a project file or Pascal program lists, in the order they are resolved. In a
+// project: every name in double or single quotes or whole element text ending in the extension
+// of a form or of a C, C++ or Pascal source, then the pieces of every ADDITIONAL="..." value
+// split at ";" and ",". In a project group: every quoted name, element text or blank-separated
+// word ending in a project's extension.
 std::vector<std::string> ListedNames(std::string_view projectText,
                                      TFileKind kind = TFileKind::Project);
 

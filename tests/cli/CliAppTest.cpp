@@ -319,9 +319,10 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
                               "/notes.txt is none of the kinds of file Orvane reads: a VCL form "
                               "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
                               ".c), a C/C++ header (.h, "
-                              ".hpp, .hh, .hxx, .inl), a project (.cbproj, .bpr, .bpk, .bdsproj, "
-                              ".cppproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
-                              "folder\n");
+                              ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
+                              "program or package (.dpr, .dpk), a project (.cbproj, .bpr, .bpk, "
+                              ".bdsproj, .cppproj, .dproj), a project group (.groupproj, .bpg, "
+                              ".bdsgroup) or a folder\n");
 }
 
 TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {

@@ -129,16 +129,20 @@ TEST(CollectFilesTest, ProjectFiles) {
          "cpp",
          {},
          {nf + std::string("Unit1.cpp\0x.cpp", 15)}},
-        {"a project group collects its projects' files",
+        {"a project group collects its projects' files, C++Builder's and Delphi's",
          {{"g.groupproj", "<Projects Include=\"p\\a.cbproj\"/><Projects Include=\"gone.cbproj\"/>"
-                          "<Projects Include=\"lib.dproj\"/>"},
-          {"p/a.cbproj", "\"Unit1.cpp\""},
+                          "<Projects Include=\"d/lib.dproj\"/><Projects Include=\"g.groupproj\"/>"},
+          {"p/a.cbproj", "<CppCompile Include=\"Unit1.cpp\"/><DelphiCompile Include=\"V.pas\"/>"},
           {"p/Unit1.cpp", ""},
-          {"p/Unit1.dfm", ""}},
+          {"p/Unit1.dfm", ""},
+          {"p/V.pas", ""},
+          {"d/lib.dproj", "<DCCReference Include=\"U.pas\"/><DCCReference Include=\"Gone.pas\"/>"},
+          {"d/U.pas", ""}},
          "g.groupproj",
          "cpp,dfm",
-         {"p/Unit1.cpp", "p/Unit1.dfm"},
-         {"Warning|g.groupproj|0|project|File listed in project not found: gone.cbproj"}},
+         {"p/Unit1.cpp", "p/Unit1.dfm", "p/V.pas", "d/U.pas"},
+         {"Warning|g.groupproj|0|project|File listed in project not found: gone.cbproj",
+          "Warning|d/lib.dproj|0|project|File listed in project not found: Gone.pas"}},
         {"a make-style group names its projects bare",
          {{"g.bpg", "PROJECTS = App.exe\nApp.exe: p\\a.bpr\n  $(ROOT)\\bin\\bcb -make -f$**\n"},
           {"p/a.bpr", "<FILE FILENAME=\"Unit1.cpp\"/>"},
@@ -146,6 +150,26 @@ TEST(CollectFilesTest, ProjectFiles) {
          "g.bpg",
          "cpp",
          {"p/Unit1.cpp"},
+         {}},
+        {"Delphi project: the main source, the units and their forms",
+         {{"p/a.dproj", "<MainSource>App.dpr</MainSource>\n<DCCReference Include=\"Src\\Fm.pas\">"
+                        "<Form>MainForm</Form></DCCReference>"},
+          {"p/App.dpr", ""},
+          {"p/Src/Fm.pas", ""},
+          {"p/Src/Fm.dfm", ""}},
+         "p/a.dproj",
+         "dfm",
+         {"p/App.dpr", "p/Src/Fm.pas", "p/Src/Fm.dfm"},
+         {}},
+        {"Pascal program alone: itself and the units of its uses clause",
+         {{"p/App.dpr", "program App;\nuses\n  Forms,\n  Main in 'Src\\Main.pas' {MainForm},\n"
+                        "  Util in 'Util.pas';\n{$R *.res}\nbegin end."},
+          {"p/Src/Main.pas", ""},
+          {"p/Src/Main.dfm", ""},
+          {"p/Util.pas", ""}},
+         "p/App.dpr",
+         "pas,dfm",
+         {"p/App.dpr", "p/Src/Main.pas", "p/Src/Main.dfm", "p/Util.pas"},
          {}},
         {"a binary form as project lists nothing",
          {{"p/a.bpr", test::BinaryDfmBytes() + "\"Unit1.cpp\""}, {"p/Unit1.cpp", ""}},
@@ -180,14 +204,15 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
         {"C source", "one.c", {"one.c"}},
         {"other header kinds", "Only.hpp", {"Only.hpp"}},
         {"inline part", "Part.INL", {"Part.INL"}},
+        {"Pascal unit", "Unit2.pas", {"Unit2.pas"}},
         {"missing path", "nothing.cpp", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         // The single files list a name that would be collected if they were read.
-        for (const char* f :
-             {"Unit1.cpp", "Unit1.h", "Form1.DFM", "one.c", "Only.hpp", "Part.INL", "Other.cpp"})
+        for (const char* f : {"Unit1.cpp", "Unit1.h", "Form1.DFM", "one.c", "Only.hpp", "Part.INL",
+                              "Unit2.pas", "Other.cpp"})
             dir.Write(f, "\"Other.cpp\"");
         TAppSettings settings;
         const TCollected got = Collect(dir, dir / c.open, settings);
@@ -251,14 +276,15 @@ TEST(CollectFilesTest, FolderScan) {
          "cpp, h",
          {"Debug2/d.cpp", "Win64/w.cpp", "a.cpp", "src/b.h", "src/deep/c.cpp"}},
         {"an extension of no known kind is not scanned", "dfm,txt,", {"a.dfm"}},
+        {"Pascal units and programs", "pas,dpr,dfm", {"a.dfm", "src/App.dpr", "src/u.pas"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         for (const char* f :
-             {"a.cpp", "a.dfm", "a.txt", ".cpp", "noext", "src/b.h", "src/deep/c.cpp",
-              "src/Debug/x.cpp", "src/deep/win32/x.cpp", ".git/x.cpp", "Debug/x.cpp",
-              "BACKUP/x.cpp", "release/x.cpp", "Win64/w.cpp", "Debug2/d.cpp"})
+             {"a.cpp", "a.dfm", "a.txt", ".cpp", "noext", "src/b.h", "src/u.pas", "src/App.dpr",
+              "src/deep/c.cpp", "src/Debug/x.cpp", "src/deep/win32/x.cpp", ".git/x.cpp",
+              "Debug/x.cpp", "BACKUP/x.cpp", "release/x.cpp", "Win64/w.cpp", "Debug2/d.cpp"})
             dir.Write(f, "");
         TAppSettings settings;
         settings.general.sourceExtensions = c.extensions;

@@ -30,7 +30,7 @@ const char* const DefaultFileText = R"({
   "mruFolders": [],
   "general": {
     "checkOnOpen": true,
-    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,fmx",
+    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc",
     "fallbackCodepage": "cp1250",
     "detectEncoding": true,
     "ignoredPaths": [

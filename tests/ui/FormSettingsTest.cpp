@@ -293,7 +293,8 @@ private slots:
         QVERIFY(dialog.chbTabEnabled->isChecked());
         QCOMPARE(dialog.edTolerance->value(), 8);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
-        QCOMPARE(dialog.edExtensions->text(), QString("cpp,h,hpp,c,cc,cxx,dfm,fmx"));
+        QCOMPARE(dialog.edExtensions->text(),
+                 QString("cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc"));
     }
 
     void theLastActiveTabStays() {

@@ -136,6 +136,14 @@ bool Aligned(const TLayoutBox& a, const TLayoutBox& b, std::int64_t tolerance) {
     return 2 * overlap >= lower;
 }
 
+// Two boxes that overlap vertically by more than Before lets rows overlap: a button one pixel
+// lower than the row above is not beside its controls.
+bool Beside(const TLayoutBox& a, const TLayoutBox& b, std::int64_t tolerance) {
+    const std::int64_t slack = std::max<std::int64_t>(
+        0, std::min({tolerance, (a.Bottom - a.Top) / 4, (b.Bottom - b.Top) / 4}));
+    return std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top) > slack;
+}
+
 // Beyond this many boxes in one block, the pairwise test for column blocks would cost too much;
 // such blocks are read in rows.
 constexpr std::ptrdiff_t kMaxColumnTest = 200;
@@ -186,7 +194,7 @@ bool ColumnBlocks(TIndexes indexes, const std::vector<TLayoutBox>& boxes, std::i
             for (size_t y = 0; y < indexes.size() && !aligned; ++y) {
                 if (blockOf[y] != b) continue;
                 const TLayoutBox& other = boxes[static_cast<size_t>(indexes[y])];
-                beside = beside || (box.Top < other.Bottom && other.Top < box.Bottom);
+                beside = beside || Beside(box, other, tolerance);
                 aligned = Aligned(box, other, tolerance);
             }
             if (beside && !aligned) return true;
@@ -201,27 +209,30 @@ bool IsIdentity(const TIndexes& order, std::int32_t from) {
     return true;
 }
 
-// The parts of a block that has both kinds of cuts, as cut points of [first, last), which
-// comes sorted by Top with rowCuts its strips: each strip on its own, except that a run of
-// strips that a vertical gap parts into column blocks is one part. An empty result when the
-// whole block is one such run (it is then read in columns).
-std::vector<TIter> RowParts(TIter first, TIter last, const std::vector<TIter>& rowCuts,
-                            const std::vector<TLayoutBox>& boxes, std::int64_t tolerance) {
+// The parts of a block cut into strips (rows: strips above one another; else columns side by
+// side), as cut points of [first, last), which comes sorted along that axis with stripCuts its
+// strips: each strip on its own, except that a run of strips that a gap across them still cuts
+// is one part where it reads the other way: rows that a vertical gap parts into column blocks,
+// or columns that a horizontal gap parts into rows whose controls line up (two rows of fields
+// beside a button as tall as both). An empty result when the whole block is one such run.
+std::vector<TIter> StripParts(TIter first, TIter last, const std::vector<TIter>& stripCuts,
+                              bool rows, const std::vector<TLayoutBox>& boxes,
+                              std::int64_t tolerance) {
     std::vector<TIter> bounds{first};
-    bounds.insert(bounds.end(), rowCuts.begin(), rowCuts.end());
+    bounds.insert(bounds.end(), stripCuts.begin(), stripCuts.end());
     bounds.push_back(last);
     const size_t strips = bounds.size() - 1;
-    const auto hasColumns = [&](size_t from, size_t to) { // strips [from, to)
+    const auto crossCut = [&](size_t from, size_t to) { // strips [from, to)
         TIndexes part(bounds[from], bounds[to]);
-        return !Cuts(part.begin(), part.end(), boxes, false, tolerance).empty();
+        return !Cuts(part.begin(), part.end(), boxes, !rows, tolerance).empty();
     };
     std::vector<TIter> parts;
     for (size_t i = 0; i < strips;) {
-        size_t j = i + 1; // the run of strips [i, j) that keeps a vertical gap
-        while (j < strips && hasColumns(i, j + 1))
+        size_t j = i + 1; // the run of strips [i, j) that keeps a gap across them
+        while (j < strips && crossCut(i, j + 1))
             ++j;
         size_t next = i + 1;
-        if (j > i + 1 && ColumnBlocks(TIndexes(bounds[i], bounds[j]), boxes, tolerance)) {
+        if (j > i + 1 && ColumnBlocks(TIndexes(bounds[i], bounds[j]), boxes, tolerance) == rows) {
             if (i == 0 && j == strips) return {};
             next = j;
         }
@@ -264,10 +275,18 @@ std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::
             SortInRows(first, last, boxes, tolerance);
             continue;
         }
-        // Strips are read one by one, except runs of them made of column blocks.
-        if (cuts.size() > 0 && last - first <= kMaxColumnTest)
-            cuts = RowParts(first, last, cuts, boxes, tolerance);
-        if (cuts.empty()) cuts = Cuts(first, last, boxes, false, tolerance);
+        // Strips are read one by one, except runs of rows made of column blocks and runs of
+        // columns whose controls line up in rows.
+        const bool testRuns = last - first <= kMaxColumnTest;
+        if (!cuts.empty() && testRuns) cuts = StripParts(first, last, cuts, true, boxes, tolerance);
+        if (cuts.empty()) {
+            cuts = Cuts(first, last, boxes, false, tolerance);
+            if (testRuns) cuts = StripParts(first, last, cuts, false, boxes, tolerance);
+            if (cuts.empty()) {
+                SortInRows(first, last, boxes, tolerance);
+                continue;
+            }
+        }
         TIter end = last;
         for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
             pending.emplace_back(*it, end);
@@ -357,7 +376,10 @@ std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int
             const TLayoutBox& host = boxes[h];
             // Beside the box's centre lying on the host, a box may sit on its caption line;
             // one just below or beside a sibling does not lie on it.
-            if (!larger(host, box) || cx < host.Left || cx > host.Right ||
+            // A box lies on a host at least twice as tall; one about as tall stands in its row
+            // (an edit in the caption of a check box: "Disconnect if idle for [60] minutes").
+            if (!larger(host, box) || host.Bottom - host.Top < 2 * (box.Bottom - box.Top) ||
+                cx < host.Left || cx > host.Right ||
                 ((cy < host.Top || cy > host.Bottom) && !OnCaptionLine(box, host, tolerance)))
                 continue;
             if (hosts[i] < 0 || larger(boxes[static_cast<size_t>(hosts[i])], host))

@@ -34,8 +34,9 @@ std::vector<std::int32_t> RowOrder(const std::vector<TLayoutBox>& boxes, std::in
 // recursively, rows first: strips above one another are read top to bottom. Side by side blocks
 // (columns) are read left to right, one whole block after the other, only where the layout is
 // made of column blocks: strips that a gap parts into columns whose controls do not line up in
-// rows (a stack of edits beside a column of buttons). A grid, and rows of a label's edit and
-// its button, are read in rows; a block that cannot be cut is read in rows.
+// rows (a stack of edits beside a column of buttons). A grid, rows of a label's edit and its
+// button, and columns that a gap parts into rows whose controls line up (two rows of fields
+// beside a button as tall as both) are read in rows; a block that cannot be cut is read in rows.
 std::vector<std::int32_t> BlockOrder(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
 // True when the current order (0, 1, 2, ...) reads the layout block by block: it can be cut into
@@ -49,9 +50,9 @@ bool FollowsBlocks(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance)
 // height sits there when its top lies within the tolerance of the border.
 bool OnCaptionLine(const TLayoutBox& box, const TLayoutBox& host, std::int64_t tolerance);
 
-// For each box, the index of the smallest box both taller and wider that it lies on (its centre
-// on it, or on its caption line), such as a group box under a check box on its caption line; -1
-// for none.
+// For each box, the index of the smallest box both wider and at least twice as tall that it lies
+// on (its centre on it, or on its caption line), such as a group box under a check box on its
+// caption line; -1 for none.
 std::vector<std::int32_t> HostsOf(const std::vector<TLayoutBox>& boxes, std::int64_t tolerance);
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 #include "checks/spelling/SpellingCheck.h"
 
 #include "checks/spelling/LanguageChoice.h"
+#include "checks/spelling/PascalText.h"
 #include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
 #include "checks/spelling/SpellingRun.h"
@@ -56,14 +57,15 @@ void TSpellingCheck::CheckForm(TCheckRun& run, const std::string& path, const TF
     if (run.Settings.spelling.checkDfm) FRun->CheckDfmTexts(*form.Root, path, findings);
 }
 
-void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, std::string_view text,
-                                 TFindingList& findings) {
+void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, TFileKind kind,
+                                 std::string_view text, TFindingList& findings) {
     // Data under a source name (a table compiled in, an object file) would give words of
     // noise: one Info says the file was passed over.
     if (IsNotText(text))
         findings.Add(RuleNotTextFile, path, 0, "spelling", "Not a text file; not checked");
     else
-        FRun->CheckSourceText(text, path, run.Settings.spelling, findings);
+        FRun->CheckSourceText(text, path, run.Settings.spelling, findings,
+                              IsPascalKind(kind) ? ExtractPascalTexts : ExtractSourceTexts);
 }
 
 void TSpellingCheck::FileDone(const std::string& path, TFindingList& findings) {

@@ -35,7 +35,7 @@ public:
     TDecodingScore DecodingScore() override;
     void CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,
                    TFindingList& findings) override;
-    void CheckSource(TCheckRun& run, const std::string& path, std::string_view text,
+    void CheckSource(TCheckRun& run, const std::string& path, TFileKind kind, std::string_view text,
                      TFindingList& findings) override;
     void FileDone(const std::string& path, TFindingList& findings) override;
     void Finish(TFindingList& findings) override;

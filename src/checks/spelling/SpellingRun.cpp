@@ -87,7 +87,8 @@ void TSpellingRun::CheckDfmTexts(const TDfmObject& root, const std::string& file
 }
 
 void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fileName,
-                                   const TSpellSettings& spelling, TFindingList& findings) {
+                                   const TSpellSettings& spelling, TFindingList& findings,
+                                   TSourceExtractor extract) {
     TSourceTextOptions options;
     options.CheckComments = spelling.checkComments;
     options.CheckStrings = spelling.checkStrings;
@@ -112,7 +113,7 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
                       findings, nullptr, {}, &directives);
             FOptions->SkipNames = false;
         },
-        onIdentifier);
+        onIdentifier, extract);
 }
 
 void TSpellingRun::HarvestForm(const TDfmObject& root) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/EncodingDetect.h"
+#include "checks/spelling/SourceText.h"
 #include "findings/Findings.h"
 
 #include <memory>
@@ -38,10 +39,12 @@ public:
     // Checks the listed text properties of every object of a form tree.
     void CheckDfmTexts(const TDfmObject& root, const std::string& fileName, TFindingList& findings);
 
-    // Checks the comments and string literals of a source text, as spelling selects them;
-    // the directives in its comments hide words of this text only.
+    // Checks the comments and string literals of a source text, as spelling selects them, read
+    // by the scanner of its language; the directives in its comments hide words of this text
+    // only.
     void CheckSourceText(std::string_view text, const std::string& fileName,
-                         const TSpellSettings& spelling, TFindingList& findings);
+                         const TSpellSettings& spelling, TFindingList& findings,
+                         TSourceExtractor extract);
 
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);

@@ -94,6 +94,12 @@ TEST(ReadingOrderTest, DialogShapes) {
          {Box(12, 20, 150, 17), Box(12, 43, 150, 17), Box(12, 66, 60, 17), Box(80, 64, 150, 21)}},
         {"panels aligned top, client and bottom",
          {Box(0, 0, 400, 41), Box(0, 41, 400, 200), Box(0, 241, 400, 41)}},
+        {"two rows of fields in groups, beside a button as tall as both",
+         {Box(88, 11, 121, 24), Box(290, 11, 55, 24), Box(416, 11, 129, 24), Box(599, 11, 138, 24),
+          Box(743, 11, 65, 24), Box(86, 41, 259, 24), Box(368, 45, 97, 17), Box(469, 45, 116, 17),
+          Box(608, 45, 185, 17), Box(824, 8, 107, 57)}},
+        {"a list with two buttons under it, beside a tab control",
+         {Box(8, 8, 88, 235), Box(16, 264, 73, 25), Box(16, 296, 75, 25), Box(104, 8, 372, 336)}},
         {"rows of edits and buttons above a list with its buttons, then OK and Cancel",
          {Box(8, 8, 290, 21), Box(305, 7, 23, 23), Box(8, 38, 290, 21), Box(305, 37, 23, 23),
           Box(8, 68, 290, 130), Box(305, 68, 75, 25), Box(305, 99, 75, 25), Box(305, 130, 75, 25),
@@ -137,6 +143,10 @@ TEST(ReadingOrderTest, BlockOrder) {
         {"a block of fields above a row of buttons",
          {Box(150, 100, 75, 25), Box(0, 0), Box(0, 30), Box(240, 100, 75, 25)},
          {1, 2, 0, 3}},
+        {"a row of buttons and check boxes above a combo box and a button one pixel into it",
+         {Box(15, 10, 114, 25), Box(135, 10, 114, 25), Box(255, 10, 98, 25), Box(368, 10, 75, 25),
+          Box(456, 16, 57, 17), Box(514, 16, 57, 17), Box(64, 41, 185, 21), Box(255, 34, 75, 25)},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
         {"overlapping boxes cannot be cut: rows",
          {Box(50, 5, 100, 40), Box(0, 0, 100, 40)},
          {1, 0}},
@@ -194,6 +204,8 @@ TEST(ReadingOrderTest, HostsOf) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(HostsOf({group, c.box}, 8), (TOrder{-1, c.want}));
     }
+    // A check box whose caption runs on after an edit about as tall: the edit stands in its row.
+    EXPECT_EQ(HostsOf({Box(16, 40, 313, 25), Box(240, 41, 33, 21)}, 8), (TOrder{-1, -1}));
     // The smallest of two nested hosts.
     EXPECT_EQ(HostsOf({Box(0, 0, 500, 500), group, Box(100, 100, 22, 22)}, 8), (TOrder{-1, 0, 1}));
 }
