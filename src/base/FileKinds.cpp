@@ -10,19 +10,34 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<TFileKindRow, 24> Rows{{
-    {".dfm", TFileKind::Form},          {".fmx", TFileKind::FmxForm},
-    {".cpp", TFileKind::Source},        {".cc", TFileKind::Source},
-    {".cxx", TFileKind::Source},        {".c", TFileKind::Source},
-    {".h", TFileKind::Header},          {".hpp", TFileKind::Header},
-    {".hh", TFileKind::Header},         {".hxx", TFileKind::Header},
-    {".inl", TFileKind::Header},        {".pas", TFileKind::PascalUnit},
-    {".inc", TFileKind::PascalUnit},    {".dpr", TFileKind::PascalProgram},
-    {".dpk", TFileKind::PascalProgram}, {".cbproj", TFileKind::Project},
-    {".bpr", TFileKind::Project},       {".bpk", TFileKind::Project},
-    {".bdsproj", TFileKind::Project},   {".cppproj", TFileKind::Project},
-    {".dproj", TFileKind::Project},     {".groupproj", TFileKind::ProjectGroup},
-    {".bpg", TFileKind::ProjectGroup},  {".bdsgroup", TFileKind::ProjectGroup},
+constexpr std::array<TFileKindRow, 27> Rows{{
+    {".dfm", TFileKind::Form},
+    {".fmx", TFileKind::FmxForm},
+    {".cpp", TFileKind::Source},
+    {".cc", TFileKind::Source},
+    {".cxx", TFileKind::Source},
+    {".c", TFileKind::Source},
+    {".h", TFileKind::Header},
+    {".hpp", TFileKind::Header},
+    {".hh", TFileKind::Header},
+    {".hxx", TFileKind::Header},
+    {".inl", TFileKind::Header},
+    {".pas", TFileKind::PascalUnit},
+    {".inc", TFileKind::PascalUnit},
+    {".dpr", TFileKind::PascalProgram},
+    {".dpk", TFileKind::PascalProgram},
+    {".rc", TFileKind::ResourceScript},
+    {".rc2", TFileKind::ResourceScript},
+    {".dlg", TFileKind::ResourceScript}, // dialog scripts that an .rc file includes
+    {".cbproj", TFileKind::Project},
+    {".bpr", TFileKind::Project},
+    {".bpk", TFileKind::Project},
+    {".bdsproj", TFileKind::Project},
+    {".cppproj", TFileKind::Project},
+    {".dproj", TFileKind::Project},
+    {".groupproj", TFileKind::ProjectGroup},
+    {".bpg", TFileKind::ProjectGroup},
+    {".bdsgroup", TFileKind::ProjectGroup},
 }};
 
 struct TKindName {
@@ -37,6 +52,7 @@ constexpr TKindName KindNames[] = {
     {TFileKind::Header, "a C/C++ header"},
     {TFileKind::PascalUnit, "a Pascal unit"},
     {TFileKind::PascalProgram, "a Pascal program or package"},
+    {TFileKind::ResourceScript, "a resource script"},
     {TFileKind::Project, "a project"},
     {TFileKind::ProjectGroup, "a project group"},
 };

@@ -12,15 +12,16 @@
 namespace orvane {
 
 enum class TFileKind {
-    Unknown,       // none of the rows: not read
-    Form,          // a VCL form file, text or binary
-    FmxForm,       // a FireMonkey form file (or one platform view of it), text or binary
-    Source,        // a C/C++ source file
-    Header,        // a C/C++ header
-    PascalUnit,    // a Pascal unit or include file
-    PascalProgram, // a Pascal program or package: a source that lists its units too
-    Project,       // a project file: lists units and forms
-    ProjectGroup,  // a project group file: lists project files
+    Unknown,        // none of the rows: not read
+    Form,           // a VCL form file, text or binary
+    FmxForm,        // a FireMonkey form file (or one platform view of it), text or binary
+    Source,         // a C/C++ source file
+    Header,         // a C/C++ header
+    PascalUnit,     // a Pascal unit or include file
+    PascalProgram,  // a Pascal program or package: a source that lists its units too
+    ResourceScript, // a Windows resource script: string tables, dialogs and menus
+    Project,        // a project file: lists units and forms
+    ProjectGroup,   // a project group file: lists project files
 };
 
 struct TFileKindRow {
@@ -50,7 +51,7 @@ constexpr bool IsProjectKind(TFileKind kind) {
 }
 // The kinds a file list holds: what a project lists and a folder scan collects.
 constexpr bool IsCheckedKind(TFileKind kind) {
-    return IsFormKind(kind) || IsCodeKind(kind);
+    return IsFormKind(kind) || IsCodeKind(kind) || kind == TFileKind::ResourceScript;
 }
 
 // The extensions of the rows whose kind passes keep, in table order, without their dots.

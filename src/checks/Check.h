@@ -17,6 +17,7 @@ namespace orvane {
 class TAppSettings;
 class TFormResolver;
 struct TFormFile;
+struct TResourceScript;
 
 // What a run gives its checks: the settings of the run and its forms, each read once.
 struct TCheckRun {
@@ -47,9 +48,10 @@ public:
     // The run's hooks, in the order they are called. Start: once, before the first file;
     // false when the check cannot run (it added the reason to findings).
     virtual bool Start(TCheckRun& /*run*/, TFindingList& /*findings*/) { return true; }
-    // Which files it reads: forms, and the sources and headers.
+    // Which files it reads: forms, the sources and headers, and resource scripts.
     virtual bool ReadsForms() const { return false; }
     virtual bool ReadsSources(const TAppSettings& /*settings*/) const { return false; }
+    virtual bool ReadsResourceScripts(const TAppSettings& /*settings*/) const { return false; }
     // Whether it judges an inherited form merged with its ancestor and frames (the run then
     // notes a missing ancestor once per form).
     virtual bool MergesForms() const { return false; }
@@ -61,6 +63,11 @@ public:
     // One source or header as text; kind tells its language.
     virtual void CheckSource(TCheckRun& /*run*/, const std::string& /*path*/, TFileKind /*kind*/,
                              std::string_view /*text*/, TFindingList& /*findings*/) {}
+    // One resource script: its text as UTF-8 and what was read of it (its dialogs and menus
+    // as a form's tree).
+    virtual void CheckResourceScript(TCheckRun& /*run*/, const std::string& /*path*/,
+                                     std::string_view /*text*/, const TResourceScript& /*script*/,
+                                     TFindingList& /*findings*/) {}
     // After each file of the list, whether the check read it or not.
     virtual void FileDone(const std::string& /*path*/, TFindingList& /*findings*/) {}
     // Once, after the last file.

@@ -2,11 +2,13 @@
 // them.
 #include "engine/ProjectCheck.h"
 
+#include "base/FileIO.h"
 #include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
+#include "dfm/ResourceScript.h"
 #include "engine/CheckRegistry.h"
 #include "engine/Rules.h"
 #include "input/FormResolver.h"
@@ -172,10 +174,11 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
                                  FSettings.tabOrder.keyboardModel,
                                  general.detectEncoding,
                                  {}};
-    bool readForms = false, readSources = false, merge = false;
+    bool readForms = false, readSources = false, readScripts = false, merge = false;
     for (TCheck* check : run) {
         readForms = readForms || check->ReadsForms();
         readSources = readSources || check->ReadsSources(FSettings);
+        readScripts = readScripts || check->ReadsResourceScripts(FSettings);
         merge = merge || check->MergesForms();
         if (!formOptions.Score) formOptions.Score = check->DecodingScore();
     }
@@ -197,6 +200,8 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
                 if (readForms) CheckForm(path, run, merge, context, into);
             } else if (IsCodeKind(kind) && readSources) {
                 CheckSource(path, kind, run, context, into);
+            } else if (kind == TFileKind::ResourceScript && readScripts) {
+                CheckResourceScript(path, run, context, into);
             }
         } catch (const std::exception& e) {
             // bad_alloc included: a file too large to hold is that file's problem only.
@@ -262,6 +267,18 @@ void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
     for (TCheck* check : run)
         if (check->ReadsSources(FSettings))
             check->CheckSource(context, fileName, kind, text, findings);
+}
+
+void TProjectChecker::CheckResourceScript(const std::string& fileName,
+                                          const std::vector<TCheck*>& run, TCheckRun& context,
+                                          TFindingList& findings) {
+    const std::string text = DecodeResourceScript(
+        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage);
+    const TResourceScript script = ParseResourceScript(text);
+    ++FFilesRead;
+    for (TCheck* check : run)
+        if (check->ReadsResourceScripts(FSettings))
+            check->CheckResourceScript(context, fileName, text, script, findings);
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {

@@ -56,7 +56,8 @@ public:
     // Findings of the last run, and of CollectFiles, which appends to them.
     TFindingList Findings;
 
-    // Clears files, then fills it from a folder scan, one form, source or header file, or the
+    // Clears files, then fills it from a folder scan, one form, source, header or resource
+    // script, or the
     // names a project file (or the projects of a project group) lists; a Pascal program or
     // package brings itself and the units of its uses clause. Throws EUnknownFileKind
     // for a file of none of these kinds, std::runtime_error when a project file cannot be read
@@ -86,7 +87,7 @@ public:
     const std::string& GetDictionaryFolder() const;
 
     // The files of the last run that a check read (a form whose check ran, a source or header
-    // whose text was spell-checked).
+    // whose text was spell-checked, a resource script a check read).
     int FilesRead() const { return FFilesRead; }
 
     TSpellChecker& SpellChecker();
@@ -106,6 +107,8 @@ private:
                    TCheckRun& context, TFindingList& findings);
     void CheckSource(const std::string& fileName, TFileKind kind, const std::vector<TCheck*>& run,
                      TCheckRun& context, TFindingList& findings);
+    void CheckResourceScript(const std::string& fileName, const std::vector<TCheck*>& run,
+                             TCheckRun& context, TFindingList& findings);
 
     TAppSettings& FSettings;
     std::vector<std::unique_ptr<TCheck>> FChecks;

@@ -43,7 +43,7 @@ public:
 class TGeneralSettings {
 public:
     bool checkOnOpen = true;
-    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc";
+    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg";
     std::string fallbackCodepage = "cp1250";
     // Files that are not UTF-8 are read with the code page detected in them when sure.
     bool detectEncoding = true;

@@ -320,9 +320,10 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
                               "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
                               ".c), a C/C++ header (.h, "
                               ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
-                              "program or package (.dpr, .dpk), a project (.cbproj, .bpr, .bpk, "
-                              ".bdsproj, .cppproj, .dproj), a project group (.groupproj, .bpg, "
-                              ".bdsgroup) or a folder\n");
+                              "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
+                              ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "
+                              ".dproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
+                              "folder\n");
 }
 
 TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {

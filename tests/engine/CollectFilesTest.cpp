@@ -151,15 +151,16 @@ TEST(CollectFilesTest, ProjectFiles) {
          "cpp",
          {"p/Unit1.cpp"},
          {}},
-        {"Delphi project: the main source, the units and their forms",
+        {"Delphi project: the main source, the units and their forms, a resource script",
          {{"p/a.dproj", "<MainSource>App.dpr</MainSource>\n<DCCReference Include=\"Src\\Fm.pas\">"
-                        "<Form>MainForm</Form></DCCReference>"},
+                        "<Form>MainForm</Form></DCCReference>\n<RcCompile Include=\"App.rc\"/>"},
           {"p/App.dpr", ""},
           {"p/Src/Fm.pas", ""},
-          {"p/Src/Fm.dfm", ""}},
+          {"p/Src/Fm.dfm", ""},
+          {"p/App.rc", ""}},
          "p/a.dproj",
          "dfm",
-         {"p/App.dpr", "p/Src/Fm.pas", "p/Src/Fm.dfm"},
+         {"p/App.dpr", "p/Src/Fm.pas", "p/Src/Fm.dfm", "p/App.rc"},
          {}},
         {"Pascal program alone: itself and the units of its uses clause",
          {{"p/App.dpr", "program App;\nuses\n  Forms,\n  Main in 'Src\\Main.pas' {MainForm},\n"
@@ -205,6 +206,7 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
         {"other header kinds", "Only.hpp", {"Only.hpp"}},
         {"inline part", "Part.INL", {"Part.INL"}},
         {"Pascal unit", "Unit2.pas", {"Unit2.pas"}},
+        {"resource script", "App.rc", {"App.rc"}},
         {"missing path", "nothing.cpp", {}},
     };
     for (const auto& c : cases) {
@@ -212,7 +214,7 @@ TEST(CollectFilesTest, SingleFilesAndMissingPaths) {
         TTempDir dir;
         // The single files list a name that would be collected if they were read.
         for (const char* f : {"Unit1.cpp", "Unit1.h", "Form1.DFM", "one.c", "Only.hpp", "Part.INL",
-                              "Unit2.pas", "Other.cpp"})
+                              "Unit2.pas", "App.rc", "Other.cpp"})
             dir.Write(f, "\"Other.cpp\"");
         TAppSettings settings;
         const TCollected got = Collect(dir, dir / c.open, settings);

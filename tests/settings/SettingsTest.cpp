@@ -30,7 +30,7 @@ const char* const DefaultFileText = R"({
   "mruFolders": [],
   "general": {
     "checkOnOpen": true,
-    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc",
+    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg",
     "fallbackCodepage": "cp1250",
     "detectEncoding": true,
     "ignoredPaths": [

@@ -2,6 +2,7 @@
 #include "checks/forms/AccessKeysCheck.h"
 
 #include "checks/forms/WholeForm.h"
+#include "dfm/ResourceScript.h"
 #include "settings/Settings.h"
 
 #include <array>
@@ -41,6 +42,16 @@ void TAccessKeysCheck::CheckForm(TCheckRun& run, const std::string& path, const 
                                  TFindingList& findings) {
     CheckWholeFormAccessKeys(*run.Forms, path, AccessKeyOptionsOf(run.Settings, path, *run.Forms),
                              findings);
+}
+
+void TAccessKeysCheck::CheckResourceScript(TCheckRun& run, const std::string& path,
+                                           std::string_view, const TResourceScript& script,
+                                           TFindingList& findings) {
+    // A dialog's static text hands its key to the next control of the script, which the dead-key
+    // rule of forms (a label's FocusControl) does not know.
+    TAccessKeyOptions options = AccessKeyOptionsOf(run.Settings, path, *run.Forms);
+    options.CheckDeadKeys = false;
+    CheckAccessKeys(*script.Root, path, options, findings);
 }
 
 } // namespace orvane

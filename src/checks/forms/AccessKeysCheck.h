@@ -27,6 +27,10 @@ public:
     bool MergesForms() const override { return true; }
     void CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,
                    TFindingList& findings) override;
+    // Duplicate keys within one dialog and within one menu level.
+    bool ReadsResourceScripts(const TAppSettings&) const override { return true; }
+    void CheckResourceScript(TCheckRun& run, const std::string& path, std::string_view text,
+                             const TResourceScript& script, TFindingList& findings) override;
 };
 
 } // namespace orvane

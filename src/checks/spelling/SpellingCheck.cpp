@@ -68,6 +68,16 @@ void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, TFileK
                               IsPascalKind(kind) ? ExtractPascalTexts : ExtractSourceTexts);
 }
 
+bool TSpellingCheck::ReadsResourceScripts(const TAppSettings& settings) const {
+    return ReadsSources(settings);
+}
+
+void TSpellingCheck::CheckResourceScript(TCheckRun& run, const std::string& path,
+                                         std::string_view text, const TResourceScript& script,
+                                         TFindingList& findings) {
+    FRun->CheckResourceScript(text, script, path, run.Settings.spelling, findings);
+}
+
 void TSpellingCheck::FileDone(const std::string& path, TFindingList& findings) {
     FRun->FinishFile(path, findings);
 }

@@ -37,6 +37,9 @@ public:
                    TFindingList& findings) override;
     void CheckSource(TCheckRun& run, const std::string& path, TFileKind kind, std::string_view text,
                      TFindingList& findings) override;
+    bool ReadsResourceScripts(const TAppSettings& settings) const override;
+    void CheckResourceScript(TCheckRun& run, const std::string& path, std::string_view text,
+                             const TResourceScript& script, TFindingList& findings) override;
     void FileDone(const std::string& path, TFindingList& findings) override;
     void Finish(TFindingList& findings) override;
 

@@ -17,6 +17,7 @@
 #include "checks/spelling/Vocabulary.h"
 #include "checks/spelling/WordForms.h"
 #include "dfm/DfmParser.h"
+#include "dfm/ResourceScript.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -89,6 +90,13 @@ void TSpellingRun::CheckDfmTexts(const TDfmObject& root, const std::string& file
 void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fileName,
                                    const TSpellSettings& spelling, TFindingList& findings,
                                    TSourceExtractor extract) {
+    TSourceDirectives directives;
+    CheckSourceText(text, fileName, spelling, findings, extract, directives);
+}
+
+void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fileName,
+                                   const TSpellSettings& spelling, TFindingList& findings,
+                                   TSourceExtractor extract, TSourceDirectives& directives) {
     TSourceTextOptions options;
     options.CheckComments = spelling.checkComments;
     options.CheckStrings = spelling.checkStrings;
@@ -101,7 +109,6 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
             FVocabulary->AddIdentifier(identifier);
         };
     const auto isKnown = [this](const std::string& word) { return FChecker->IsWordKnown(word); };
-    TSourceDirectives directives;
     ExtractTextsWithDirectives(
         text, options, directives,
         [&](TSourceTextKind kind, std::int32_t line, std::string_view piece) {
@@ -114,6 +121,29 @@ void TSpellingRun::CheckSourceText(std::string_view text, const std::string& fil
             FOptions->SkipNames = false;
         },
         onIdentifier, extract);
+}
+
+void TSpellingRun::CheckResourceScript(std::string_view text, const TResourceScript& script,
+                                       const std::string& fileName, const TSpellSettings& spelling,
+                                       TFindingList& findings) {
+    // The directives of its comments hide the words of its texts too.
+    TSpellSettings comments = spelling;
+    comments.checkStrings = false;
+    TSourceDirectives directives;
+    CheckSourceText(text, fileName, comments, findings, ExtractSourceTexts, directives);
+    HarvestForm(*script.Root);
+    if (!spelling.checkStrings) return;
+    // Texts users see: markers go, and so do the format specifiers of strings for printf.
+    const auto check = [&](std::int32_t line, const std::string& context, std::string_view shown) {
+        CheckText(fileName, line, context, BlankFormatAndEscapes(RemoveChar(shown, '&'), true),
+                  findings, nullptr, {}, &directives);
+    };
+    ForEachObject(*script.Root, [&](const TDfmObject& object) {
+        if (const TDfmProp* caption = object.FindProp("Caption"))
+            check(caption->Line, object.Name + ".Caption", caption->Value);
+    });
+    for (const TResourceString& entry : script.Strings)
+        check(entry.Line, entry.Id, entry.Text);
 }
 
 void TSpellingRun::HarvestForm(const TDfmObject& root) {

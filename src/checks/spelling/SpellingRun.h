@@ -22,6 +22,7 @@ class TSpellSettings;
 class TUnknownWords;
 class TVocabulary;
 struct TDfmPiece;
+struct TResourceScript;
 struct TSpellOptions;
 
 class TSpellingRun {
@@ -46,6 +47,12 @@ public:
                          const TSpellSettings& spelling, TFindingList& findings,
                          TSourceExtractor extract);
 
+    // Checks a resource script: the comments of its text as in C, and with
+    // spelling.checkStrings the texts of its dialogs, menus and string tables.
+    void CheckResourceScript(std::string_view text, const TResourceScript& script,
+                             const std::string& fileName, const TSpellSettings& spelling,
+                             TFindingList& findings);
+
     // With spelling.codeAware: adds a form's names to the project vocabulary.
     void HarvestForm(const TDfmObject& root);
     // With spelling.codeAware: once, after the last file, drops the findings of words the project
@@ -63,6 +70,10 @@ public:
     TDecodingScore DecodingScore();
 
 private:
+    // CheckSourceText filling directives from the text's comments.
+    void CheckSourceText(std::string_view text, const std::string& fileName,
+                         const TSpellSettings& spelling, TFindingList& findings,
+                         TSourceExtractor extract, TSourceDirectives& directives);
     // pieces and value: the continuation lines and raw text of a multi-line form text.
     void CheckText(const std::string& fileName, std::int32_t line, const std::string& context,
                    std::string_view text, TFindingList& findings,
