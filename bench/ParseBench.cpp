@@ -1,5 +1,6 @@
-// Throughput of parsing the corpus's text form files and running the TabOrder and access-key
-// analyses on them, in bytes of form text per second.
+// Throughput of parsing the corpora's text form files (VCL and FireMonkey) and running the
+// TabOrder and access-key analyses on them, in bytes of form text per second.
+#include "base/FileKinds.h"
 #include "base/TextUtils.h"
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
@@ -14,31 +15,37 @@
 
 namespace {
 
-// Every text form under the corpus folder, read once into memory.
-const std::vector<std::string>& CorpusForms() {
-    static const std::vector<std::string> forms = [] {
-        namespace fs = std::filesystem;
-        std::vector<std::string> out;
-        const fs::path corpus = ORVANE_CORPUS_DIR;
-        if (!fs::is_directory(corpus)) return out;
-        for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
-            if (!entry.is_regular_file() ||
-                !orvane::SameTextAscii(entry.path().extension().string(), ".dfm"))
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::string bytes{std::istreambuf_iterator<char>(in), {}};
-            if (!orvane::IsBinaryDfm(bytes)) out.push_back(std::move(bytes));
-        }
-        return out;
-    }();
+// Every text form of one framework under its corpus folder.
+std::vector<std::string> ReadForms(const char* folder, const char* extension) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    const fs::path corpus = folder;
+    if (!fs::is_directory(corpus)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
+        if (!entry.is_regular_file() ||
+            !orvane::SameTextAscii(entry.path().extension().string(), extension))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (!orvane::IsBinaryDfm(bytes)) out.push_back(std::move(bytes));
+    }
+    return out;
+}
+
+// The forms of a corpus, read once into memory.
+template <orvane::TFormFramework Framework> const std::vector<std::string>& CorpusForms() {
+    static const std::vector<std::string> forms = Framework == orvane::ffFmx
+                                                      ? ReadForms(ORVANE_FMX_CORPUS_DIR, ".fmx")
+                                                      : ReadForms(ORVANE_CORPUS_DIR, ".dfm");
     return forms;
 }
 
 // WithTabOrder: run the analysis after parsing; KeyboardModel: with the keyboard model (the
 // default) or the plain rows rules; WithAccessKeys: the access-key check after it.
-template <bool WithTabOrder, bool KeyboardModel = true, bool WithAccessKeys = false>
+template <bool WithTabOrder, bool KeyboardModel = true, bool WithAccessKeys = false,
+          orvane::TFormFramework Framework = orvane::ffVcl>
 void BM_CorpusForms(benchmark::State& state) {
-    const auto& forms = CorpusForms();
+    const auto& forms = CorpusForms<Framework>();
     if (forms.empty()) {
         state.SkipWithError("corpus not found");
         return;
@@ -48,6 +55,9 @@ void BM_CorpusForms(benchmark::State& state) {
         bytes += static_cast<std::int64_t>(form.size());
     orvane::TTabOrderOptions options;
     options.KeyboardModel = KeyboardModel;
+    options.Framework = Framework;
+    orvane::TAccessKeyOptions keys;
+    keys.Framework = Framework;
     orvane::TFindingList findings;
     for (auto _ : state) {
         findings.Clear();
@@ -55,7 +65,7 @@ void BM_CorpusForms(benchmark::State& state) {
             try {
                 const auto root = orvane::ParseDfm(form);
                 if (WithTabOrder) orvane::CheckTabOrder(*root, "form.dfm", options, findings);
-                if (WithAccessKeys) orvane::CheckAccessKeys(*root, "form.dfm", {}, findings);
+                if (WithAccessKeys) orvane::CheckAccessKeys(*root, "form.dfm", keys, findings);
                 benchmark::DoNotOptimize(root.get());
             } catch (const orvane::EDfmParseError&) {
             }
@@ -78,6 +88,12 @@ BENCHMARK_TEMPLATE(BM_CorpusForms, false, true, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CorpusForms, true, true, true)
     ->Name("ParseDfm+CheckTabOrder+CheckAccessKeys")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, false, true, false, orvane::ffFmx)
+    ->Name("ParseFmx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CorpusForms, true, true, true, orvane::ffFmx)
+    ->Name("ParseFmx+CheckTabOrder+CheckAccessKeys")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,8 +10,9 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<TFileKindRow, 26> Rows{{
+constexpr std::array<TFileKindRow, 27> Rows{{
     {".dfm", TFileKind::Form},
+    {".fmx", TFileKind::FmxForm},
     {".cpp", TFileKind::Source},
     {".cc", TFileKind::Source},
     {".cxx", TFileKind::Source},
@@ -45,7 +46,8 @@ struct TKindName {
 };
 
 constexpr TKindName KindNames[] = {
-    {TFileKind::Form, "a form"},
+    {TFileKind::Form, "a VCL form"},
+    {TFileKind::FmxForm, "a FireMonkey form"},
     {TFileKind::Source, "a C/C++ source"},
     {TFileKind::Header, "a C/C++ header"},
     {TFileKind::PascalUnit, "a Pascal unit"},
@@ -68,6 +70,10 @@ TFileKind FileKindOf(std::string_view path) {
     for (const TFileKindRow& row : Rows)
         if (row.Extension == extension) return row.Kind;
     return TFileKind::Unknown;
+}
+
+TFormFramework FormFrameworkOf(std::string_view path) {
+    return FileKindOf(path) == TFileKind::FmxForm ? ffFmx : ffVcl;
 }
 
 std::string AcceptedKindsText() {

@@ -14,6 +14,7 @@ namespace orvane {
 enum class TFileKind {
     Unknown,        // none of the rows: not read
     Form,           // a VCL form file, text or binary
+    FmxForm,        // a FireMonkey form file (or one platform view of it), text or binary
     Source,         // a C/C++ source file
     Header,         // a C/C++ header
     PascalUnit,     // a Pascal unit or include file
@@ -37,7 +38,7 @@ TFileKind FileKindOf(std::string_view path);
 // Kinds whose text the checks read: form checks read forms, source checks the sources and
 // headers of C, C++ and Pascal.
 constexpr bool IsFormKind(TFileKind kind) {
-    return kind == TFileKind::Form;
+    return kind == TFileKind::Form || kind == TFileKind::FmxForm;
 }
 constexpr bool IsPascalKind(TFileKind kind) {
     return kind == TFileKind::PascalUnit || kind == TFileKind::PascalProgram;
@@ -61,7 +62,14 @@ template <typename TKeep> std::vector<std::string_view> ExtensionsOf(TKeep keep)
     return extensions;
 }
 
-// The accepted kinds for a message: "a form (.dfm), a C/C++ source (.cpp, .cc, ...), ...".
+// The framework a form is laid out and shown by: both are read alike, but FireMonkey stores
+// its places differently, shows captions in Text and has its own control classes.
+enum TFormFramework : int { ffVcl = 0, ffFmx = 1 };
+
+// FireMonkey for a path of the FireMonkey form kind, VCL for any other.
+TFormFramework FormFrameworkOf(std::string_view path);
+
+// The accepted kinds for a message: "a VCL form (.dfm), a FireMonkey form (.fmx), ...".
 std::string AcceptedKindsText();
 
 // The files beside a form that may declare its class, in the order the ancestor search reads.

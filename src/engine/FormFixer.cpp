@@ -3,6 +3,7 @@
 #include "engine/FormFixer.h"
 
 #include "base/FileIO.h"
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/UnifiedDiff.h"
@@ -206,9 +207,10 @@ int FindingsOfKind(TFormResolver& resolver, const std::string& path, TFixKind ki
                    const TAppSettings& settings) {
     TFindingList found;
     if (kind == fxTabOrder) {
-        CheckWholeFormTabOrder(resolver, path, TabOrderOptionsOf(settings.tabOrder), found);
+        CheckWholeFormTabOrder(resolver, path, TabOrderOptionsOf(settings, path), found);
     } else {
-        CheckWholeFormAccessKeys(resolver, path, AccessKeyOptionsOf(settings.accessKeys), found);
+        CheckWholeFormAccessKeys(resolver, path, AccessKeyOptionsOf(settings, path, resolver),
+                                 found);
     }
     int count = 0;
     for (int i = 0; i < found.Count(); ++i)
@@ -226,6 +228,10 @@ TFixScope TFixScope::OfFile(const std::string& path) {
 
 TFixScope TFixScope::OfFinding(const TFinding& finding) {
     return {finding.FileName, finding.Rule, finding.Line, finding.Context};
+}
+
+bool FixesFormFile(std::string_view path) {
+    return FileKindOf(path) == TFileKind::Form;
 }
 
 bool FixedBy(const TRule& rule, TFixKind kind) {
@@ -254,7 +260,7 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
         for (const auto& [path, bytes] : planning.Current)
             resolver.UseBytes(path, bytes);
         for (const std::string& path : files) {
-            if (general.IsIgnored(path) || AsciiLowerCase(ExtractFileExt(path)) != ".dfm" ||
+            if (general.IsIgnored(path) || !FixesFormFile(path) ||
                 (!scope.Path.empty() && path != scope.Path))
                 continue;
             try {
@@ -277,11 +283,11 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
                 std::set<std::string> fixed;
                 std::map<std::string, char32_t> keys;
                 if (kind == fxTabOrder)
-                    PlanTabOrder(resolver, path, TabOrderOptionsOf(settings.tabOrder), scope,
-                                 editor, round, fixed);
+                    PlanTabOrder(resolver, path, TabOrderOptionsOf(settings, path), scope, editor,
+                                 round, fixed);
                 else
-                    PlanAccessKeys(resolver, path, AccessKeyOptionsOf(settings.accessKeys), scope,
-                                   editor, round, fixed, keys);
+                    PlanAccessKeys(resolver, path, AccessKeyOptionsOf(settings, path, resolver),
+                                   scope, editor, round, fixed, keys);
                 if (!editor.Changed()) continue;
                 if (RelativeName(base, path) == path) {
                     round.Left += static_cast<int>(fixed.size());

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,10 +56,14 @@ struct TFixScope {
     static TFixScope OfFinding(const TFinding& finding);
 };
 
-// Plans the fixes of kind over the form files of files that are not ignored (all of them, or
-// those of scope), with the checks' settings; the other files of the list are read as the
-// ancestors and frames of those. Only files inside root (the opened folder, or the project's
-// folder) are changed.
+// Whether the fixers change the form file at path: VCL forms; FireMonkey forms are left as
+// they are (their places come from the layout, not from the file).
+bool FixesFormFile(std::string_view path);
+
+// Plans the fixes of kind over the VCL form files of files that are not ignored (all of them,
+// or those of scope; FireMonkey forms are left as they are), with the checks' settings; the
+// other files of the list are read as the ancestors and frames of those. Only files inside root
+// (the opened folder, or the project's folder) are changed.
 TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& settings,
                    const std::string& root, const TFixScope& scope = {});
 

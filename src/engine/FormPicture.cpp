@@ -1,9 +1,11 @@
 // The picture of a finding's form part: its content and its layout.
 #include "engine/FormPicture.h"
 
+#include "base/FileKinds.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "checks/forms/AccessKeys.h"
+#include "checks/forms/ControlBoxes.h"
 #include "checks/forms/FocusClasses.h"
 #include "checks/forms/TabOrder.h"
 #include "checks/forms/TabOrderCheck.h"
@@ -27,9 +29,9 @@ constexpr int defaultHeight = 21;
 
 // The caption as the form shows it, and where its access key is: "&&" shows one "&", the
 // character after the last single "&" is the key (unless the control shows no keys).
-std::string DisplayCaption(const TDfmObject& control, int& keyIndex) {
+std::string DisplayCaption(const TDfmObject& control, TFormFramework framework, int& keyIndex) {
     keyIndex = -1;
-    const TDfmProp* prop = control.FindProp("Caption");
+    const TDfmProp* prop = control.FindProp(CaptionName(framework));
     if (!prop) return {};
     const std::string& caption = prop->Value;
     if (!control.GetBoolProp("ShowAccelChar", true)) return caption;
@@ -50,14 +52,30 @@ std::string DisplayCaption(const TDfmObject& control, int& keyIndex) {
     return shown;
 }
 
-TPreviewControl ControlOf(const TDfmObject& object) {
+// The control at its place: a FireMonkey control where its form's layout puts it, a VCL one
+// where the form file says.
+TPreviewControl ControlOf(const TDfmObject& object, const TControlBoxes& boxes) {
     TPreviewControl control;
     control.Name = object.Name;
-    control.Caption = DisplayCaption(object, control.KeyIndex);
+    control.Caption = DisplayCaption(object, boxes.Framework(), control.KeyIndex);
+    if (boxes.Framework() == ffFmx) {
+        const TLayoutBox box = boxes.Box(object);
+        control.Bounds = {static_cast<int>(box.Left), static_cast<int>(box.Top),
+                          std::max(1, static_cast<int>(box.Right - box.Left)),
+                          std::max(1, static_cast<int>(box.Bottom - box.Top))};
+        return control;
+    }
     control.Bounds = {object.GetIntProp("Left", 0), object.GetIntProp("Top", 0),
                       std::max(1, object.GetIntProp("Width", defaultWidth)),
                       std::max(1, object.GetIntProp("Height", defaultHeight))};
     return control;
+}
+
+const TDfmObject& RootOf(const TDfmObject& object) {
+    const TDfmObject* root = &object;
+    while (root->Parent != nullptr)
+        root = root->Parent;
+    return *root;
 }
 
 // Adds the children of parent, placed at (left, top) in the container; a child that holds one
@@ -65,12 +83,13 @@ TPreviewControl ControlOf(const TDfmObject& object) {
 void AddNested(const TDfmObject& parent, int left, int top, int width, int height,
                const std::unordered_set<const TDfmObject*>& wanted,
                const std::unordered_set<const TDfmObject*>& onTheWay, const TFocusTable& focus,
-               TPreviewContent& content) {
+               const TControlBoxes& boxes, TPreviewContent& content) {
     for (const auto& child : parent.Children) {
-        if (child->IsCollectionItem) continue;
-        TPreviewControl control = ControlOf(*child);
-        // A sheet of a page control stores no place: it fills its control.
-        if (!child->FindProp("Left") && !child->FindProp("Width") && !child->Children.empty())
+        if (child->IsCollectionItem || !boxes.HasBox(*child)) continue;
+        TPreviewControl control = ControlOf(*child, boxes);
+        // A sheet of a VCL page control stores no place: it fills its control.
+        if (boxes.Framework() == ffVcl && !child->FindProp("Left") && !child->FindProp("Width") &&
+            !child->Children.empty())
             control.Bounds = {0, 0, width, height};
         control.Bounds.Left += left;
         control.Bounds.Top += top;
@@ -79,7 +98,7 @@ void AddNested(const TDfmObject& parent, int left, int top, int width, int heigh
         content.Controls.push_back(control);
         if (onTheWay.count(child.get()))
             AddNested(*child, control.Bounds.Left, control.Bounds.Top, control.Bounds.Width,
-                      control.Bounds.Height, wanted, onTheWay, focus, content);
+                      control.Bounds.Height, wanted, onTheWay, focus, boxes, content);
     }
 }
 
@@ -87,11 +106,12 @@ void AddNested(const TDfmObject& parent, int left, int top, int width, int heigh
 
 TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options) {
     const TTabOrderPaths paths = TabOrderPaths(container, options);
+    const TControlBoxes boxes(RootOf(container), options.Framework);
     TPreviewContent content;
     std::vector<const TDfmObject*> objects;
     for (const auto& child : container.Children) {
-        if (child->IsCollectionItem) continue;
-        TPreviewControl control = ControlOf(*child);
+        if (child->IsCollectionItem || !boxes.HasBox(*child)) continue;
+        TPreviewControl control = ControlOf(*child, boxes);
         if (child->FindProp("TabOrder")) control.TabOrder = child->GetIntProp("TabOrder", 0);
         control.Focusable = std::find(paths.Current.begin(), paths.Current.end(), child.get()) !=
                             paths.Current.end();
@@ -114,7 +134,8 @@ TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderO
 }
 
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
-                                    const std::vector<const TDfmObject*>& controls) {
+                                    const std::vector<const TDfmObject*>& controls,
+                                    const TFocusClasses& classes) {
     if (controls.empty()) return {};
     // The container: the innermost object that holds all the controls without being one.
     const std::unordered_set<const TDfmObject*> wanted(controls.begin(), controls.end());
@@ -140,10 +161,16 @@ TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
         for (const TDfmObject* up = control->Parent; up && up != container; up = up->Parent)
             onTheWay.insert(up);
     TPreviewContent content;
-    AddNested(*container, 0, 0,
-              container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0)),
-              container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0)), wanted,
-              onTheWay, TFocusTable(root), content);
+    const TControlBoxes boxes(root, classes.Framework());
+    int width = container->GetIntProp("ClientWidth", container->GetIntProp("Width", 0));
+    int height = container->GetIntProp("ClientHeight", container->GetIntProp("Height", 0));
+    if (classes.Framework() == ffFmx) {
+        const TLayoutBox own = boxes.Box(*container);
+        width = static_cast<int>(own.Right - own.Left);
+        height = static_cast<int>(own.Bottom - own.Top);
+    }
+    AddNested(*container, 0, 0, width, height, wanted, onTheWay, TFocusTable(root, classes), boxes,
+              content);
     return content;
 }
 
@@ -179,7 +206,8 @@ bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
             return false; // every one of them
         });
     }
-    content = PreviewOfAccessKeys(root, controls);
+    content =
+        PreviewOfAccessKeys(root, controls, TFocusClasses(options.Framework, options.FocusClasses));
     return true;
 }
 
@@ -195,7 +223,7 @@ bool PreviewOfFindingFile(const TFinding& finding, const TAppSettings& settings,
         TFormResolver reader({}, read);
         const TFormFile& form = reader.Form(finding.FileName);
         if (!form.Root) return false;
-        return PreviewOfFinding(finding, *form.Root, TabOrderOptionsOf(settings.tabOrder),
+        return PreviewOfFinding(finding, *form.Root, TabOrderOptionsOf(settings, finding.FileName),
                                 content) &&
                !content.Controls.empty();
     } catch (const std::exception&) {

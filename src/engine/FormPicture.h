@@ -5,6 +5,7 @@
 // out in an area as shapes, colours included, that a painter draws as they are.
 #pragma once
 
+#include "checks/forms/FocusClasses.h"
 #include "findings/Findings.h"
 
 #include <cstdint>
@@ -57,18 +58,21 @@ struct TPreviewContent {
     int FirstWrong = -1;        // first position where the two orders differ; -1 if none
 };
 
-// The content for the child controls of container.
+// The content for the child controls of container; a FireMonkey form (options.Framework) is
+// drawn from the rectangles its layout gives.
 TPreviewContent PreviewOfContainer(const TDfmObject& container, const TTabOrderOptions& options);
 
 // The content for an access-key finding: the container of the controls (the objects of root)
 // whose captions it is about, with those framed; nested controls on their way are drawn in
-// place. Empty when there is no container holding them.
+// place, laid out and judged for focus as classes' framework does. Empty when there is no
+// container holding them.
 TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
-                                    const std::vector<const TDfmObject*>& controls);
+                                    const std::vector<const TDfmObject*>& controls,
+                                    const TFocusClasses& classes = TFocusClasses());
 
 // The content for a finding in its form file's tree: a TabOrder finding shows its container,
-// a duplicate or dead access key its controls. False for other findings and for objects not
-// in this file.
+// a duplicate or dead access key its controls, both in options' framework. False for other findings
+// and for objects not in this file.
 bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
                       const TTabOrderOptions& options, TPreviewContent& content);
 

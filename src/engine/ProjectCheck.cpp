@@ -122,11 +122,16 @@ void TProjectChecker::CollectProject(const std::string& path, TFileKind kind,
             if (listed == TFileKind::Project) CollectProject(resolved, listed, extensions, files);
             continue;
         }
-        if (IsCheckedKind(listed)) AddUniqueFile(files, resolved);
+        if (IsCheckedKind(listed)) {
+            AddUniqueFile(files, resolved);
+            AddPlatformViews(resolved, files);
+        }
         for (const std::string_view form : companions) {
             const std::string companion =
                 ResolveProjectPath(folder, ChangeFileExt(name, "." + std::string(form)));
-            if (!companion.empty()) AddUniqueFile(files, companion);
+            if (companion.empty()) continue;
+            AddUniqueFile(files, companion);
+            AddPlatformViews(companion, files);
         }
     }
 }

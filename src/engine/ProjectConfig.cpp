@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -27,10 +28,10 @@ const TRule RuleProjectConfigDamaged{
 
 namespace {
 
-// The groups a project may set: general and each check's; window placement and recent lists
-// belong to one user.
+// The groups a project may set: general, the form checks' shared class lists and each check's;
+// window placement and recent lists belong to one user.
 std::vector<const char*> ProjectGroups() {
-    std::vector<const char*> groups{"general"};
+    std::vector<const char*> groups{"general", "forms"};
     for (const TCheck* check : RegisteredChecks())
         groups.push_back(check->SettingsGroup());
     return groups;
@@ -94,17 +95,24 @@ void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettin
     for (const char* group : ProjectGroups())
         if (const auto it = root.find(group); it != root.end()) groups[group] = *it;
     std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
-    std::vector<std::string> ignoreWords = settings.spelling.ignoreWords;
+    // Lists of words and classes grow with each file; paths are handled below.
+    const std::tuple<const char*, const char*, std::vector<std::string>*> appended[] = {
+        {"spelling", "ignoreWords", &settings.spelling.ignoreWords},
+        {"forms", "focusableClasses", &settings.forms.focusableClasses},
+        {"forms", "unfocusableClasses", &settings.forms.unfocusableClasses}};
+    std::vector<std::vector<std::string>> before;
+    for (const auto& [group, key, list] : appended)
+        before.push_back(*list);
     settings.FromJson(groups, nullptr);
+    for (size_t i = 0; i < std::size(appended); ++i) {
+        const auto& [group, key, list] = appended[i];
+        if (FindList(groups, group, key))
+            list->insert(list->begin(), before[i].begin(), before[i].end());
+    }
     if (FindList(groups, "general", "ignoredPaths")) {
         settings.general.projectIgnoredPaths.Add(ExtractFilePath(fileName),
                                                  settings.general.ignoredPaths);
         settings.general.ignoredPaths = std::move(ignoredPaths);
-    }
-    if (FindList(groups, "spelling", "ignoreWords")) {
-        ignoreWords.insert(ignoreWords.end(), settings.spelling.ignoreWords.begin(),
-                           settings.spelling.ignoreWords.end());
-        settings.spelling.ignoreWords = std::move(ignoreWords);
     }
 }
 

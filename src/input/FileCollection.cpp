@@ -1,8 +1,10 @@
 // The collected file list and the folder scan that fills it.
 #include "input/FileCollection.h"
 
+#include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
+#include "input/FormResolver.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -121,6 +123,26 @@ bool TFileList::Contains(std::string_view path) const {
 
 void AddUniqueFile(TFileList& files, const std::string& path) {
     files.Add(path);
+}
+
+void AddPlatformViews(const std::string& form, TFileList& files) {
+    if (FormFrameworkOf(form) != ffFmx) return;
+    // "Unit1.fmx" has its views beside it: "Unit1.iPhone47in.fmx", "Unit1.LgXhdpiPh.fmx".
+    const std::string stem = ExtractFileName(ChangeFileExt(form, "")) + ".";
+    std::vector<std::string> views;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToPath(ExtractFilePath(form)), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = FromPath(it->path().filename());
+        const std::string view = ChangeFileExt(name, "");
+        if (view.size() > stem.size() && StartsWithTextAscii(view, stem) &&
+            FormFrameworkOf(name) == ffFmx &&
+            SameFileName(PlatformViewMaster(FromPath(it->path())), form))
+            views.push_back(FromPath(it->path()));
+    }
+    std::sort(views.begin(), views.end());
+    for (const std::string& view : views)
+        AddUniqueFile(files, view);
 }
 
 } // namespace orvane

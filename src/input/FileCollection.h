@@ -30,6 +30,10 @@ private:
 
 void AddUniqueFile(TFileList& files, const std::string& path);
 
+// Appends the platform views of a FireMonkey form that lie beside it ("Unit1.iPhone47in.fmx"
+// for "Unit1.fmx"), sorted by name; nothing for other files.
+void AddPlatformViews(const std::string& form, TFileList& files);
+
 // A comma-separated extension list (general.sourceExtensions) without spaces, lowercased,
 // as extensions without dot.
 std::vector<std::string> ExtensionSet(const std::string& sourceExtensions);

@@ -102,6 +102,26 @@ std::string RootClassOf(const std::string& path) {
     return FirstCapture(header, head);
 }
 
+} // namespace
+
+std::string PlatformViewMaster(const std::string& path) {
+    if (FormFrameworkOf(path) != ffFmx) return {};
+    const std::string stem = ChangeFileExt(path, "");
+    const std::string view = ExtractFileExt(stem); // ".iPhone47in"
+    const std::string extension = ExtractFileExt(path);
+    const std::string master = ChangeFileExt(stem, extension);
+    if (view.size() < 2 || ExtractFileName(master) == extension || !FileExists(master)) return {};
+    const std::string rootClass = RootClassOf(path);
+    const std::string suffix = "_" + view.substr(1);
+    return rootClass.size() > suffix.size() &&
+                   SameTextAscii(
+                       std::string_view(rootClass).substr(rootClass.size() - suffix.size()), suffix)
+               ? master
+               : std::string();
+}
+
+namespace {
+
 // A class name can only hold these characters, so it can go into a pattern as it is.
 bool IsIdentifier(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -412,6 +432,8 @@ std::string TFormResolver::FindByInheritedNames(const std::string& path, const T
 }
 
 std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObject& top) {
+    // A platform view stores what differs from its master form, as an inherited form does.
+    if (std::string master = PlatformViewMaster(path); !master.empty()) return master;
     for (const std::string_view extension : FormUnitExtensions()) {
         std::string companion = ChangeFileExt(path, extension);
         if (!FileExists(companion))
@@ -423,6 +445,26 @@ std::string TFormResolver::FindAncestor(const std::string& path, const TDfmObjec
         if (!base.empty()) return FindFormOfClass(base, path);
     }
     return FindByInheritedNames(path, top);
+}
+
+const TDfmObject* TFormResolver::FindInModule(std::string_view module, std::string_view name,
+                                              const std::string& near) {
+    const std::string path = FindFormOfClass("T" + std::string(module), near);
+    if (path.empty()) return nullptr;
+    // Kept for the rest of the run: other forms name the same module.
+    FShared.insert(Key(path));
+    try {
+        const TFormFile& form = Form(path);
+        if (!form.Root) return nullptr;
+        const TDfmObject* found = nullptr;
+        ForEachObject(*form.Root, [&](const TDfmObject& obj) {
+            if (found == nullptr && !obj.IsCollectionItem && SameTextAscii(obj.Name, name))
+                found = &obj;
+        });
+        return found;
+    } catch (const std::exception&) {
+        return nullptr; // reported when the module itself is checked
+    }
 }
 
 const TMergedForm& TFormResolver::Merged(const std::string& path) {

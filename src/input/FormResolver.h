@@ -62,6 +62,10 @@ struct TFormReadOptions {
     TDecodingScore Score;        // judges the decodings of detected code pages, when given
 };
 
+// The master form of a FireMonkey platform view: for "Unit1.iPhone47in.fmx", whose top object
+// is of a class ending in "_iPhone47in", the "Unit1.fmx" beside it; empty for any other file.
+std::string PlatformViewMaster(const std::string& path);
+
 class TFormResolver {
 public:
     // files: the run's file list; its form files are searched first for ancestors and frames,
@@ -86,6 +90,11 @@ public:
 
     // True when the tree needs other forms: an inherited top object or an inline object.
     static bool NeedsOtherForms(const TDfmObject& root);
+
+    // The object called name in the form of the module (a data module "DM" of class "TDM")
+    // closest to near, read once; null when there is none.
+    const TDfmObject* FindInModule(std::string_view module, std::string_view name,
+                                   const std::string& near);
 
     // The merged form of a form whose Root is set, built once per run; ancestors that are
     // missing or lead round in a cycle are left out and named in Missing.

@@ -242,6 +242,7 @@ void TAccessKeySettings::FromJson(const TJson& value) {
     ReadBool(value, "checkDeadKeys", checkDeadKeys);
     ReadBool(value, "checkMenus", checkMenus);
     ReadBool(value, "checkShortcuts", checkShortcuts);
+    ReadBool(value, "checkFocusControlPlace", checkFocusControlPlace);
 }
 
 TJson TAccessKeySettings::ToJson() const {
@@ -251,6 +252,20 @@ TJson TAccessKeySettings::ToJson() const {
     o["checkDeadKeys"] = checkDeadKeys;
     o["checkMenus"] = checkMenus;
     o["checkShortcuts"] = checkShortcuts;
+    o["checkFocusControlPlace"] = checkFocusControlPlace;
+    return o;
+}
+
+void TFormsSettings::FromJson(const TJson& value) {
+    if (!value.is_object()) return;
+    ReadStrings(value, "focusableClasses", focusableClasses);
+    ReadStrings(value, "unfocusableClasses", unfocusableClasses);
+}
+
+TJson TFormsSettings::ToJson() const {
+    TJson o = TJson::object();
+    o["focusableClasses"] = StringsToJsonArray(focusableClasses);
+    o["unfocusableClasses"] = StringsToJsonArray(unfocusableClasses);
     return o;
 }
 
@@ -278,6 +293,7 @@ TJson TAppSettings::ToJson() const {
     root["tabOrder"] = tabOrder.ToJson();
     root["spelling"] = spelling.ToJson();
     root["accessKeys"] = accessKeys.ToJson();
+    root["forms"] = forms.ToJson();
     return root;
 }
 
@@ -290,6 +306,7 @@ void TAppSettings::FromJson(const TJson& root, const TDesktopInfo* desktop) {
     if (const auto it = root.find("tabOrder"); it != root.end()) tabOrder.FromJson(*it);
     if (const auto it = root.find("spelling"); it != root.end()) spelling.FromJson(*it);
     if (const auto it = root.find("accessKeys"); it != root.end()) accessKeys.FromJson(*it);
+    if (const auto it = root.find("forms"); it != root.end()) forms.FromJson(*it);
 }
 
 void TAppSettings::Load(const TDesktopInfo* desktop) {

@@ -43,7 +43,7 @@ public:
 class TGeneralSettings {
 public:
     bool checkOnOpen = true;
-    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg";
+    std::string sourceExtensions = "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg";
     std::string fallbackCodepage = "cp1250";
     // Files that are not UTF-8 are read with the code page detected in them when sure.
     bool detectEncoding = true;
@@ -111,7 +111,7 @@ public:
     std::string systemDictionaryFolder;
 #endif
     std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
-                                "EditLabel.Caption,DisplayLabel";
+                                "EditLabel.Caption,DisplayLabel,TextPrompt,Header";
     // The ranges Clamp brings values from outside into.
     static constexpr std::int32_t MinMinWordLength = 1;
     static constexpr std::int32_t MinCamelCase = 0, MaxCamelCase = 1, DefaultCamelCase = 0;
@@ -136,6 +136,21 @@ public:
     bool checkDeadKeys = true;
     bool checkMenus = true;
     bool checkShortcuts = true;
+    // A label's FocusControl that does not lie next to it while another control does; off
+    // until its precision is known on more forms.
+    bool checkFocusControlPlace = false;
+
+    void FromJson(const TJson& value);
+    TJson ToJson() const;
+};
+
+// What the form checks know about component classes beyond their built-in tables: a team's own
+// and third-party classes that take the keyboard focus themselves (an edit of a suite) or never
+// do (a static text, a card panel whose controls take it instead).
+class TFormsSettings {
+public:
+    std::vector<std::string> focusableClasses;
+    std::vector<std::string> unfocusableClasses;
 
     void FromJson(const TJson& value);
     TJson ToJson() const;
@@ -157,6 +172,7 @@ public:
     TTabOrderSettings tabOrder;
     TSpellSettings spelling;
     TAccessKeySettings accessKeys;
+    TFormsSettings forms;
     TMru mruProjects;
     TMru mruFolders;
     std::string FileName;

@@ -4,8 +4,6 @@
 #include "Dialogs.h"
 #include "FormPreview.h"
 #include "QtText.h"
-#include "base/Paths.h"
-#include "base/TextUtils.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
 
@@ -89,8 +87,7 @@ void TfrmPreviewCheck::UpdatePopupItems(const TFinding* finding) {
     FFindingPlan = TFixPlan();
     FFormPlan = TFixPlan();
     const bool fixable = finding && Files() && FixedBy(*finding->Rule, FFixKind);
-    const bool inForm = finding && Files() && !finding->FileName.empty() &&
-                        AsciiLowerCase(ExtractFileExt(finding->FileName)) == ".dfm";
+    const bool inForm = finding && Files() && FixesFormFile(finding->FileName);
     miFix->setVisible(fixable);
     miFixForm->setVisible(inForm);
     if (fixable)

@@ -324,8 +324,9 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, "orvane-cli: " + Dir() +
-                              "/notes.txt is none of the kinds of file Orvane reads: a form "
-                              "(.dfm), a C/C++ source (.cpp, .cc, .cxx, .c), a C/C++ header (.h, "
+                              "/notes.txt is none of the kinds of file Orvane reads: a VCL form "
+                              "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
+                              ".c), a C/C++ header (.h, "
                               ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
                               "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
                               ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "

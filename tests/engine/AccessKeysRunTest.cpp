@@ -70,6 +70,54 @@ TEST(AccessKeysRunTest, SelectionAndSettings) {
 
 using TFiles = std::map<std::string, std::string>;
 
+// What the access-key check takes from the run besides its own switches: the framework of a
+// .fmx file, an action of a data module in another file of the run, and the team's focus
+// classes of the forms settings (a label's FocusControl beside a card the team says takes no
+// focus).
+TEST(AccessKeysRunTest, FrameworkModulesAndFocusClassesReachTheCheck) {
+    const TFiles files = {
+        {"DM.dfm", "object DM: TDM\n object AL: TActionList\n"
+                   "  object actSend: TAction Caption = '&Send' end\n end\nend\n"},
+        {"Main.dfm", "object F: TF\n"
+                     " object B1: TButton Action = DM.actSend Left = 8 Top = 8 end\n"
+                     " object B2: TButton Caption = '&Search' Left = 100 Top = 8 end\nend\n"},
+        {"Phone.fmx", "object P: TP\n"
+                      " object Go: TButton Text = '&Go' Position.Y = 10.0 end\n"
+                      " object Gone: TButton Text = '&Gone' Position.Y = 40.0 end\nend\n"},
+        {"Card.dfm", "object C: TC\n"
+                     " object lblName: TLabel Caption = '&Name' FocusControl = edName Left = 8\n"
+                     "  Top = 200 Width = 40 Height = 13 end\n"
+                     " object card: TTeamCard TabOrder = 0 Left = 60 Top = 196 Width = 120\n"
+                     "  Height = 21 end\n"
+                     " object edName: TEdit TabOrder = 1 Left = 60 Top = 8 Width = 120\n"
+                     "  Height = 21 end\nend\n"},
+    };
+    const std::vector<std::string> keys = {
+        "Warning|Main.dfm|3|F: TF|Duplicate access key Alt+S: B1, B2",
+        "Warning|Phone.fmx|3|P: TP|Duplicate access key Alt+G: Go, Gone"};
+    const std::string place =
+        "Warning|Card.dfm|2|C: TC|Label lblName (Alt+N) focuses edName, but card lies next to it";
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "TTeamCard listed as unfocusable" : "TTeamCard unknown");
+        test::TTempDir dir;
+        for (const auto& [name, text] : files)
+            dir.Write(name, text);
+        TAppSettings settings;
+        settings.accessKeys.checkFocusControlPlace = true;
+        if (listed) settings.forms.unfocusableClasses = {"TTeamCard"};
+        TProjectChecker checker(settings);
+        TFileList list;
+        checker.CollectFiles(dir.Path(), list);
+        checker.Run(list, {"keys"});
+        std::vector<std::string> want = keys;
+        if (!listed) want.push_back(place);
+        std::sort(want.begin(), want.end());
+        std::vector<std::string> lines = test::FindingLines(checker.Findings, dir.Path());
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, want);
+    }
+}
+
 // Writes the files, runs the checks over the folder and returns the findings, sorted, as
 // "Severity|file|line|context|message", with " / " and the details' last line when withOrigin.
 std::vector<std::string> CheckFolder(const TFiles& files, TCheckSelection checks,

@@ -137,6 +137,34 @@ TEST(FormPictureTest, AccessKeyContent) {
     EXPECT_EQ(Names(dead, true), (std::vector<std::string>{"pnlOther"}));
 }
 
+// A FireMonkey container is drawn from its layout: aligned edits stack, captions come from
+// Text, and a style object has no place in the picture; an access-key clash of two of its
+// buttons shows them where the layout puts them.
+TEST(FormPictureTest, FireMonkeyControlsStandWhereTheLayoutPutsThem) {
+    const auto root = ParseDfm("object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n"
+                               " object A: TEdit\n  Align = Top\n  TabOrder = 1\n end\n"
+                               " object B: TEdit\n  Align = Top\n  TabOrder = 0\n end\n"
+                               " object Ok: TButton\n  Align = Bottom\n  Text = '&OK'\n"
+                               "  TabOrder = 2\n end\n"
+                               " object Book: TStyleBook\n  Left = 8\n  Top = 8\n end\nend\n");
+    TTabOrderOptions options;
+    options.Framework = ffFmx;
+    const TPreviewContent content = PreviewOfContainer(*root->Children.at(0), options);
+    EXPECT_EQ(Names(content, false), (std::vector<std::string>{"A", "B", "Ok"}));
+    EXPECT_EQ(content.Controls[0].Bounds, (TPicRect{0, 0, 300, 22}));
+    EXPECT_EQ(content.Controls[1].Bounds, (TPicRect{0, 22, 300, 22}));
+    EXPECT_EQ(content.Controls[2].Bounds, (TPicRect{0, 178, 300, 22}));
+    EXPECT_EQ(content.Controls[2].Caption, "OK");
+    EXPECT_EQ(content.Controls[2].KeyIndex, 0);
+    EXPECT_EQ(content.FirstWrong, 0);
+
+    const TPreviewContent keys =
+        PreviewOfAccessKeys(*root, {Named(*root, "A"), Named(*root, "Ok")}, TFocusClasses(ffFmx));
+    EXPECT_EQ(Names(keys, false), (std::vector<std::string>{"A", "B", "Ok"}));
+    EXPECT_EQ(keys.Controls[2].Bounds, (TPicRect{0, 178, 300, 22}));
+    EXPECT_TRUE(keys.Controls[2].Focusable);
+}
+
 // A finding's picture: a TabOrder finding shows its container; an access-key clash frames the
 // controls it holds, not every control with that key; other findings have none.
 TEST(FormPictureTest, PreviewOfFinding) {

@@ -32,13 +32,16 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
         "frmMain": {"x": 5},
         "general": {"sourceExtensions": "cpp", "ignoredPaths": ["build/", "/one.cpp"]},
         "tabOrder": {"tolerance": 3},
-        "spelling": {"minWordLength": 4, "languages": "de_DE", "ignoreWords": ["Outer"]}})");
+        "spelling": {"minWordLength": 4, "languages": "de_DE", "ignoreWords": ["Outer"]},
+        "forms": {"focusableClasses": ["TOuterEdit"]}})");
     const std::string inner = FDir.Write("sub/orvane.json", R"({
         "general": {"ignoredPaths": ["gen/x.cpp", "!build/"]},
+        "forms": {"focusableClasses": ["TInnerEdit"], "unfocusableClasses": ["TCard"]},
         "spelling": {"minWordLength": 5, "ignoreWords": ["Inner"]}})");
     TAppSettings settings;
     settings.general.ignoredPaths = {"/mine/"};
     settings.spelling.ignoreWords = {"Mine"};
+    settings.forms.unfocusableClasses = {"TMyStatic"};
 
     const TProjectConfig config = ApplyProjectConfig(FProject, settings);
 
@@ -50,6 +53,9 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
     EXPECT_EQ(settings.spelling.languages, "de_DE") << "a key the nearest file lacks stays";
     EXPECT_EQ(settings.frmMain.x, 80) << "window placement never comes from a project";
     EXPECT_EQ(settings.spelling.ignoreWords, (std::vector<std::string>{"Mine", "Outer", "Inner"}));
+    EXPECT_EQ(settings.forms.focusableClasses,
+              (std::vector<std::string>{"TOuterEdit", "TInnerEdit"}));
+    EXPECT_EQ(settings.forms.unfocusableClasses, (std::vector<std::string>{"TMyStatic", "TCard"}));
     // The program's own list stays; the project files' entries are .gitignore rules of their
     // folders, the nearer file deciding below its folder.
     EXPECT_EQ(settings.general.ignoredPaths, (std::vector<std::string>{"/mine/"}));

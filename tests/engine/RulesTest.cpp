@@ -23,7 +23,7 @@ TEST(RulesTest, EveryRuleOnceWithItsTexts) {
                                           "ORV2010", "ORV2011", "ORV3001", "ORV3002", "ORV3003",
                                           "ORV3004", "ORV3005", "ORV3006", "ORV3007", "ORV3008",
                                           "ORV3009", "ORV3010", "ORV3011", "ORV4001", "ORV4002",
-                                          "ORV4003", "ORV4004"}));
+                                          "ORV4003", "ORV4004", "ORV4005"}));
 }
 
 TEST(RulesTest, UnregisteredRuleIsALogicError) {

@@ -300,3 +300,45 @@ TEST(WholeFormTest, CorpusBinaryFormsAreRead) {
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
+
+// FireMonkey forms: a platform view is checked merged with its master form, as the phone shows
+// it; a binary .fmx is read like its text.
+TEST(WholeFormTest, FireMonkeyViewsAndBinaryForms) {
+    const auto edit = [](const std::string& keyword, const std::string& name, int x, int y,
+                         int tabOrder) {
+        return Control(keyword, name, "TEdit",
+                       "    Position.X = " + std::to_string(x) +
+                           ".000000000000000000\n    Position.Y = " + std::to_string(y) +
+                           ".000000000000000000\n" + (tabOrder >= 0 ? TabOnly(tabOrder) : ""));
+    };
+    const std::string master = "object F: TF\n  ClientHeight = 480\n  ClientWidth = 640\n" +
+                               edit("object", "Name", 10, 10, 0) +
+                               edit("object", "City", 300, 10, 1) +
+                               edit("object", "Zip", 10, 400, 2) + "end\n";
+    // On the phone City moves above Name.
+    const std::string view = "inherited F_iPhone47in: TF_iPhone47in\n  ClientHeight = 667\n"
+                             "  ClientWidth = 375\n" +
+                             edit("inherited", "Name", 10, 60, -1) +
+                             edit("inherited", "City", 10, 10, -1) + "end\n";
+    EXPECT_EQ(Check({{"Unit1.fmx", master}, {"Unit1.iPhone47in.fmx", view}}),
+              std::vector<std::string>{
+                  "Warning|Unit1.iPhone47in.fmx|8|F_iPhone47in: TF_iPhone47in|TabOrder differs "
+                  "from visual order: at position 0 expected \"City\" but TabOrder gives "
+                  "\"Name\""});
+
+    const std::string stacked = "object F: TF\n  ClientHeight = 480\n  ClientWidth = 640\n" +
+                                Control("object", "A", "TEdit", "    Align = Top\n" + TabOnly(1)) +
+                                Control("object", "B", "TEdit", "    Align = Top\n" + TabOnly(0)) +
+                                Control("object", "C", "TEdit", "    Align = Top\n" + TabOnly(2)) +
+                                "end\n";
+    const std::string want = "Warning|Main.fmx|%|F: TF|TabOrder differs from visual order: at "
+                             "position 0 expected \"A\" but TabOrder gives \"B\"";
+    const auto at = [&](const char* line) {
+        std::string text = want;
+        return std::vector<std::string>{text.replace(text.find('%'), 1, line)};
+    };
+    EXPECT_EQ(Check({{"Main.fmx", stacked}}), at("4"));
+    const std::string binary =
+        test::TDfmBinaryWriter(test::ssUtf8).Write(*ParseDfm(stacked), false);
+    EXPECT_EQ(Check({{"Main.fmx", binary}}), at("0"));
+}

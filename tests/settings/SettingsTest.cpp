@@ -30,7 +30,7 @@ const char* const DefaultFileText = R"({
   "mruFolders": [],
   "general": {
     "checkOnOpen": true,
-    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg",
+    "sourceExtensions": "cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg",
     "fallbackCodepage": "cp1250",
     "detectEncoding": true,
     "ignoredPaths": [
@@ -62,7 +62,7 @@ const char* const DefaultFileText = R"({
     "codeAware": true,
     "detectLanguage": true,
     "systemDictionaryFolder": "/usr/share/hunspell",
-    "dfmProperties": "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,EditLabel.Caption,DisplayLabel",
+    "dfmProperties": "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,EditLabel.Caption,DisplayLabel,TextPrompt,Header",
     "minWordLength": 3,
     "skipAllCaps": true,
     "camelCase": 0,
@@ -74,7 +74,12 @@ const char* const DefaultFileText = R"({
     "checkDuplicates": true,
     "checkDeadKeys": true,
     "checkMenus": true,
-    "checkShortcuts": true
+    "checkShortcuts": true,
+    "checkFocusControlPlace": false
+  },
+  "forms": {
+    "focusableClasses": [],
+    "unfocusableClasses": []
   }
 }
 )";

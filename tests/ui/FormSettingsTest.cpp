@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(dialog.edTolerance->value(), 8);
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
         QCOMPARE(dialog.edExtensions->text(),
-                 QString("cpp,h,hpp,c,cc,cxx,dfm,pas,dpr,dpk,inc,rc,rc2,dlg"));
+                 QString("cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg"));
     }
 
     void theLastActiveTabStays() {

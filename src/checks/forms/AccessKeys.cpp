@@ -4,11 +4,15 @@
 #include "checks/forms/AccessKeys.h"
 
 #include "base/TextUtils.h"
+#include "checks/forms/ControlBoxes.h"
+#include "checks/forms/FocusClasses.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utf8proc.h>
@@ -57,9 +61,50 @@ const TRule RuleShortcutDuplicate{
     "command and may repeat it, and so may commands of the same caption (one per panel, a "
     "popup menu's item beside the main menu's)."};
 
+const TRule RuleFocusControlElsewhere{
+    "ORV4005",
+    "FocusControlElsewhere",
+    fcAccessKeys,
+    fsWarning,
+    "A label's FocusControl names a control that does not lie next to it.",
+    "Set FocusControl to the control the label names, the one beside or below it: Alt+letter "
+    "and screen readers lead from a label to its FocusControl. A label copied with its row of a "
+    "dialog often still points at the old row's control."};
+
+const char* CaptionName(TFormFramework framework) {
+    return framework == ffFmx ? "Text" : "Caption";
+}
+
 namespace {
 
 struct TKeyFixing;
+
+// How far a control may lie from a label and still be the one the label names, in pixels: on
+// the label's row up to kRowGap to its right, or up to kCloseGap below it or to its left (a
+// unit label after its edit: "[ 10 ] seconds"); kSlack allows for overlapping borders.
+constexpr std::int64_t kRowGap = 160;
+constexpr std::int64_t kCloseGap = 24;
+constexpr std::int64_t kSlack = 4;
+
+// How far c lies from a label it stands next to: to its right or just left of it on its row, or
+// below it under its text; none when it does not.
+std::optional<std::int64_t> GapBeside(const TLayoutBox& label, const TLayoutBox& c) {
+    const bool sameRow = c.Top < label.Bottom && c.Bottom > label.Top;
+    if (sameRow && c.Left >= label.Right - kSlack && c.Left - label.Right <= kRowGap)
+        return std::max<std::int64_t>(0, c.Left - label.Right);
+    if (sameRow && c.Right <= label.Left + kSlack && label.Left - c.Right <= kCloseGap)
+        return std::max<std::int64_t>(0, label.Left - c.Right);
+    const bool underIt = c.Left < label.Right && c.Right > label.Left;
+    if (underIt && c.Top >= label.Bottom - kSlack && c.Top - label.Bottom <= kCloseGap)
+        return std::max<std::int64_t>(0, c.Top - label.Bottom);
+    return std::nullopt;
+}
+
+// The component name a reference names: "DataModule1.actSave" names "actSave".
+std::string_view LocalName(std::string_view reference) {
+    const size_t dot = reference.rfind('.');
+    return dot == std::string_view::npos ? reference : reference.substr(dot + 1);
+}
 
 // Above this many sets of controls per key the rest are not reported: every combination of
 // sheets of side-by-side page controls is a set of its own, and forged forms could make
@@ -75,9 +120,11 @@ bool ContainsTextAscii(std::string_view s, std::string_view part) {
                        [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != s.end();
 }
 
-// Menu items of every menu library (TMenuItem, toolbar menus) have class names ending so; a
-// sub-menu of a resource script is a POPUP.
-bool IsMenuItem(const TDfmObject& obj) {
+// Menu items of every VCL menu library (TMenuItem, toolbar menus) have class names ending in
+// "Item", and a sub-menu of a resource script is a POPUP; FireMonkey has list box, tab and
+// other items besides.
+bool IsMenuItem(const TDfmObject& obj, TFormFramework framework) {
+    if (framework == ffFmx) return EndsWithTextAscii(obj.ClassName, "MenuItem");
     return EndsWithTextAscii(obj.ClassName, "Item") || SameTextAscii(obj.ClassName, "POPUP");
 }
 
@@ -86,10 +133,12 @@ bool IsAction(const TDfmObject& obj) {
                                      ContainsTextAscii(obj.Parent->ClassName, "ActionManager"));
 }
 
-// Containers that show one of their children at a time.
-bool IsPageContainer(const TDfmObject& obj) {
+// Containers that show one of their children at a time (a VCL tab control is one control
+// with tabs; a FireMonkey one holds its pages).
+bool IsPageContainer(const TDfmObject& obj, TFormFramework framework) {
     return EndsWithTextAscii(obj.ClassName, "PageControl") ||
-           EndsWithTextAscii(obj.ClassName, "Notebook");
+           EndsWithTextAscii(obj.ClassName, "Notebook") ||
+           (framework == ffFmx && EndsWithTextAscii(obj.ClassName, "TabControl"));
 }
 
 bool IsLabel(const TDfmObject& obj) {
@@ -122,15 +171,15 @@ const TDfmProp* StringProp(const TDfmObject& obj, const std::string& name) {
 }
 
 // A menu line: it runs nothing, so its key and shortcut are nobody's.
-bool IsSeparator(const TDfmObject& obj) {
-    const TDfmProp* caption = StringProp(obj, "Caption");
+bool IsSeparator(const TDfmObject& obj, TFormFramework framework) {
+    const TDfmProp* caption = StringProp(obj, CaptionName(framework));
     return caption != nullptr && TrimBlanks(caption->Value) == "-";
 }
 
 // What a command's caption says, for telling one command offered in two places from two
 // commands: without its key marker and closing ellipsis, lower-cased; empty without caption.
-std::string CommandText(const TDfmObject& obj) {
-    const TDfmProp* caption = StringProp(obj, "Caption");
+std::string CommandText(const TDfmObject& obj, TFormFramework framework) {
+    const TDfmProp* caption = StringProp(obj, CaptionName(framework));
     if (caption == nullptr) return {};
     std::string_view text = TrimBlanks(caption->Value);
     for (std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
@@ -157,8 +206,22 @@ struct TKeyed {
     std::int32_t Scope; // window tests: where the object can be seen (see TScope)
 };
 
+// FireMonkey controls whose Text is a caption that takes an accelerator; in others (edits,
+// memos, combo boxes) it is what the user typed.
+bool HasFmxAccelerator(const TDfmObject& obj) {
+    for (std::string_view kind :
+         {"Button", "CheckBox", "Label", "TabItem", "GroupBox", "Expander", "ListBoxItem"})
+        if (EndsWithTextAscii(obj.ClassName, kind)) return true;
+    return false;
+}
+
 // The caption a control shows, its own or the label of a labelled edit; null when none.
-const TDfmProp* ControlCaption(const TDfmObject& obj, char32_t& key) {
+const TDfmProp* ControlCaption(const TDfmObject& obj, char32_t& key, TFormFramework framework) {
+    if (framework == ffFmx) {
+        const TDfmProp* text = HasFmxAccelerator(obj) ? StringProp(obj, "Text") : nullptr;
+        if (text != nullptr) key = AccessKeyOf(text->Value);
+        return text;
+    }
     static const std::pair<std::string, std::string> names[] = {
         {"Caption", "ShowAccelChar"}, {"EditLabel.Caption", "EditLabel.ShowAccelChar"}};
     for (const auto& [caption, showAccelChar] : names) {
@@ -286,14 +349,19 @@ struct TScope {
 // Sibling controls placed at the same Left and Top cover each other, so a program shows one
 // of them at a time. Per child: the first child at its spot when the spot holds more than
 // one, else null.
-std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent) {
+std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent,
+                                               const TControlBoxes& boxes) {
     std::vector<const TDfmObject*> first(parent.Children.size(), nullptr);
     if (parent.Children.size() < 2) return first;
-    std::vector<std::tuple<std::int32_t, std::int32_t, size_t>> spots; // left, top, child
+    std::vector<std::tuple<std::int64_t, std::int64_t, size_t>> spots; // left, top, child
     for (size_t i = 0; i < parent.Children.size(); ++i) {
         const TDfmObject& child = *parent.Children[i];
-        if (child.IsCollectionItem || !child.FindProp("Left") || !child.FindProp("Top")) continue;
-        spots.emplace_back(child.GetIntProp("Left", 0), child.GetIntProp("Top", 0), i);
+        // A FireMonkey control aligned in its container lies where the layout puts it.
+        const bool placed =
+            boxes.Framework() == ffFmx ? boxes.HasBox(child) : boxes.StoresPlace(child);
+        if (child.IsCollectionItem || !placed) continue;
+        const TLayoutBox box = boxes.Box(child);
+        spots.emplace_back(box.Left, box.Top, i);
     }
     std::sort(spots.begin(), spots.end());
     for (size_t i = 0; i < spots.size();) {
@@ -374,11 +442,19 @@ struct TKeyFixing {
 class TFormCheck {
 public:
     TFormCheck(const TDfmObject& form, const std::string& fileName,
-               const TAccessKeyOptions& options, TFindingList& findings,
+               const TAccessKeyOptions& options, const TControlBoxes& boxes,
+               const TFocusTable* focus, TFindingList& findings,
                std::vector<const TDfmObject*>* reported, TKeyFixing* fixing = nullptr)
         : FForm(form), FFileName(fileName), FContext(form.Name + ": " + form.ClassName),
-          FOptions(options), FFindings(findings), FReported(reported), FFixing(fixing) {
+          FOptions(options), FFramework(options.Framework), FBoxes(boxes), FFocus(focus),
+          FFindings(findings), FReported(reported), FFixing(fixing) {
+        ForEachObject(form, [this](const TDfmObject& obj) {
+            if (obj.IsCollectionItem || obj.Name.empty()) return;
+            FNamed.try_emplace(AsciiLowerCase(obj.Name), &obj);
+            if (IsAction(obj)) FActions.try_emplace(AsciiLowerCase(obj.Name), &obj);
+        });
         Walk(form);
+        if (FFocus != nullptr) CheckLabelPlaces();
         if (FOptions.CheckDuplicates) CheckWindow();
         if (FOptions.CheckShortcuts) CheckShortcuts();
     }
@@ -391,6 +467,9 @@ private:
     std::vector<std::vector<size_t>> SetsOnScreen(const std::vector<size_t>& members) const;
     bool OnScreenTogether(const TKeyed& a, const TKeyed& b) const;
     void CheckShortcuts();
+    void CheckLabelPlaces();
+    const TDfmObject* ActionOf(const TDfmObject& obj) const;
+    const TDfmProp* CaptionOf(const TDfmObject& obj, char32_t& key) const;
     void FixClashes(std::vector<TKeyed>& items, const std::vector<std::vector<size_t>>& sets,
                     const std::function<bool(size_t, size_t)>& together, const TRule& rule,
                     const std::string& context);
@@ -402,13 +481,78 @@ private:
     const std::string& FFileName;
     const std::string FContext;
     const TAccessKeyOptions& FOptions;
+    const TFormFramework FFramework;
+    const TControlBoxes& FBoxes;
+    const TFocusTable* FFocus; // for the label-place rule; null when it is off
     TFindingList& FFindings;
     std::vector<const TDfmObject*>* FReported;
     TKeyFixing* FFixing; // set when the duplicates are to be fixed rather than reported
     std::vector<TScope> FScopes{{-1, 0, nullptr}};
     std::vector<TKeyed> FControls; // in file order
     std::vector<TShortcutUse> FShortcuts;
+    std::vector<const TDfmObject*> FFocusLabels; // labels with a FocusControl
+    // The form's objects and actions by lower-cased name.
+    std::unordered_map<std::string, const TDfmObject*> FNamed;
+    std::unordered_map<std::string, const TDfmObject*> FActions;
 };
+
+const TDfmObject* TFormCheck::ActionOf(const TDfmObject& obj) const {
+    const TDfmProp* link = obj.FindProp("Action");
+    if (link == nullptr || link->ValueKind != vkPlain || link->Value.empty()) return nullptr;
+    const std::string_view name = LocalName(link->Value);
+    const std::string_view module =
+        std::string_view(link->Value).substr(0, link->Value.size() - name.size());
+    if (!module.empty() && !SameTextAscii(module.substr(0, module.size() - 1), FForm.Name))
+        return FOptions.FindAction ? FOptions.FindAction(module.substr(0, module.size() - 1), name)
+                                   : nullptr;
+    const auto it = FActions.find(AsciiLowerCase(name));
+    return it != FActions.end() ? it->second : nullptr;
+}
+
+// The control's own caption, or the caption of the action it is linked to when it stores none
+// (the action then gives it its caption).
+const TDfmProp* TFormCheck::CaptionOf(const TDfmObject& obj, char32_t& key) const {
+    if (const TDfmProp* own = ControlCaption(obj, key, FFramework)) return own;
+    if (FFramework == ffFmx && !HasFmxAccelerator(obj) && !IsMenuItem(obj, FFramework))
+        return nullptr;
+    const TDfmObject* action = ActionOf(obj);
+    const TDfmProp* caption =
+        action != nullptr ? StringProp(*action, CaptionName(FFramework)) : nullptr;
+    if (caption != nullptr)
+        key = obj.GetBoolProp("ShowAccelChar", true) ? AccessKeyOf(caption->Value) : 0;
+    return caption;
+}
+
+void TFormCheck::CheckLabelPlaces() {
+    for (const TDfmObject* label : FFocusLabels) {
+        const auto target =
+            FNamed.find(AsciiLowerCase(LocalName(label->FindProp("FocusControl")->Value)));
+        // A control of another form or frame, or an inherited one whose place is unknown.
+        if (target == FNamed.end() || label->Parent == nullptr) continue;
+        const TDfmObject& focused = *target->second;
+        if (FFramework == ffVcl && (!FBoxes.StoresPlace(*label) || !FBoxes.StoresPlace(focused)))
+            continue;
+        const TLayoutBox own = FBoxes.OnForm(*label);
+        if (GapBeside(own, FBoxes.OnForm(focused))) continue;
+        const TDfmObject* nearest = nullptr;
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        for (const auto& sibling : label->Parent->Children) {
+            if (sibling.get() == label || IsLabel(*sibling) || !FFocus->TakesFocus(*sibling))
+                continue;
+            const auto gap = GapBeside(own, FBoxes.OnForm(*sibling));
+            if (gap && *gap < best) {
+                best = *gap;
+                nearest = sibling.get();
+            }
+        }
+        if (nearest == nullptr || nearest == &focused) continue;
+        char32_t key = 0;
+        ControlCaption(*label, key, FFramework);
+        Add(RuleFocusControlElsewhere, *label, FContext,
+            "Label " + label->Name + (key != 0 ? " (Alt+" + KeyText(key) + ")" : "") + " focuses " +
+                focused.Name + ", but " + nearest->Name + " lies next to it");
+    }
+}
 
 TFinding& TFormCheck::Add(const TRule& rule, const TDfmObject& at, std::string context,
                           std::string message, const std::vector<const TDfmObject*>& about) {
@@ -443,11 +587,12 @@ void TFormCheck::Walk(const TDfmObject& form) {
         if (&obj != &form) Visit(obj, current.Scope);
         if (FOptions.CheckMenus &&
             std::any_of(obj.Children.begin(), obj.Children.end(),
-                        [](const auto& child) { return IsMenuItem(*child); }))
+                        [&](const auto& child) { return IsMenuItem(*child, FFramework); }))
             CheckMenuLevel(obj);
-        const bool pages = IsPageContainer(obj);
+        const bool pages = IsPageContainer(obj, FFramework);
         const std::vector<const TDfmObject*> stacked =
-            pages ? std::vector<const TDfmObject*>(obj.Children.size()) : StackedChildren(obj);
+            pages ? std::vector<const TDfmObject*>(obj.Children.size())
+                  : StackedChildren(obj, FBoxes);
         for (size_t i = obj.Children.size(); i-- > 0;) {
             const TDfmObject& child = *obj.Children[i];
             if (child.IsCollectionItem) continue;
@@ -466,9 +611,9 @@ void TFormCheck::Walk(const TDfmObject& form) {
 }
 
 void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
-    const bool menuItem = IsMenuItem(obj);
+    const bool menuItem = IsMenuItem(obj, FFramework);
     if (menuItem || IsAction(obj)) {
-        if (menuItem && IsSeparator(obj)) return;
+        if (menuItem && IsSeparator(obj, FFramework)) return;
         const std::int32_t value = obj.GetIntProp("ShortCut", 0) & 0xFFFF;
         if ((value & 0xFF) != 0) FShortcuts.push_back({&obj, value, !menuItem});
         return;
@@ -476,8 +621,10 @@ void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
     // The pages of a plain notebook show no tabs.
     if (obj.Parent != nullptr && SameTextAscii(obj.Parent->ClassName, "TNotebook")) return;
     char32_t key = 0;
-    const TDfmProp* caption = ControlCaption(obj, key);
+    const TDfmProp* caption = CaptionOf(obj, key);
     if (caption == nullptr) return;
+    if (IsLabel(obj) && obj.FindProp("FocusControl") != nullptr && obj.GetBoolProp("Visible", true))
+        FFocusLabels.push_back(&obj);
     if (IsLabel(obj) && obj.FindProp("FocusControl") == nullptr) {
         // Alt+letter on a label moves the focus to its FocusControl; without one it is lost.
         // An inherited label whose ancestor is not at hand may get it from there.
@@ -493,9 +640,13 @@ void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
 void TFormCheck::CheckMenuLevel(const TDfmObject& parent) {
     std::vector<TKeyed> items;
     for (const auto& child : parent.Children) {
-        if (child->IsCollectionItem || !IsMenuItem(*child)) continue;
-        const TDfmProp* caption = StringProp(*child, "Caption");
-        if (caption == nullptr || IsSeparator(*child)) continue;
+        if (child->IsCollectionItem || !IsMenuItem(*child, FFramework)) continue;
+        if (IsSeparator(*child, FFramework)) continue;
+        const TDfmObject* action = ActionOf(*child);
+        const TDfmProp* caption = StringProp(*child, CaptionName(FFramework));
+        if (caption == nullptr && action != nullptr)
+            caption = StringProp(*action, CaptionName(FFramework));
+        if (caption == nullptr) continue;
         items.push_back({child.get(), &caption->Value, AccessKeyOf(caption->Value), 0});
     }
     if (FFixing != nullptr) {
@@ -700,7 +851,7 @@ void TFormCheck::CheckShortcuts() {
             details += ", line " + std::to_string(use->Obj->Line) + ")\n";
             // Commands of one caption are one command offered in several places (a popup
             // beside the main menu, a list per panel): the key means the same everywhere.
-            std::string text = CommandText(*command);
+            std::string text = CommandText(*command, FFramework);
             bool known = std::find(commands.begin(), commands.end(), command) != commands.end();
             known = known ||
                     (!text.empty() && std::find(texts.begin(), texts.end(), text) != texts.end());
@@ -780,16 +931,21 @@ TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptio
     TAccessKeyOptions options = Options;
     options.CheckDeadKeys = options.CheckShortcuts = false;
     TFindingList none;
+    const TControlBoxes boxes(Root, options.Framework);
     for (const auto& form : Root.Children)
-        TFormCheck(*form, noFile, options, none, nullptr, &fixing);
+        TFormCheck(*form, noFile, options, boxes, nullptr, none, nullptr, &fixing);
     return fixes;
 }
 
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,
                      const TAccessKeyOptions& Options, TFindingList& Findings,
                      std::vector<const TDfmObject*>* Reported) {
+    const TControlBoxes boxes(Root, Options.Framework);
+    std::optional<TFocusTable> focus;
+    if (Options.CheckFocusControlPlace)
+        focus.emplace(Root, TFocusClasses(Options.Framework, Options.FocusClasses));
     for (const auto& form : Root.Children)
-        TFormCheck(*form, FileName, Options, Findings, Reported);
+        TFormCheck(*form, FileName, Options, boxes, focus ? &*focus : nullptr, Findings, Reported);
 }
 
 } // namespace orvane

@@ -3,6 +3,8 @@
 // shortcuts that two commands of a form share.
 #pragma once
 
+#include "base/FileKinds.h"
+#include "checks/forms/FocusClasses.h"
 #include "dfm/DfmParser.h"
 #include "findings/Findings.h"
 
@@ -18,13 +20,31 @@ extern const TRule RuleAccessKeyDuplicate;
 extern const TRule RuleAccessKeyDead;
 extern const TRule RuleMenuAccessKeyDuplicate;
 extern const TRule RuleShortcutDuplicate;
+extern const TRule RuleFocusControlElsewhere;
+
+// Finds an action that a control names with its module ("DataModule1.actSave" names module
+// "DataModule1" and action "actSave"); null when there is none.
+using TActionFinder =
+    std::function<const TDfmObject*(std::string_view module, std::string_view action)>;
 
 struct TAccessKeyOptions {
     bool CheckDuplicates = true;
     bool CheckDeadKeys = true;
     bool CheckMenus = true;
     bool CheckShortcuts = true;
+    // A label whose FocusControl does not lie next to it while another control does (off until
+    // its precision is known on more forms).
+    bool CheckFocusControlPlace = false;
+    // FireMonkey controls show their caption in Text, and tab controls hold pages.
+    TFormFramework Framework = ffVcl;
+    // The team's own classes that take the focus or not (which controls a label may lead to).
+    TFocusClassLists FocusClasses;
+    // Actions of other modules of the run (data modules); none when not set.
+    TActionFinder FindAction;
 };
+
+// The property holding what a control or command shows: Caption, or Text on FireMonkey.
+const char* CaptionName(TFormFramework framework);
 
 // The access key of a decoded caption: the character after the last single "&" ("&&" is a
 // literal ampersand), lower-cased; 0 when there is none or it is blank.

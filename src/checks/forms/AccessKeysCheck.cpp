@@ -9,15 +9,28 @@
 
 namespace orvane {
 
-TAccessKeyOptions AccessKeyOptionsOf(const TAccessKeySettings& settings) {
-    return {settings.checkDuplicates, settings.checkDeadKeys, settings.checkMenus,
-            settings.checkShortcuts};
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
+                                     TFormResolver& forms) {
+    const TAccessKeySettings& keys = settings.accessKeys;
+    TAccessKeyOptions options;
+    options.CheckDuplicates = keys.checkDuplicates;
+    options.CheckDeadKeys = keys.checkDeadKeys;
+    options.CheckMenus = keys.checkMenus;
+    options.CheckShortcuts = keys.checkShortcuts;
+    options.CheckFocusControlPlace = keys.checkFocusControlPlace;
+    options.Framework = FormFrameworkOf(path);
+    options.FocusClasses = FocusClassListsOf(settings.forms);
+    // An action of a data module ("DataModule1.actSave").
+    options.FindAction = [&forms, path](std::string_view module, std::string_view action) {
+        return forms.FindInModule(module, action, path);
+    };
+    return options;
 }
 
 std::span<const TRule* const> TAccessKeysCheck::Rules() const {
-    static const std::array<const TRule*, 4> rules{&RuleAccessKeyDuplicate, &RuleAccessKeyDead,
-                                                   &RuleMenuAccessKeyDuplicate,
-                                                   &RuleShortcutDuplicate};
+    static const std::array<const TRule*, 5> rules{
+        &RuleAccessKeyDuplicate, &RuleAccessKeyDead, &RuleMenuAccessKeyDuplicate,
+        &RuleShortcutDuplicate, &RuleFocusControlElsewhere};
     return rules;
 }
 
@@ -27,7 +40,7 @@ bool TAccessKeysCheck::Enabled(const TAppSettings& settings) const {
 
 void TAccessKeysCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,
                                  TFindingList& findings) {
-    CheckWholeFormAccessKeys(*run.Forms, path, AccessKeyOptionsOf(run.Settings.accessKeys),
+    CheckWholeFormAccessKeys(*run.Forms, path, AccessKeyOptionsOf(run.Settings, path, *run.Forms),
                              findings);
 }
 
@@ -36,7 +49,7 @@ void TAccessKeysCheck::CheckResourceScript(TCheckRun& run, const std::string& pa
                                            TFindingList& findings) {
     // A dialog's static text hands its key to the next control of the script, which the dead-key
     // rule of forms (a label's FocusControl) does not know.
-    TAccessKeyOptions options = AccessKeyOptionsOf(run.Settings.accessKeys);
+    TAccessKeyOptions options = AccessKeyOptionsOf(run.Settings, path, *run.Forms);
     options.CheckDeadKeys = false;
     CheckAccessKeys(*script.Root, path, options, findings);
 }

@@ -7,10 +7,11 @@
 
 namespace orvane {
 
-class TAccessKeySettings;
-
-// The one conversion of the accessKeys settings into the analysis' options.
-TAccessKeyOptions AccessKeyOptionsOf(const TAccessKeySettings& settings);
+// The one conversion of the accessKeys and forms settings into the analysis' options for the
+// form file at path (its kind tells the framework); actions of data modules are searched among
+// the forms of forms.
+TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
+                                     TFormResolver& forms);
 
 class TAccessKeysCheck : public TCheck {
 public:

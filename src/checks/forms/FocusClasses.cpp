@@ -53,13 +53,109 @@ constexpr std::array<std::pair<std::string_view, TFocusKind>, 36> kClasses{{
     {"TToolButton", fkNever},
 }};
 
+// FireMonkey classes; the other ones are taken as focusable unless they hold controls.
+const std::unordered_map<std::string, TFocusKind>& FmxClasses() {
+    static const std::unordered_map<std::string, TFocusKind> classes = [] {
+        std::unordered_map<std::string, TFocusKind> table;
+        for (std::string_view name :
+             {"TAlphaTrackBar", "TArcDial",      "TButton",        "TBWTrackBar",   "TCalendar",
+              "TCheckBox",      "TClearingEdit", "TColorComboBox", "TColorListBox", "TComboBox",
+              "TComboColorBox", "TComboEdit",    "TComboTrackBar", "TCornerButton", "TDateEdit",
+              "TEdit",          "TGrid",         "THueTrackBar",   "TListBox",      "TListView",
+              "TMemo",          "TNumberBox",    "TRadioButton",   "TSearchBox",    "TSpinBox",
+              "TStringGrid",    "TSwitch",       "TTimeEdit",      "TTrackBar",     "TTreeView"})
+            table.emplace(AsciiLowerCase(name), fkSelf);
+        // Shapes, texts and images take no focus, nor do the buttons inside an edit.
+        for (std::string_view name : {"TAniIndicator",
+                                      "TArc",
+                                      "TCalloutRectangle",
+                                      "TCircle",
+                                      "TClearEditButton",
+                                      "TDropDownEditButton",
+                                      "TEditButton",
+                                      "TEllipse",
+                                      "TEllipsesEditButton",
+                                      "TGlyph",
+                                      "TImage",
+                                      "TLabel",
+                                      "TLine",
+                                      "TListBoxGroupHeader",
+                                      "TPaintBox",
+                                      "TPasswordEditButton",
+                                      "TPath",
+                                      "TPie",
+                                      "TProgressBar",
+                                      "TRectangle",
+                                      "TRoundRect",
+                                      "TScrollBar",
+                                      "TSearchEditButton",
+                                      "TSizeGrip",
+                                      "TSmallScrollBar",
+                                      "TSpeedButton",
+                                      "TSpinEditButton",
+                                      "TSplitter",
+                                      "TText"})
+            table.emplace(AsciiLowerCase(name), fkNever);
+        for (std::string_view name : {"TCalloutPanel",    "TExpander",
+                                      "TFlowLayout",      "TFrame",
+                                      "TFramedScrollBox", "TFramedVertScrollBox",
+                                      "TGridLayout",      "TGridPanelLayout",
+                                      "TGroupBox",        "THorzScrollBox",
+                                      "TLayout",          "TListBoxItem",
+                                      "TMultiView",       "TPanel",
+                                      "TPopup",           "TPresentedScrollBox",
+                                      "TScaledLayout",    "TScrollBox",
+                                      "TStatusBar",       "TTabControl",
+                                      "TTabItem",         "TToolBar",
+                                      "TVertScrollBox"})
+            table.emplace(AsciiLowerCase(name), fkContainer);
+        return table;
+    }();
+    return classes;
+}
+
+bool EndsWithTextAscii(std::string_view s, std::string_view suffix) {
+    return s.size() > suffix.size() && SameTextAscii(s.substr(s.size() - suffix.size()), suffix);
+}
+
+// The VCL family a third-party class name shows: vendors prefix the name of the class they
+// derive from or imitate. Families whose members may differ (images: a data-aware one takes
+// the focus) are left out.
+TFocusKind FamilyKind(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, TFocusKind>, 10> families{{
+        // Windowed labels and static texts of the suites take the focus only when TabStop is
+        // set on them.
+        {"Label", fkOptIn},
+        {"StaticText", fkOptIn},
+        {"GroupBox", fkContainer},
+        {"Panel", fkContainer},
+        {"ScrollBox", fkContainer},
+        {"PageControl", fkSelf},
+        {"Bevel", fkNever},
+        {"Shape", fkNever},
+        {"Splitter", fkNever},
+        {"ProgressBar", fkNever},
+    }};
+    for (const auto& [suffix, kind] : families)
+        if (EndsWithTextAscii(name, suffix)) return kind;
+    return fkUnknown;
+}
+
+// Whether a FireMonkey object holds controls that store a TabOrder; effects, animations and
+// style objects do not count.
+bool HoldsFmxControls(const TDfmObject& obj) {
+    return std::any_of(obj.Children.begin(), obj.Children.end(), [](const auto& child) {
+        return !child->IsCollectionItem && child->FindProp("TabOrder") != nullptr;
+    });
+}
+
 // Whether obj takes the focus, given whether one of its child objects does.
-bool Focusable(const TDfmObject& obj, bool childTakesFocus) {
+bool Focusable(const TDfmObject& obj, bool childTakesFocus, const TFocusClasses& classes) {
     if (obj.IsCollectionItem || obj.FindProp("TabOrder") == nullptr ||
         !obj.GetBoolProp("Visible", true))
         return false;
     const bool tabStop = obj.GetBoolProp("TabStop", true);
-    switch (FocusKindOf(obj.ClassName)) {
+    switch (classes.KindOf(obj.ClassName)) {
     case fkNever:
     case fkUnstored:
         return false;
@@ -73,12 +169,36 @@ bool Focusable(const TDfmObject& obj, bool childTakesFocus) {
         break;
     }
     const bool holdsObjects =
-        std::any_of(obj.Children.begin(), obj.Children.end(),
-                    [](const auto& child) { return !child->IsCollectionItem; });
+        classes.Framework() == ffFmx
+            ? HoldsFmxControls(obj)
+            : std::any_of(obj.Children.begin(), obj.Children.end(),
+                          [](const auto& child) { return !child->IsCollectionItem; });
     return holdsObjects ? childTakesFocus : tabStop;
 }
 
 } // namespace
+
+TFocusClasses::TFocusClasses(TFormFramework framework, const TFocusClassLists& lists)
+    : FFramework(framework) {
+    // A class on both lists takes the focus: the safer reading for the checks.
+    for (const std::string& name : lists.Unfocusable)
+        FUser[AsciiLowerCase(name)] = fkContainer;
+    for (const std::string& name : lists.Focusable)
+        FUser[AsciiLowerCase(name)] = fkSelf;
+}
+
+TFocusKind TFocusClasses::KindOf(std::string_view className) const {
+    if (!FUser.empty())
+        if (const auto it = FUser.find(AsciiLowerCase(className)); it != FUser.end())
+            return it->second;
+    if (FFramework == ffFmx) {
+        const auto& table = FmxClasses();
+        const auto it = table.find(AsciiLowerCase(className));
+        return it != table.end() ? it->second : fkUnknown;
+    }
+    const TFocusKind kind = FocusKindOf(className);
+    return kind != fkUnknown ? kind : FamilyKind(className);
+}
 
 TFocusKind FocusKindOf(std::string_view className) {
     const auto it = std::lower_bound(kClasses.begin(), kClasses.end(), className,
@@ -88,7 +208,7 @@ TFocusKind FocusKindOf(std::string_view className) {
     return it != kClasses.end() && SameTextAscii(it->first, className) ? it->second : fkUnknown;
 }
 
-TFocusTable::TFocusTable(const TDfmObject& root) {
+TFocusTable::TFocusTable(const TDfmObject& root, const TFocusClasses& classes) {
     // Post-order with an explicit stack: a node is decided once all its children are.
     struct TFrame {
         const TDfmObject* Obj;
@@ -103,7 +223,7 @@ TFocusTable::TFocusTable(const TDfmObject& root) {
             stack.push_back({child, 0, false});
             continue;
         }
-        const bool takesFocus = Focusable(*top.Obj, top.ChildTakesFocus);
+        const bool takesFocus = Focusable(*top.Obj, top.ChildTakesFocus, classes);
         if (takesFocus) FFocusable.insert(top.Obj);
         stack.pop_back();
         if (takesFocus && !stack.empty()) stack.back().ChildTakesFocus = true;

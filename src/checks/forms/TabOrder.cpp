@@ -2,6 +2,7 @@
 // controls, and the pre-order walk that applies them to a whole form tree.
 #include "checks/forms/TabOrder.h"
 
+#include "checks/forms/ControlBoxes.h"
 #include "checks/forms/FocusClasses.h"
 #include "checks/forms/ReadingOrder.h"
 
@@ -72,8 +73,7 @@ struct TTabItem {
     const TDfmObject* Obj;
     std::int32_t TabOrder;
     std::int32_t Index; // position among the participants in file order; breaks every tie
-    std::int32_t Left;
-    std::int32_t Top;
+    TLayoutBox Box;
 };
 
 // What the walk knows about a container beyond its own children.
@@ -104,16 +104,19 @@ std::int64_t FocusableChildren(const TDfmObject& parent, const TFocusTable& focu
 // The scope of child, one of the Children of parent; focusable is FocusableChildren(parent),
 // counted once by the caller.
 TScope ChildScope(const TScope& scope, const TDfmObject& parent, const TDfmObject& child,
-                  std::int64_t focusable, const TTabOrderOptions& options,
-                  const TFocusTable* focus) {
+                  std::int64_t focusable, const TTabOrderOptions& options, const TFocusTable* focus,
+                  const TFocusClasses& classes) {
     if (focus == nullptr) return scope;
     if (parent.Parent == nullptr) {
         // A top-level object: a form, whose cycle wraps, or a frame, which stores a TabOrder
-        // and is placed on a form.
+        // and is placed on a form (a FireMonkey frame stores its Size instead of a form's
+        // client size).
         std::int64_t ppi = child.GetIntProp("PixelsPerInch", 96);
         if (ppi <= 0) ppi = 96;
         TWrap wrap = wrNone;
-        if (child.FindProp("TabOrder") == nullptr) {
+        const bool form = options.Framework != ffFmx || child.FindProp("ClientWidth") != nullptr ||
+                          child.FindProp("ClientHeight") != nullptr;
+        if (child.FindProp("TabOrder") == nullptr && form) {
             const TDfmProp* active = child.FindProp("ActiveControl");
             wrap = active != nullptr && !active->Value.empty() ? wrSilent : wrInfo;
         }
@@ -122,7 +125,7 @@ TScope ChildScope(const TScope& scope, const TDfmObject& parent, const TDfmObjec
     // The only focusable control of a wrapping container wraps in turn, unless it is a stop of
     // the cycle itself (a page control's tabs).
     const bool wraps = scope.Wrap != wrNone && focusable == 1 && focus->TakesFocus(child) &&
-                       FocusKindOf(child.ClassName) != fkSelf;
+                       classes.KindOf(child.ClassName) != fkSelf;
     return {scope.Tolerance, wraps ? scope.Wrap : wrNone};
 }
 
@@ -158,21 +161,23 @@ std::int64_t MissingNumbers(const std::vector<TTabItem>& items) {
 }
 
 // Children whose class holds a TabOrder number that the form file does not store.
-std::int64_t UnstoredNumbers(const TDfmObject& container) {
-    return std::count_if(container.Children.begin(), container.Children.end(), [](const auto& c) {
+std::int64_t UnstoredNumbers(const TDfmObject& container, const TFocusClasses& classes) {
+    return std::count_if(container.Children.begin(), container.Children.end(), [&](const auto& c) {
         return !c->IsCollectionItem && c->FindProp("TabOrder") == nullptr &&
-               FocusKindOf(c->ClassName) == fkUnstored;
+               classes.KindOf(c->ClassName) == fkUnstored;
     });
 }
 
-void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items, bool keyboard,
-               const std::string& fileName, const std::string& context, TFindingList& findings) {
+void CheckGaps(const TDfmObject& container, const std::vector<TTabItem>& items,
+               const TFocusClasses* keyboard, const std::string& fileName,
+               const std::string& context, TFindingList& findings) {
     const auto first = std::find_if(items.begin(), items.end(), [&](const TTabItem& item) {
         return item.TabOrder != &item - items.data();
     });
     // A value below its position means a duplicate or a negative value came first.
     if (first == items.end() || first->TabOrder < first - items.begin()) return;
-    if (keyboard && MissingNumbers(items) <= UnstoredNumbers(container)) return;
+    if (keyboard != nullptr && MissingNumbers(items) <= UnstoredNumbers(container, *keyboard))
+        return;
     std::string details;
     for (const auto& item : items)
         details += item.Obj->Name + " = " + std::to_string(item.TabOrder) + "\n";
@@ -192,8 +197,8 @@ std::string OrderDetails(const std::vector<const TTabItem*>& current,
     std::string details = "Current order:\n";
     for (const TTabItem* item : current)
         details += "  " + std::to_string(item->TabOrder) + "  " + item->Obj->Name +
-                   " (Left=" + std::to_string(item->Left) + ", Top=" + std::to_string(item->Top) +
-                   ")\n";
+                   " (Left=" + std::to_string(item->Box.Left) +
+                   ", Top=" + std::to_string(item->Box.Top) + ")\n";
     details += "Suggested order:\n";
     for (size_t k = 0; k < current.size(); ++k)
         details +=
@@ -221,18 +226,17 @@ void ReportOrder(const std::vector<const TTabItem*>& current,
 
 // An inherited control that stores no place of its own while its ancestor is missing: where
 // it stands is unknown, so it takes no part in the visual order.
-bool Unplaced(const TTabItem& item, const TTabOrderOptions& options) {
-    const TDfmObject& obj = *item.Obj;
-    return options.AncestorMissing && obj.IsInherited &&
-           (obj.FindProp("Left") == nullptr || obj.FindProp("Top") == nullptr);
+bool Unplaced(const TTabItem& item, const TTabOrderOptions& options, const TControlBoxes& boxes) {
+    return options.AncestorMissing && item.Obj->IsInherited && !boxes.StoresPlace(*item.Obj);
 }
 
 // The participants of the plain rules: every control that is a tab stop and visible.
 std::vector<const TTabItem*> PlainMembers(const std::vector<TTabItem>& items,
-                                          const TTabOrderOptions& options) {
+                                          const TTabOrderOptions& options,
+                                          const TControlBoxes& boxes) {
     std::vector<const TTabItem*> members;
     for (const auto& item : items)
-        if (!Unplaced(item, options) && item.Obj->GetBoolProp("TabStop", true) &&
+        if (!Unplaced(item, options, boxes) && item.Obj->GetBoolProp("TabStop", true) &&
             item.Obj->GetBoolProp("Visible", true))
             members.push_back(&item);
     return members;
@@ -243,7 +247,7 @@ std::vector<const TTabItem*> PlainOrder(const std::vector<const TTabItem*>& memb
                                         const TTabOrderOptions& options) {
     std::vector<TLayoutBox> boxes;
     for (const TTabItem* item : members)
-        boxes.push_back({item->Left, item->Top, item->Left, item->Top});
+        boxes.push_back({item->Box.Left, item->Box.Top, item->Box.Left, item->Box.Top});
     const bool rows = options.Mode == 0 || options.Mode == 2;
     std::vector<const TTabItem*> visual;
     for (const std::int32_t k : BandOrder(boxes, rows, options.Tolerance))
@@ -256,12 +260,13 @@ std::vector<const TTabItem*> PlainOrder(const std::vector<const TTabItem*>& memb
 // combo box per protocol); only the first of them takes part.
 std::vector<const TTabItem*> KeyboardMembers(const std::vector<TTabItem>& items,
                                              const TFocusTable& focus,
-                                             const TTabOrderOptions& options) {
+                                             const TTabOrderOptions& options,
+                                             const TControlBoxes& boxes) {
     std::vector<const TTabItem*> members;
-    std::set<std::pair<std::int32_t, std::int32_t>> places;
+    std::set<std::pair<std::int64_t, std::int64_t>> places;
     for (const auto& item : items)
-        if (!Unplaced(item, options) && focus.TakesFocus(*item.Obj) &&
-            places.emplace(item.Left, item.Top).second)
+        if (!Unplaced(item, options, boxes) && focus.TakesFocus(*item.Obj) &&
+            places.emplace(item.Box.Left, item.Box.Top).second)
             members.push_back(&item);
     return members;
 }
@@ -269,8 +274,8 @@ std::vector<const TTabItem*> KeyboardMembers(const std::vector<TTabItem>& items,
 // Every participant at its Left/Top that is a tab stop and visible, in rows or columns.
 void CheckPlainOrder(const std::vector<TTabItem>& items, const std::string& fileName,
                      const std::string& context, const TTabOrderOptions& options,
-                     TFindingList& findings) {
-    const std::vector<const TTabItem*> current = PlainMembers(items, options);
+                     const TControlBoxes& boxes, TFindingList& findings) {
+    const std::vector<const TTabItem*> current = PlainMembers(items, options, boxes);
     if (current.size() < 2) return;
     ReportOrder(current, PlainOrder(current, options), fileName, context, findings);
 }
@@ -281,12 +286,8 @@ class TKeyboardLayout {
 public:
     TKeyboardLayout(std::vector<const TTabItem*> members, std::int32_t mode, std::int64_t tolerance)
         : FMembers(std::move(members)), FMode(mode), FTolerance(tolerance) {
-        for (const TTabItem* item : FMembers) {
-            const TDfmObject& obj = *item->Obj;
-            FBoxes.push_back({item->Left, item->Top,
-                              std::int64_t{item->Left} + obj.GetIntProp("Width", 0),
-                              std::int64_t{item->Top} + obj.GetIntProp("Height", 0)});
-        }
+        for (const TTabItem* item : FMembers)
+            FBoxes.push_back(item->Box);
         FHosts = FMembers.size() <= kMaxHostSearch ? HostsOf(FBoxes, FTolerance)
                                                    : std::vector<std::int32_t>(FMembers.size(), -1);
         FRoots.resize(FMembers.size());
@@ -389,8 +390,8 @@ private:
 void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
                         const TFocusTable& focus, const std::string& fileName,
                         const std::string& context, const TTabOrderOptions& options,
-                        TFindingList& findings) {
-    const std::vector<const TTabItem*> current = KeyboardMembers(items, focus, options);
+                        const TControlBoxes& boxes, TFindingList& findings) {
+    const std::vector<const TTabItem*> current = KeyboardMembers(items, focus, options, boxes);
     if (current.size() < 2) return;
     const TKeyboardLayout layout(current, options.Mode, scope.Tolerance);
     std::vector<std::int32_t> order = layout.Identity();
@@ -426,48 +427,72 @@ void CheckKeyboardOrder(const std::vector<TTabItem>& items, const TScope& scope,
 }
 
 // The controls of a container that carry a TabOrder, in their current order.
-std::vector<TTabItem> TabItems(const TDfmObject& container) {
+std::vector<TTabItem> TabItems(const TDfmObject& container, const TControlBoxes& boxes) {
     std::vector<TTabItem> items;
     for (const auto& child : container.Children) {
         if (child->IsCollectionItem || child->FindProp("TabOrder") == nullptr) continue;
         items.push_back({child.get(), child->GetIntProp("TabOrder", 0),
-                         static_cast<std::int32_t>(items.size()), child->GetIntProp("Left", 0),
-                         child->GetIntProp("Top", 0)});
+                         static_cast<std::int32_t>(items.size()), boxes.Box(*child)});
     }
     std::sort(items.begin(), items.end(), InCurrentOrder);
     return items;
 }
 
-void CheckScopedContainer(const TDfmObject& container, const TScope& scope,
-                          const TFocusTable* focus, const std::string& fileName,
-                          const TTabOrderOptions& options, TFindingList& findings) {
-    std::vector<TTabItem> items = TabItems(container);
+// What the tests of a form tree need about its controls: where they lie and, with the keyboard
+// model, which of them can take the focus. Built once per tree.
+struct TFormModel {
+    TFormModel(const TDfmObject& root, const TTabOrderOptions& options)
+        : Classes(options.Framework, options.FocusClasses), Boxes(root, options.Framework) {
+        if (options.KeyboardModel) Focus.emplace(root, Classes);
+    }
+    const TFocusTable* FocusTable() const { return Focus ? &*Focus : nullptr; }
+
+    TFocusClasses Classes;
+    TControlBoxes Boxes;
+    std::optional<TFocusTable> Focus;
+};
+
+void CheckScopedContainer(const TDfmObject& container, const TScope& scope, const TFormModel& model,
+                          const std::string& fileName, const TTabOrderOptions& options,
+                          TFindingList& findings) {
+    // The items of a FireMonkey tab control are its pages, chosen by their tabs rather than the
+    // Tab key; the designer numbers them all 0.
+    if (options.Framework == ffFmx && container.ClassName.ends_with("TabControl")) return;
+    std::vector<TTabItem> items = TabItems(container, model.Boxes);
     if (items.size() < 2) return;
     const std::string context = container.Name + ": " + container.ClassName;
     if (options.CheckDuplicates) CheckDuplicates(items, fileName, context, findings);
     const bool partial = options.AncestorMissing && (container.IsInherited || container.IsInline);
+    const TFocusTable* focus = model.FocusTable();
     if (options.CheckGaps && !partial)
-        CheckGaps(container, items, focus != nullptr, fileName, context, findings);
+        CheckGaps(container, items, focus != nullptr ? &model.Classes : nullptr, fileName, context,
+                  findings);
     if (!options.CheckVisualOrder) return;
     if (focus != nullptr)
-        CheckKeyboardOrder(items, scope, *focus, fileName, context, options, findings);
+        CheckKeyboardOrder(items, scope, *focus, fileName, context, options, model.Boxes, findings);
     else
-        CheckPlainOrder(items, fileName, context, options, findings);
+        CheckPlainOrder(items, fileName, context, options, model.Boxes, findings);
 }
 
-// The scope of a container, worked out down the path from its form; focus receives the form's
-// focus table when the keyboard model is on.
+const TDfmObject& RootOf(const TDfmObject& obj) {
+    const TDfmObject* root = &obj;
+    while (root->Parent != nullptr)
+        root = root->Parent;
+    return *root;
+}
+
+// The scope of a container, worked out down the path from its form.
 TScope ScopeOf(const TDfmObject& container, const TTabOrderOptions& options,
-               std::optional<TFocusTable>& focus) {
+               const TFormModel& model) {
     std::vector<const TDfmObject*> path{&container};
     while (path.back()->Parent != nullptr)
         path.push_back(path.back()->Parent);
-    if (options.KeyboardModel) focus.emplace(*path.back());
-    const TFocusTable* table = focus ? &*focus : nullptr;
+    const TFocusTable* table = model.FocusTable();
     TScope scope{options.Tolerance, wrNone};
     for (size_t k = path.size() - 1; k > 0; --k)
         scope = ChildScope(scope, *path[k], *path[k - 1],
-                           table ? FocusableChildren(*path[k], *table) : 0, options, table);
+                           table ? FocusableChildren(*path[k], *table) : 0, options, table,
+                           model.Classes);
     return scope;
 }
 
@@ -475,23 +500,23 @@ TScope ScopeOf(const TDfmObject& container, const TTabOrderOptions& options,
 
 void CheckContainer(const TDfmObject& Container, const std::string& FileName,
                     const TTabOrderOptions& Options, TFindingList& Findings) {
-    std::optional<TFocusTable> focus;
-    const TScope scope = ScopeOf(Container, Options, focus);
-    CheckScopedContainer(Container, scope, focus ? &*focus : nullptr, FileName, Options, Findings);
+    const TFormModel model(RootOf(Container), Options);
+    CheckScopedContainer(Container, ScopeOf(Container, Options, model), model, FileName, Options,
+                         Findings);
 }
 
 TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions& Options) {
-    std::optional<TFocusTable> focus;
-    const TScope scope = ScopeOf(Container, Options, focus);
-    const std::vector<TTabItem> items = TabItems(Container);
+    const TFormModel model(RootOf(Container), Options);
+    const TScope scope = ScopeOf(Container, Options, model);
+    const std::vector<TTabItem> items = TabItems(Container, model.Boxes);
     std::vector<const TTabItem*> current, suggested;
-    if (focus) {
-        current = KeyboardMembers(items, *focus, Options);
+    if (const TFocusTable* focus = model.FocusTable()) {
+        current = KeyboardMembers(items, *focus, Options, model.Boxes);
         for (const std::int32_t k :
              TKeyboardLayout(current, Options.Mode, scope.Tolerance).Suggested())
             suggested.push_back(current[static_cast<size_t>(k)]);
     } else {
-        current = PlainMembers(items, Options);
+        current = PlainMembers(items, Options, model.Boxes);
         suggested = PlainOrder(current, Options);
     }
     TTabOrderPaths paths;
@@ -506,7 +531,8 @@ TTabOrderPaths TabOrderPaths(const TDfmObject& Container, const TTabOrderOptions
 std::vector<const TDfmObject*> FixedTabOrder(const TDfmObject& Container,
                                              const TTabOrderOptions& Options, bool Reorder) {
     std::vector<const TDfmObject*> order;
-    for (const TTabItem& item : TabItems(Container))
+    const TControlBoxes boxes(RootOf(Container), Options.Framework);
+    for (const TTabItem& item : TabItems(Container, boxes))
         order.push_back(item.Obj);
     if (!Reorder) return order;
     const TTabOrderPaths paths = TabOrderPaths(Container, Options);
@@ -519,9 +545,8 @@ std::vector<const TDfmObject*> FixedTabOrder(const TDfmObject& Container,
 
 void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
                    const TTabOrderOptions& Options, TFindingList& Findings) {
-    std::optional<TFocusTable> focus;
-    if (Options.KeyboardModel) focus.emplace(Root);
-    const TFocusTable* table = focus ? &*focus : nullptr;
+    const TFormModel model(Root, Options);
+    const TFocusTable* table = model.FocusTable();
     // The scope of an object is worked out when its parent is visited, which the pre-order walk
     // does first; it is dropped once the object itself is checked.
     std::unordered_map<const TDfmObject*, TScope> scopes{{&Root, {Options.Tolerance, wrNone}}};
@@ -529,11 +554,12 @@ void CheckTabOrder(const TDfmObject& Root, const std::string& FileName,
         const auto it = scopes.find(&obj);
         const TScope scope = it->second;
         scopes.erase(it);
-        CheckScopedContainer(obj, scope, table, FileName, Options, Findings);
+        CheckScopedContainer(obj, scope, model, FileName, Options, Findings);
         const std::int64_t focusable =
             table && scope.Wrap != wrNone ? FocusableChildren(obj, *table) : 0;
         for (const auto& child : obj.Children)
-            scopes.emplace(child.get(), ChildScope(scope, obj, *child, focusable, Options, table));
+            scopes.emplace(child.get(), ChildScope(scope, obj, *child, focusable, Options, table,
+                                                   model.Classes));
     });
 }
 

@@ -4,6 +4,8 @@
 // tab cycle of a form wrapping around, reading order by blocks).
 #pragma once
 
+#include "base/FileKinds.h"
+#include "checks/forms/FocusClasses.h"
 #include "dfm/DfmParser.h"
 #include "findings/Findings.h"
 
@@ -35,6 +37,10 @@ struct TTabOrderOptions {
     // of its own leaves the visual-order test, and inherited or inline containers (whose
     // missing members would look like gaps) get no gap test.
     bool AncestorMissing = false;
+    // FireMonkey forms are laid out before their places are compared.
+    TFormFramework Framework = ffVcl;
+    // The team's own classes that take the focus or not (keyboard model).
+    TFocusClassLists FocusClasses;
 };
 
 // The controls of one container that the visual-order test compares (those that can take

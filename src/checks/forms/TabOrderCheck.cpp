@@ -8,14 +8,17 @@
 
 namespace orvane {
 
-TTabOrderOptions TabOrderOptionsOf(const TTabOrderSettings& settings) {
+TTabOrderOptions TabOrderOptionsOf(const TAppSettings& settings, std::string_view path) {
+    const TTabOrderSettings& tabOrder = settings.tabOrder;
     TTabOrderOptions options;
-    options.CheckDuplicates = settings.checkDuplicates;
-    options.CheckGaps = settings.checkGaps;
-    options.CheckVisualOrder = settings.checkVisualOrder;
-    options.KeyboardModel = settings.keyboardModel;
-    options.Mode = settings.mode;
-    options.Tolerance = settings.tolerance;
+    options.CheckDuplicates = tabOrder.checkDuplicates;
+    options.CheckGaps = tabOrder.checkGaps;
+    options.CheckVisualOrder = tabOrder.checkVisualOrder;
+    options.KeyboardModel = tabOrder.keyboardModel;
+    options.Mode = tabOrder.mode;
+    options.Tolerance = tabOrder.tolerance;
+    options.Framework = FormFrameworkOf(path);
+    options.FocusClasses = FocusClassListsOf(settings.forms);
     return options;
 }
 
@@ -32,7 +35,7 @@ bool TTabOrderCheck::Enabled(const TAppSettings& settings) const {
 
 void TTabOrderCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,
                                TFindingList& findings) {
-    CheckWholeFormTabOrder(*run.Forms, path, TabOrderOptionsOf(run.Settings.tabOrder), findings);
+    CheckWholeFormTabOrder(*run.Forms, path, TabOrderOptionsOf(run.Settings, path), findings);
 }
 
 } // namespace orvane

@@ -7,10 +7,9 @@
 
 namespace orvane {
 
-class TTabOrderSettings;
-
-// The one conversion of the tabOrder settings into the analysis' options.
-TTabOrderOptions TabOrderOptionsOf(const TTabOrderSettings& settings);
+// The one conversion of the tabOrder and forms settings into the analysis' options for the
+// form file at path (its kind tells the framework).
+TTabOrderOptions TabOrderOptionsOf(const TAppSettings& settings, std::string_view path);
 
 class TTabOrderCheck : public TCheck {
 public:

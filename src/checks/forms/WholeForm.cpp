@@ -2,6 +2,8 @@
 // and turning lines of other files into the form's root line.
 #include "checks/forms/WholeForm.h"
 
+#include "settings/Settings.h"
+
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
@@ -37,6 +39,10 @@ void AddMerged(const TFinding& f, const TMergedForm& merged, const std::string& 
 }
 
 } // namespace
+
+TFocusClassLists FocusClassListsOf(const TFormsSettings& settings) {
+    return {settings.focusableClasses, settings.unfocusableClasses};
+}
 
 std::int32_t LineInFormFile(const TDfmObject& root, std::int32_t line) {
     if (line >= 0) return line;

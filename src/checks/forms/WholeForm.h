@@ -14,6 +14,11 @@
 
 namespace orvane {
 
+class TFormsSettings;
+
+// The team's focus classes of the forms settings, as both form checks take them.
+TFocusClassLists FocusClassListsOf(const TFormsSettings& settings);
+
 // The line that a finding about the object at line of a merged form (root: the merged tree or
 // the form's own) carries in the form's file: its own line, or the form's line for an object
 // that comes from another file.

@@ -5,6 +5,7 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "checks/spelling/DecodingScore.h"
+#include "checks/spelling/FillerText.h"
 #include "checks/spelling/FormTextLines.h"
 #include "checks/spelling/Fragments.h"
 #include "checks/spelling/IgnoreDirectives.h"
@@ -171,7 +172,7 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
                              std::string_view value, const TSourceDirectives* directives) {
     FTextUnknownWords->Clear();
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
-    if (FTextUnknownWords->Count() == 0) return;
+    if (FTextUnknownWords->Count() == 0 || IsFillerText(text)) return;
     if (FDetectLanguage && !FLanguages->Judge(text, line, *FOptions, *FTextUnknownWords)) return;
     const std::string details = "Text: " + SpellingDisplayText(text);
     for (int i = 0; i < FTextUnknownWords->Count(); ++i) {

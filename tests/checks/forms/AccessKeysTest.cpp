@@ -396,3 +396,198 @@ TEST(AccessKeysTest, DeeplyNestedPages) {
               std::vector<std::string>{std::to_string(depth + 3) +
                                        ": ORV4001: Duplicate access key Alt+G: A, B [F: TF]"});
 }
+
+// FireMonkey forms: captions in Text (not an edit's), pages of a tab control, controls aligned
+// to one spot, and menus with Text and ShortCut.
+TEST(AccessKeysTest, FireMonkey) {
+    const auto form = [](const std::string& body) {
+        return "object F: TForm1\n ClientWidth = 300\n ClientHeight = 200\n" + body + "end\n";
+    };
+    const auto ctl = [](const std::string& name, const std::string& cls, const std::string& text,
+                        const std::string& extra = "") {
+        return " object " + name + ": " + cls + "\n  Text = '" + text + "'\n" + extra + " end\n";
+    };
+    struct Case {
+        const char* name;
+        std::string fmx;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"buttons and check boxes share a key; an edit's text is no caption",
+         form(ctl("Save", "TButton", "&Save", "  Position.Y = 10.0\n") +
+              ctl("Ssl", "TCheckBox", "U&se SSL", "  Position.Y = 40.0\n") +
+              ctl("Ed", "TEdit", "&Search", "  Position.Y = 70.0\n")),
+         {"8: ORV4001: Duplicate access key Alt+S: Save, Ssl [F: TForm1]"}},
+        {"a label's key without FocusControl",
+         form(ctl("L", "TLabel", "&Name")),
+         {"4: ORV4002: Access key Alt+N of L does nothing: FocusControl is not set [F: TForm1]"}},
+        {"pages of a tab control may share keys",
+         form(" object Tabs: TTabControl\n" +
+              ctl("One", "TTabItem", "&One", ctl("A", "TCheckBox", "&Auto")) +
+              ctl("Two", "TTabItem", "&Two", ctl("B", "TCheckBox", "&Always")) + " end\n"),
+         {}},
+        {"layouts aligned to one spot are shown one at a time",
+         form(" object P1: TLayout\n  Align = Client\n" + ctl("Next", "TButton", "&Next") +
+              " end\n object P2: TLayout\n  Align = Client\n" + ctl("New", "TButton", "&New") +
+              " end\n"),
+         {}},
+        {"menu items: keys per level, shortcuts per form, separators",
+         form(" object Menu: TMainMenu\n  Left = 8\n  Top = 8\n" +
+              ctl("MFile", "TMenuItem", "&File",
+                  ctl("MOpen", "TMenuItem", "&Open", "  ShortCut = 16463\n") +
+                      ctl("MSep", "TMenuItem", "-") +
+                      ctl("MOptions", "TMenuItem", "&Options", "  ShortCut = 16463\n")) +
+              ctl("MFormat", "TMenuItem", "&Format") + " end\n"),
+         {"21: ORV4003: Duplicate access key F in menu: MFile, MFormat [Menu: TMainMenu]",
+          "16: ORV4003: Duplicate access key O in menu: MOpen, MOptions [MFile: TMenuItem]",
+          "16: ORV4004: Shortcut Ctrl+O is used by MOpen, MOptions [F: TForm1]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccessKeyOptions options;
+        options.Framework = ffFmx;
+        EXPECT_EQ(FindingLines(c.fmx, options), c.want);
+    }
+}
+
+// A control linked to an action shows the action's caption unless it stores its own, for the
+// window and menu rules alike; the action may live in a data module of the run.
+TEST(AccessKeysTest, CaptionsFromActions) {
+    const std::string actions = " object AL: TActionList Left = 0 Top = 0\n"
+                                "  object actSave: TAction Caption = '&Save' end\n"
+                                " end\n";
+    const auto module = ParseDfm("object DM: TDM\n object AL: TActionList\n"
+                                 "  object actSend: TAction Caption = '&Send' end\n end\nend\n");
+    TAccessKeyOptions options;
+    options.FindAction = [&](std::string_view name, std::string_view action) -> const TDfmObject* {
+        const TDfmObject& form = *module->Children.at(0);
+        if (name != form.Name) return nullptr;
+        for (const auto& child : form.Children.at(0)->Children)
+            if (child->Name == action) return child.get();
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::string dfm;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"a button without a caption takes its action's",
+         "object F: TForm1\n" + actions +
+             " object B1: TButton Action = actSave Left = 8 Top = 8 end\n"
+             " object B2: TButton Caption = '&Search' Left = 100 Top = 8 end\nend\n",
+         {"6: ORV4001: Duplicate access key Alt+S: B1, B2 [F: TForm1]"}},
+        {"a caption of its own wins",
+         "object F: TForm1\n" + actions +
+             " object B1: TButton Action = actSave Caption = '&Keep' Left = 8 Top = 8 end\n"
+             " object B2: TButton Caption = '&Search' Left = 100 Top = 8 end\nend\n",
+         {}},
+        {"an action of a data module",
+         "object F: TForm1\n"
+         " object B1: TButton Action = DM.actSend Left = 8 Top = 8 end\n"
+         " object B2: TButton Caption = '&Search' Left = 100 Top = 8 end\nend\n",
+         {"3: ORV4001: Duplicate access key Alt+S: B1, B2 [F: TForm1]"}},
+        {"an unknown module gives nothing",
+         "object F: TForm1\n"
+         " object B1: TButton Action = Other.actSend Left = 8 Top = 8 end\n"
+         " object B2: TButton Caption = '&Search' Left = 100 Top = 8 end\nend\n",
+         {}},
+        {"menu items",
+         "object F: TForm1\n" + actions +
+             " object M: TMainMenu\n"
+             "  object I1: TMenuItem Action = actSave end\n"
+             "  object I2: TMenuItem Caption = '&Settings' end\n end\nend\n",
+         {"7: ORV4003: Duplicate access key S in menu: I1, I2 [M: TMainMenu]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindingLines(c.dfm, options), c.want);
+    }
+}
+
+// A label's FocusControl should be the control beside or below it: reported only when it is
+// not while another control that takes the focus is.
+TEST(AccessKeysTest, FocusControlPlace) {
+    const auto label = [](const std::string& name, const std::string& caption,
+                          const std::string& target, int left, int top) {
+        return " object " + name + ": TLabel Caption = '" + caption + "' FocusControl = " + target +
+               " Left = " + std::to_string(left) + " Top = " + std::to_string(top) +
+               " Width = 40 Height = 13 end\n";
+    };
+    const auto edit = [](const std::string& name, const std::string& cls, int left, int top) {
+        return " object " + name + ": " + cls + " TabOrder = 0 Left = " + std::to_string(left) +
+               " Top = " + std::to_string(top) + " Width = 120 Height = 21 end\n";
+    };
+    struct Case {
+        const char* name;
+        std::string dfm;
+        std::vector<std::string> want;
+        TFocusClassLists lists = {};
+    };
+    const Case cases[] = {
+        {"a label copied with its row still focuses the old row's edit",
+         "object F: TForm1\n" + label("lblName", "&Name", "edCity", 8, 12) +
+             edit("edName", "TEdit", 60, 8) + label("lblCity", "&City", "edCity", 8, 40) +
+             edit("edCity", "TEdit", 60, 36) + "end\n",
+         {"2: ORV4005: Label lblName (Alt+N) focuses edCity, but edName lies next to it "
+          "[F: TForm1]"}},
+        {"the focused control below the label",
+         "object F: TForm1\n" + label("lblName", "Name", "edName", 8, 8) +
+             edit("edName", "TEdit", 8, 24) + edit("edOther", "TEdit", 200, 4) + "end\n",
+         {}},
+        {"a unit label after its edit",
+         "object F: TForm1\n" + edit("edOther", "TEdit", 8, 60) +
+             label("lblSec", "seconds", "edWait", 190, 12) + edit("edWait", "TEdit", 60, 8) +
+             edit("edNext", "TEdit", 240, 8) + "end\n",
+         {}},
+        {"the focused control further along the row",
+         "object F: TForm1\n" + label("lblFrom", "&From", "edTo", 8, 12) +
+             edit("edFrom", "TEdit", 60, 8) + edit("edTo", "TEdit", 190, 8) + "end\n",
+         {}},
+        {"nothing lies next to the label",
+         "object F: TForm1\n" + label("lblName", "&Name", "edName", 8, 200) +
+             edit("edName", "TEdit", 60, 8) + "end\n",
+         {}},
+        {"the team's card takes no focus",
+         "object F: TForm1\n" + label("lblName", "&Name", "edName", 8, 200) +
+             edit("card", "TTeamCard", 60, 196) + edit("edName", "TEdit", 60, 8) + "end\n",
+         {},
+         {{}, {"TTeamCard"}}},
+        {"the same card, unknown, counts",
+         "object F: TForm1\n" + label("lblName", "&Name", "edName", 8, 200) +
+             edit("card", "TTeamCard", 60, 196) + edit("edName", "TEdit", 60, 8) + "end\n",
+         {"2: ORV4005: Label lblName (Alt+N) focuses edName, but card lies next to it "
+          "[F: TForm1]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccessKeyOptions options;
+        options.FocusClasses = c.lists;
+        options.CheckFocusControlPlace = true;
+        EXPECT_EQ(FindingLines(c.dfm, options), c.want);
+        options.CheckFocusControlPlace = false;
+        EXPECT_TRUE(FindingLines(c.dfm, options).empty());
+    }
+    // FireMonkey: a label aligned above an edit in one list item, focusing the next item's.
+    TAccessKeyOptions fmx;
+    fmx.Framework = ffFmx;
+    fmx.CheckFocusControlPlace = true;
+    const std::string item = "  object Item%: TListBoxItem\n   Position.Y = #.0\n"
+                             "   Size.Width = 300.0\n   Size.Height = 60.0\n   TabOrder = 0\n"
+                             "   object Ed%: TEdit\n    Align = Client\n    TabOrder = 0\n   end\n"
+                             "   object Lbl%: TLabel\n    Align = Top\n    Text = '&%'\n"
+                             "    FocusControl = Ed@\n    TabOrder = 1\n   end\n  end\n";
+    const auto fill = [&](char n, char target, const char* y) {
+        std::string text = item;
+        for (size_t at; (at = text.find('%')) != std::string::npos;)
+            text.replace(at, 1, 1, n);
+        text.replace(text.find('@'), 1, 1, target);
+        return text.replace(text.find('#'), 1, y);
+    };
+    EXPECT_EQ(FindingLines("object F: TForm1\n ClientWidth = 300\n ClientHeight = 200\n"
+                           " object List: TListBox\n  Align = Client\n  TabOrder = 0\n" +
+                               fill('A', 'B', "0") + fill('B', 'B', "60") + " end\nend\n",
+                           fmx),
+              std::vector<std::string>{"16: ORV4005: Label LblA (Alt+A) focuses EdB, but EdA lies "
+                                       "next to it [F: TForm1]"});
+}

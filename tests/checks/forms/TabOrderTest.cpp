@@ -496,3 +496,59 @@ TEST(TabOrderTest, KeyboardModelGaps) {
         EXPECT_EQ(Messages(c.dfm, options), c.want);
     }
 }
+
+// FireMonkey forms: places come from the layout (aligned controls store no Position), labels
+// and layouts take no focus, and a frame's cycle does not wrap as a form's does.
+TEST(TabOrderTest, FireMonkey) {
+    const auto fmx = [](const std::string& top, const std::string& body) {
+        return top + "\n" + body + "end\n";
+    };
+    const std::string form = "object F: TForm1\n ClientWidth = 300\n ClientHeight = 200";
+    const std::string frame = "object Fr: TFrame1\n Size.Width = 300.0\n Size.Height = 200.0";
+    const auto edit = [](const std::string& name, int tabOrder, const std::string& place) {
+        return " object " + name + ": TEdit\n  TabOrder = " + std::to_string(tabOrder) + "\n" +
+               place + " end\n";
+    };
+    struct Case {
+        const char* name;
+        std::string fmx;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"edits stacked by Align = Top, numbered out of their order",
+         fmx(form, edit("A", 1, "  Align = Top\n") + edit("B", 0, "  Align = Top\n") +
+                       edit("C", 2, "  Align = Top\n")),
+         {"4: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [F: TForm1]"}},
+        {"labels store a TabOrder but take no focus",
+         fmx(form, " object L: TLabel\n  Position.Y = 50.0\n  TabOrder = 0\n end\n" +
+                       edit("A", 1, "  Position.Y = 10.0\n") +
+                       edit("B", 2, "  Position.Y = 40.0\n")),
+         {}},
+        {"the initial focus of a form",
+         fmx(form, edit("B", 0, "  Position.Y = 40.0\n") + edit("A", 1, "  Position.Y = 10.0\n")),
+         {"8: Info: Initial focus goes to B; the visual order starts at A [F: TForm1]"}},
+        {"a frame's cycle does not wrap",
+         fmx(frame, edit("B", 0, "  Position.Y = 40.0\n") + edit("A", 1, "  Position.Y = 10.0\n")),
+         {"8: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "
+          "TabOrder gives \"B\" [Fr: TFrame1]"}},
+        {"a layout holding only a label is left out; one holding an edit counts",
+         fmx(form, " object Lo: TLayout\n  Align = Bottom\n  TabOrder = 0\n"
+                   "  object L: TLabel\n   TabOrder = 0\n  end\n end\n"
+                   " object Box: TLayout\n  Align = Top\n  TabOrder = 2\n" +
+                       edit("In", 0, "") + " end\n" + edit("A", 1, "  Position.Y = 100.0\n")),
+         {"11: Info: Initial focus goes to A; the visual order starts at Box [F: TForm1]"}},
+        {"the pages of a tab control all store TabOrder 0",
+         fmx(form, " object Tabs: TTabControl\n  TabOrder = 0\n"
+                   "  object P1: TTabItem\n   TabOrder = 0\n" +
+                       edit("A", 0, "") + "  end\n  object P2: TTabItem\n   TabOrder = 0\n" +
+                       edit("B", 0, "") + "  end\n end\n"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTabOrderOptions options;
+        options.Framework = ffFmx;
+        EXPECT_EQ(Messages(c.fmx, options), c.want);
+    }
+}
