@@ -48,5 +48,7 @@ if [[ "${ORVANE_SKIP_WINDOWS:-0}" != 1 ]]; then
   scripts/install-deps.sh deps/windows.txt
   cmake --preset windows
   cmake --build build/windows -j "$jobs"
-  ctest --preset windows -j "$jobs"
+  # Wine's server now and then drops a starting program ("recvmsg: Connection reset by peer"):
+  # a program that fails is run once more, so only a failure that repeats fails the run.
+  ctest --preset windows -j "$jobs" --repeat until-pass:2
 fi

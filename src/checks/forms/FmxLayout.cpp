@@ -314,7 +314,8 @@ void TFmxLayout::LayOut(const TDfmObject& top, double topWidth, double topHeight
         if (EndsWithTextAscii(container.ClassName, "TabControl")) {
             // Every item shows on the page below (or above) the tab strip, one at a time.
             const TDfmProp* position = container.FindProp("TabPosition");
-            const std::string_view where = position != nullptr ? position->Value : "";
+            const std::string_view where =
+                position != nullptr ? std::string_view(position->Value) : std::string_view();
             const double strip = SameTextAscii(where, "None") || SameTextAscii(where, "Dots")
                                      ? 0
                                      : FloatProp(container, "TabHeight", kDefaultTabHeight);
