@@ -278,6 +278,13 @@ TEST(AccessKeysRunTest, FindingsCarryTheirObjects) {
                           Obj("object", "B", "TButton", {"Left = 100", "TabOrder = 0"}) + "end\n"}},
          {"taborder"},
          {"Duplicate TabOrder 0: A, B | A@:2 B@:6"}},
+        {"a TabOrder duplicate with the ancestor's control",
+         {{"base.dfm", KeysBase},
+          {"child.h", KeysChildHeader},
+          {"child.dfm", child + "  inherited btnFind: TButton\n    TabOrder = 1\n  end\n" +
+                            Obj("object", "cbNew", "TCheckBox", {"TabOrder = 1"}) + "end\n"}},
+         {"taborder"},
+         {"Duplicate TabOrder 1: btnFind, cbNew | btnFind@:2 cbNew@:5"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,6 +77,7 @@ void ForEachTabOrderContainer(
             TFinding& copy = own.Add(*f.Rule, f.FileName, f.Line, f.Context, f.Message);
             copy.Word = f.Word;
             copy.Details = f.Details;
+            copy.Objects = f.Objects;
         }
         if (own.Count() > 0) visit(container, wholeOptions, own);
     });
