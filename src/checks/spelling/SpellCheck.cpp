@@ -261,9 +261,6 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
     if (IsWordKnown(Part)) return;
     // Asked of unknown words alone: it needs a lower-case copy.
     if (Options.CodeAware && IsCharacterRow(FoldCase(Part))) return;
-    if (Options.CodeAware &&
-        IsVowellessAbbreviation(Part, [this](const std::string& w) { return IsWordKnown(w); }))
-        return;
     Unknown.Add(Part);
 }
 

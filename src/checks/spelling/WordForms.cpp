@@ -155,42 +155,6 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
            });
 }
 
-bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown) {
-    constexpr std::string_view Vowels = "aeiouy";
-    std::string word;
-    for (char c : Word) {
-        const char lower = AsciiLower(c);
-        if (!IsLowerAscii(lower) || Vowels.find(lower) != std::string_view::npos) return false;
-        word += lower;
-    }
-    if (word.empty()) return false;
-    std::string candidate = word;
-    for (size_t i = 0; i + 1 < word.size(); ++i) {
-        std::swap(candidate[i], candidate[i + 1]);
-        const bool known = IsKnown(candidate);
-        std::swap(candidate[i], candidate[i + 1]);
-        if (known) return false;
-    }
-    for (size_t i = 0; i <= word.size(); ++i) {
-        for (char vowel : Vowels) {
-            candidate.insert(i, 1, vowel);
-            const bool known = IsKnown(candidate);
-            candidate.erase(i, 1);
-            if (known) return false;
-        }
-    }
-    if (word.size() < 4) return true;
-    for (size_t i = 0; i < word.size(); ++i) {
-        for (char vowel : Vowels) {
-            candidate[i] = vowel;
-            const bool known = IsKnown(candidate);
-            candidate[i] = word[i];
-            if (known) return false;
-        }
-    }
-    return true;
-}
-
 size_t ApostropheStemLength(std::string_view Word) {
     const size_t apostrophe = Word.rfind('\'');
     if (apostrophe == 0 || apostrophe == std::string_view::npos) return Word.size();

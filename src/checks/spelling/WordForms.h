@@ -29,13 +29,6 @@ bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown);
 // name tables in string literals. A doubled first letter ("Sselect") is a slip, not a name.
 bool IsLetterPrefixedName(std::string_view Text, const TIsKnownWord& IsKnown);
 
-// True for a word of ASCII letters without a vowel (y counts as one) that no vowel inserted,
-// no two neighbours swapped and, from four letters on, no vowel for another letter make
-// known: an abbreviation ("pdt", "rcvd", "chgs", "Prkg"), not a slip ("Ths": This, "Crtl":
-// Ctrl, "Tgsts": Tests). A three-letter one is one letter from many a short word ("pdt": pat).
-// Asked in lower case.
-bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown);
-
 // The length of Word without its apostrophe suffix ('s, 'd, 'ed, 'ing, 'll, 're, 've, 'th), or
 // Word.size() when it has none: the stem is what is judged.
 size_t ApostropheStemLength(std::string_view Word);

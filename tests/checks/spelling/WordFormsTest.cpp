@@ -138,32 +138,3 @@ TEST(WordFormsTest, OneEditAsksEachCandidateOnce) {
         EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), expected);
     }
 }
-
-TEST(WordFormsTest, VowellessAbbreviations) {
-    const std::set<std::string> dictionary = {"this",  "ctrl",   "pat", "test",
-                                              "tests", "rhythm", "that"};
-    const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
-    struct Case {
-        const char* word;
-        bool abbreviation;
-    };
-    const Case cases[] = {
-        {"pdt", true},    // three letters: one replaced from "pat" does not count
-        {"rcvd", true},   //
-        {"Prkg", true},   // capitalised
-        {"Ths", false},   // a vowel dropped from "This"
-        {"Crtl", false},  // two letters swapped in "Ctrl"
-        {"tst", false},   // "test" without its vowel
-        {"Tgsts", false}, // a vowel replaced in "Tests"
-        {"thst", false},  // and in "that"
-        {"rhthm", false}, // y counts as a vowel: "rhythm" lost it
-        {"xym", false},   // has one
-        {"prkgé", false}, // other letters are not judged
-        {"cvx2", false},  //
-        {"", false},      //
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.word);
-        EXPECT_EQ(IsVowellessAbbreviation(c.word, isKnown), c.abbreviation);
-    }
-}
