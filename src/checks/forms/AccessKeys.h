@@ -32,9 +32,8 @@ struct TAccessKeyOptions {
     bool CheckDeadKeys = true;
     bool CheckMenus = true;
     bool CheckShortcuts = true;
-    // A label whose FocusControl does not lie next to it while another control does (off until
-    // its precision is known on more forms).
-    bool CheckFocusControlPlace = false;
+    // A label whose FocusControl does not lie next to it while another control does.
+    bool CheckFocusControlPlace = true;
     // FireMonkey controls show their caption in Text, and tab controls hold pages.
     TFormFramework Framework = ffVcl;
     // The team's own classes that take the focus or not (which controls a label may lead to).
