@@ -45,6 +45,16 @@ struct TAccessKeyOptions {
 // The property holding what a control or command shows: Caption, or Text on FireMonkey.
 const char* CaptionName(TFormFramework framework);
 
+// The action that a control's Action property links it to: one of form's own actions (local
+// finds them by name), or for a name with another module ("DataModule1.actSave") the one
+// others finds; null when there is none.
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form,
+                               const std::function<const TDfmObject*(std::string_view)>& local,
+                               const TActionFinder& others);
+
+// The same with form's action lists searched for the name, and no other module.
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form);
+
 // The access key of a decoded caption: the character after the last single "&" ("&&" is a
 // literal ampersand), lower-cased; 0 when there is none or it is blank.
 char32_t AccessKeyOf(std::string_view caption);
