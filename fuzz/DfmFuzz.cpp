@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the binary-stream test, the form parser, the TabOrder analysis in
-// every reading mode with and without the keyboard model, and the access-key analysis,
-// checking that every reported line lies inside the text.
+// every reading mode with and without the keyboard model, and the access-key analysis, each
+// as a VCL and as a FireMonkey form (whose controls are laid out first), checking that every
+// reported line lies inside the text.
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
 #include "dfm/DfmParser.h"
@@ -39,19 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& child : obj->Children)
             pending.push_back(child.get());
     }
-    for (std::int32_t mode = TTabOrderSettings::MinMode; mode <= TTabOrderSettings::MaxMode; ++mode)
-        for (const bool keyboardModel : {false, true}) {
-            TTabOrderOptions options;
-            options.Mode = mode;
-            options.KeyboardModel = keyboardModel;
-            TFindingList findings;
-            CheckTabOrder(*root, "form.dfm", options, findings);
-            for (int i = 0; i < findings.Count(); ++i)
-                if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
-        }
-    TFindingList keys;
-    CheckAccessKeys(*root, "form.dfm", {}, keys);
-    for (int i = 0; i < keys.Count(); ++i)
-        if (!inside(keys[i].Line)) std::abort();
+    for (const TFormFramework framework : {ffVcl, ffFmx}) {
+        for (std::int32_t mode = TTabOrderSettings::MinMode; mode <= TTabOrderSettings::MaxMode;
+             ++mode)
+            for (const bool keyboardModel : {false, true}) {
+                TTabOrderOptions options;
+                options.Mode = mode;
+                options.KeyboardModel = keyboardModel;
+                options.Framework = framework;
+                TFindingList findings;
+                CheckTabOrder(*root, "form.dfm", options, findings);
+                for (int i = 0; i < findings.Count(); ++i)
+                    if (findings[i].Line < 0 || findings[i].Line > lines) std::abort();
+            }
+        TAccessKeyOptions options;
+        options.Framework = framework;
+        options.CheckFocusControlPlace = true;
+        TFindingList keys;
+        CheckAccessKeys(*root, "form.dfm", options, keys);
+        for (int i = 0; i < keys.Count(); ++i)
+            if (!inside(keys[i].Line)) std::abort();
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
-// Fuzzes the reading of project texts: the names the two patterns pick out of arbitrary
-// bytes, and their resolution against a small folder tree.
+// Fuzzes the reading of project texts: the names picked out of arbitrary bytes read as a
+// project, a project group and a Pascal program, and their resolution against a small folder
+// tree.
 #include "base/Paths.h"
-#include "engine/ProjectCheck.h"
+#include "input/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,8 @@ const std::string& ProjectFolder() {
     static const std::string folder = [] {
         std::string root = (std::filesystem::temp_directory_path() / "orvane-fuzz-XXXXXX").string();
         if (!mkdtemp(root.data())) std::abort();
-        for (const char* name : {"/p/Unit1.cpp", "/p/Unit1.dfm", "/p/Sub/Form2.DFM", "/lib/x.h"}) {
+        for (const char* name : {"/p/Unit1.cpp", "/p/Unit1.dfm", "/p/Sub/Form2.DFM", "/lib/x.h",
+                                 "/p/Main.pas", "/p/Main.fmx", "/p/App.dproj"}) {
             const std::filesystem::path path = root + name;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path) << "";
@@ -31,12 +33,14 @@ const std::string& ProjectFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     int resolved = 0;
-    for (const std::string& name : orvane::ListedNames(text)) {
-        if (name.empty()) std::abort();
-        // Resolution touches the file system; a handful per input keeps runs fast.
-        if (++resolved > 16) break;
-        const std::string path = orvane::ResolveProjectPath(ProjectFolder(), name);
-        if (!path.empty() && !orvane::FileExists(path)) std::abort();
-    }
+    for (const auto kind : {orvane::TFileKind::Project, orvane::TFileKind::ProjectGroup,
+                            orvane::TFileKind::PascalProgram})
+        for (const std::string& name : orvane::ListedNames(text, kind)) {
+            if (name.empty()) std::abort();
+            // Resolution touches the file system; a handful per input keeps runs fast.
+            if (++resolved > 16) break;
+            const std::string path = orvane::ResolveProjectPath(ProjectFolder(), name);
+            if (!path.empty() && !orvane::FileExists(path)) std::abort();
+        }
     return 0;
 }

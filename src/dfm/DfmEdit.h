@@ -25,8 +25,8 @@ public:
     bool SetTabOrder(const TDfmObject& obj, std::int32_t value);
 
     // Moves the access key of the string property prop (a caption on one line) from its "&" to
-    // the character at index to of the decoded value (a byte offset into the UTF-8 text), which
-    // must be an ASCII letter written plainly. False, with nothing changed, when the value is
+    // the character at index to of the decoded value (counted in code points), which must be
+    // an ASCII letter written plainly. False, with nothing changed, when the value is
     // not laid out so, or has no single "&" marking a key.
     bool MoveAccessKey(const TDfmProp& prop, size_t to);
 

@@ -3,14 +3,19 @@
 
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
 
 namespace {
 
+// A stored size beyond any screen, or no number at all ("nan"), is held to the range of VCL's
+// coordinates, so the integer arithmetic of the reading order cannot overflow.
 std::int64_t Pixels(double value) {
-    return static_cast<std::int64_t>(std::llround(value));
+    if (std::isnan(value)) return 0;
+    constexpr double limit = 2147483647.0;
+    return static_cast<std::int64_t>(std::llround(std::clamp(value, -limit, limit)));
 }
 
 TLayoutBox Rounded(const TFmxRect& r) {

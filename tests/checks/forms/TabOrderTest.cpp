@@ -528,6 +528,12 @@ TEST(TabOrderTest, FireMonkey) {
         {"the initial focus of a form",
          fmx(form, edit("B", 0, "  Position.Y = 40.0\n") + edit("A", 1, "  Position.Y = 10.0\n")),
          {"8: Info: Initial focus goes to B; the visual order starts at A [F: TForm1]"}},
+        {"sizes beyond any screen and numbers that are none",
+         fmx(form,
+             edit("B", 0, "  Position.Y = 40.0\n  Size.Height = 2.2e20\n") +
+                 edit("C", 2, "  Position.X = nan\n  Position.Y = 70.0\n  Size.Width = -1e300\n") +
+                 edit("A", 1, "  Position.Y = 10.0\n")),
+         {"15: Info: Initial focus goes to B; the visual order starts at A [F: TForm1]"}},
         {"a frame's cycle does not wrap",
          fmx(frame, edit("B", 0, "  Position.Y = 40.0\n") + edit("A", 1, "  Position.Y = 10.0\n")),
          {"8: Warning: TabOrder differs from visual order: at position 0 expected \"A\" but "

@@ -1,0 +1,6 @@
+program App;
+uses
+  Main in 'Main.pas' {MainForm};
+{$R *.res}
+begin
+end.
