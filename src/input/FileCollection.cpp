@@ -60,13 +60,17 @@ TEntryKind KindOf(const fs::directory_entry& entry) {
     return entry.is_regular_file(ec) ? ekFile : ekOther;
 }
 
-// The entries of a folder in listing order; nothing when it cannot be listed. The listing
-// is read whole and closed at once, so a deep scan holds no open folders.
+// The entries of a folder sorted by name (bytes of UTF-8); nothing when it cannot be listed.
+// The listing is read whole and closed at once, so a deep scan holds no open folders.
+// File systems list in orders of their own (hashes on ext4, names on NTFS), and the spelling
+// check carries what earlier files showed (the run's language) into later ones: a sorted scan
+// gives the same findings on every system and after every copy of the tree.
 std::vector<TFolderEntry> ListFolder(const std::string& folder) {
     std::vector<TFolderEntry> entries;
     std::error_code ec;
     for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec))
         entries.push_back({FromPath(it->path().filename()), KindOf(*it)});
+    std::ranges::sort(entries, {}, &TFolderEntry::Name);
     return entries;
 }
 
@@ -78,8 +82,8 @@ std::vector<std::string> ExtensionSet(const std::string& sourceExtensions) {
 
 void ScanFolder(const std::string& folder, const std::vector<std::string>& extensions,
                 TFileList& files) {
-    // A subfolder is scanned as soon as the listing delivers it, before the remaining entries
-    // of its parent. An explicit stack keeps that order without recursion, so a very deep tree
+    // A subfolder is scanned in its place among its parent's sorted entries, before the
+    // entries after it. An explicit stack keeps that order without recursion, so a very deep tree
     // cannot overflow the call stack.
     struct TOpenFolder {
         std::vector<TFolderEntry> Entries;

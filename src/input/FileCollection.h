@@ -38,9 +38,10 @@ void AddPlatformViews(const std::string& form, TFileList& files);
 // as extensions without dot.
 std::vector<std::string> ExtensionSet(const std::string& sourceExtensions);
 
-// Appends every file below folder whose extension is one of extensions, depth first in
-// listing order. Folders named Win32, Debug, Release or backup (any case) and folders whose
-// name starts with a dot are skipped; links to folders are not followed.
+// Appends every file below folder whose extension is one of extensions, depth first with each
+// folder's entries sorted by name (bytes of UTF-8), so every system scans in one order. Folders
+// named Win32, Debug, Release or backup (any case) and folders whose name starts with a dot are
+// skipped; links to folders are not followed.
 void ScanFolder(const std::string& folder, const std::vector<std::string>& extensions,
                 TFileList& files);
 

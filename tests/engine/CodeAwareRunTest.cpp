@@ -55,12 +55,12 @@ TEST(CodeAwareRunTest, FindingsOfTheFixture) {
     // the form), code and fragments in comments, British spellings, the test data string and
     // the bundled folder. Writting is an identifier too, but a typo of "Writing".
     const std::vector<std::string> want = {
-        "Warning|src/Main.dfm|4|frmMain.Caption|Unknown word \"secnd\"",
-        "Warning|src/Main.dfm|5|frmMain.Caption|Unknown word \"trnasfer\"",
-        "Warning|src/Main.dfm|9|lblQty.Caption|Unknown word \"itmes\"",
         "Warning|src/Main.cpp|8|comment|Unknown word \"Writting\"",
         "Warning|src/Main.cpp|10|comment|Unknown word \"windwo\"",
         "Warning|src/Main.cpp|13|string literal|Unknown word \"fiel\"",
+        "Warning|src/Main.dfm|4|frmMain.Caption|Unknown word \"secnd\"",
+        "Warning|src/Main.dfm|5|frmMain.Caption|Unknown word \"trnasfer\"",
+        "Warning|src/Main.dfm|9|lblQty.Caption|Unknown word \"itmes\"",
         "Warning|tests/main_test.cpp|1|comment|Unknown word \"commment\"",
     };
     EXPECT_EQ(RunSpelling(kData, settings), want);

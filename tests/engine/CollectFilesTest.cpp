@@ -296,23 +296,17 @@ TEST(CollectFilesTest, FolderScan) {
     }
 }
 
-TEST(CollectFilesTest, FolderScanIsDepthFirst) {
+TEST(CollectFilesTest, FolderScanIsDepthFirstInNameOrder) {
+    // Written against name order, so that a scan in the file system's listing order (creation
+    // order on some, hash order on others) shows. Byte order puts capitals first.
     TTempDir dir;
-    for (const char* f : {"a.cpp", "b.cpp", "s1/x.cpp", "s1/t/y.cpp", "s1/z.cpp", "s2/w.cpp"})
+    for (const char* f :
+         {"s2/w.cpp", "s1/z.cpp", "s1/x.cpp", "s1/t/y.cpp", "b.cpp", "a.cpp", "C.cpp", "s1/T.cpp"})
         dir.Write(f, "");
     TAppSettings settings;
-    const std::vector<std::string> files = Collect(dir, dir.Path(), settings).files;
-    ASSERT_EQ(files.size(), 6u);
-    // Everything below a folder comes in one block, wherever the listing puts the folder.
-    const auto block = [&files](const std::string& prefix) {
-        std::vector<size_t> at;
-        for (size_t i = 0; i < files.size(); ++i)
-            if (files[i].rfind(prefix, 0) == 0) at.push_back(i);
-        return at.back() - at.front() + 1 == at.size();
-    };
-    EXPECT_TRUE(block("s1/"));
-    EXPECT_TRUE(block("s1/t/"));
-    EXPECT_TRUE(block("s2/"));
+    const std::vector<std::string> want = {"C.cpp",      "a.cpp",    "b.cpp",    "s1/T.cpp",
+                                           "s1/t/y.cpp", "s1/x.cpp", "s1/z.cpp", "s2/w.cpp"};
+    EXPECT_EQ(Collect(dir, dir.Path(), settings).files, want);
 }
 
 TEST(CollectFilesTest, FolderScanWithTrailingSeparator) {

@@ -393,7 +393,7 @@ TEST(HostileTreeTest, EndsWithFindings) {
         std::vector<std::string> got = collectFindings;
         const std::vector<std::string> run = test::FindingLines(checker.Findings, dir.Path());
         got.insert(got.end(), run.begin(), run.end());
-        // A folder scan keeps the file system's listing order, so rows compare as sets.
+        // The order of the rows is not what these scenes test: they compare as sets.
         std::vector<std::string> want = scene.WantFindings;
         std::sort(got.begin(), got.end());
         std::sort(want.begin(), want.end());
