@@ -87,12 +87,19 @@ std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, 
 std::string TRunCodepages::Choose(std::string_view bytes, const std::string& fallback, bool detect,
                                   const TDecodingScore& score) {
     if (!detect) return fallback;
-    const bool decides = NonAsciiBytes(bytes) >= MinDecidingBytes;
-    const std::string prevailing = Prevailing();
-    if (!decides && !prevailing.empty()) return prevailing;
     const std::string chosen = ChooseCodepage(bytes, fallback, detect, score);
-    if (decides) ++FCounts[chosen];
-    return chosen;
+    if (NonAsciiBytes(bytes) >= MinDecidingBytes) {
+        ++FCounts[chosen];
+        return chosen;
+    }
+    // A page of the prevailing one's script stays: the related pages were weighed already
+    // (a DOS file with a few accents in a Windows project).
+    const std::string prevailing = Prevailing();
+    const std::vector<std::string> related = RelatedCodepages(prevailing);
+    if (prevailing.empty() || chosen == prevailing ||
+        std::find(related.begin(), related.end(), chosen) != related.end())
+        return chosen;
+    return prevailing;
 }
 
 std::string TRunCodepages::Prevailing() const {

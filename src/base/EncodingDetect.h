@@ -29,8 +29,9 @@ std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, 
                            const TDecodingScore& score = {});
 
 // The code pages the files of one run were read as. A file with too few bytes beyond ASCII
-// for the detector to decide (one Cyrillic string read as Central European in a Cyrillic
-// project) takes the code page that most files decided so far were read as.
+// for the detector to decide takes the code page that most files decided so far were read as
+// when its own choice is of another script (one Cyrillic string read as Central European in
+// a Cyrillic project); a page of the same script stays its own (cp850 in a cp1252 project).
 class TRunCodepages {
 public:
     // As ChooseCodepage; a decided choice is counted for the files to come.

@@ -130,4 +130,16 @@ TEST(EncodingDetectTest, ShortFileTakesTheRunsCodePage) {
     EXPECT_EQ(used, "cp1251");
     run.Clear();
     EXPECT_EQ(run.Prevailing(), "");
+
+    // A short DOS file in a Windows project keeps its own page: the same script, weighed
+    // against its related pages already.
+    std::string western;
+    for (int i = 0; i < 8; ++i)
+        western += "// Les donn\xE9\x65s cr\xE9\xE9\x65s \xE0 l'\xE9\x63ran sont lues.\n";
+    run.Choose(western, "cp1252", true);
+    ASSERT_NE(run.Prevailing(), "");
+    const TDecodingScore score = [](std::string_view text) {
+        return ScoreDecoding(text, [](const std::string&, const TLanguageInfo*) { return false; });
+    };
+    EXPECT_EQ(run.Choose(Bytes("french-dos-cp850.cpp"), "cp1252", true, score), "cp850");
 }
