@@ -15,13 +15,19 @@
 
 namespace {
 
-// Every text form of one framework under its corpus folder.
+// Every text form of one framework under its corpus folder, but the winscp trees: those are
+// kept for the final verification and never measured.
 std::vector<std::string> ReadForms(const char* folder, const char* extension) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     const fs::path corpus = folder;
     if (!fs::is_directory(corpus)) return out;
-    for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
+    for (auto it = fs::recursive_directory_iterator(corpus); it != fs::end(it); ++it) {
+        const auto& entry = *it;
+        if (it.depth() == 0 && entry.path().filename().string().starts_with("winscp__")) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!entry.is_regular_file() ||
             !orvane::SameTextAscii(entry.path().extension().string(), extension))
             continue;

@@ -27,11 +27,25 @@ namespace {
 constexpr int defaultWidth = 65;
 constexpr int defaultHeight = 21;
 
+// The form or frame that holds object: the top-level object of its tree.
+const TDfmObject& FormOf(const TDfmObject& object) {
+    const TDfmObject* form = &object;
+    while (form->Parent != nullptr && form->Parent->Parent != nullptr)
+        form = form->Parent;
+    return *form;
+}
+
 // The caption as the form shows it, and where its access key is: "&&" shows one "&", the
-// character after the last single "&" is the key (unless the control shows no keys).
+// character after the last single "&" is the key (unless the control shows no keys). A control
+// that stores no caption shows the one of the action of its form it is linked to.
 std::string DisplayCaption(const TDfmObject& control, TFormFramework framework, int& keyIndex) {
     keyIndex = -1;
-    const TDfmProp* prop = control.FindProp(CaptionName(framework));
+    const char* name = CaptionName(framework);
+    const TDfmProp* prop = control.FindProp(name);
+    if (!prop) {
+        const TDfmObject* action = LinkedAction(control, FormOf(control));
+        prop = action != nullptr ? action->FindProp(name) : nullptr;
+    }
     if (!prop) return {};
     const std::string& caption = prop->Value;
     if (!control.GetBoolProp("ShowAccelChar", true)) return caption;
@@ -218,12 +232,17 @@ bool PreviewOfFindingFile(const TFinding& finding, const TAppSettings& settings,
         TFormReadOptions read;
         read.Codepage = settings.general.fallbackCodepage;
         read.ReadBinary = settings.general.readBinaryForms;
-        read.Resolve = false;
         read.DetectEncoding = settings.general.detectEncoding;
         TFormResolver reader({}, read);
         const TFormFile& form = reader.Form(finding.FileName);
         if (!form.Root) return false;
-        return PreviewOfFinding(finding, *form.Root, TabOrderOptionsOf(settings, finding.FileName),
+        // An inherited form (a FireMonkey platform view among them) or one with frames is drawn
+        // merged, as the checks judged it: its file alone lacks the places and TabOrder values
+        // it inherits.
+        const TDfmObject& root = TFormResolver::NeedsOtherForms(*form.Root)
+                                     ? *reader.Merged(finding.FileName).Root
+                                     : *form.Root;
+        return PreviewOfFinding(finding, root, TabOrderOptionsOf(settings, finding.FileName),
                                 content) &&
                !content.Controls.empty();
     } catch (const std::exception&) {

@@ -76,9 +76,9 @@ TPreviewContent PreviewOfAccessKeys(const TDfmObject& root,
 bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
                       const TTabOrderOptions& options, TPreviewContent& content);
 
-// The same for a finding's form file read again now, as the run reads it (without its
-// ancestors), with the settings' code page and TabOrder options. False as well when the file
-// cannot be read now: a file that changed or went away since simply shows no picture.
+// The same for a finding's form file read again now, as the run reads it (merged with its
+// ancestors and frames), with the settings' code page and TabOrder options. False as well when the
+// file cannot be read now: a file that changed or went away since simply shows no picture.
 bool PreviewOfFindingFile(const TFinding& finding, const TAppSettings& settings,
                           TPreviewContent& content);
 

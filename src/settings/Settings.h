@@ -136,9 +136,8 @@ public:
     bool checkDeadKeys = true;
     bool checkMenus = true;
     bool checkShortcuts = true;
-    // A label's FocusControl that does not lie next to it while another control does; off
-    // until its precision is known on more forms.
-    bool checkFocusControlPlace = false;
+    // A label's FocusControl that does not lie next to it while another control does.
+    bool checkFocusControlPlace = true;
 
     void FromJson(const TJson& value);
     TJson ToJson() const;

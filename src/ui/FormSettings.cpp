@@ -249,8 +249,27 @@ TfrmSettings::TfrmSettings(QWidget* parent)
                                "Report access keys shared within one menu level");
     chbKeysShortcuts = NewCheckBox(tsAccessKeys, keys, "chbKeysShortcuts",
                                    "Report shortcuts shared by menu items and actions");
+    chbKeysFocusPlace =
+        NewCheckBox(tsAccessKeys, keys, "chbKeysFocusPlace",
+                    "Report labels whose FocusControl lies away from them while another "
+                    "control is next to them");
     keys->addStretch();
     AddPage(pageControl, tsAccessKeys, "Access keys");
+
+    tsForms = new QWidget(pageControl);
+    tsForms->setObjectName("tsForms");
+    auto* forms = new QVBoxLayout(tsForms);
+    memoFocusableClasses = NewLabeled<QPlainTextEdit>(
+        tsForms, forms, "lblFocusableClasses",
+        "Classes of your own or of third-party packages that take the keyboard focus (one "
+        "class name per line, e.g. TMyEdit):",
+        "memoFocusableClasses");
+    memoUnfocusableClasses = NewLabeled<QPlainTextEdit>(
+        tsForms, forms, "lblUnfocusableClasses",
+        "Classes that never take the keyboard focus themselves, though controls inside them "
+        "may (one class name per line, e.g. TMyCaption):",
+        "memoUnfocusableClasses");
+    AddPage(pageControl, tsForms, "Forms");
 
     auto* pnlBottom = new QWidget(this);
     pnlBottom->setObjectName("pnlBottom");
@@ -318,6 +337,10 @@ void TfrmSettings::FormShow() {
     chbKeysDead->setChecked(s.accessKeys.checkDeadKeys);
     chbKeysMenus->setChecked(s.accessKeys.checkMenus);
     chbKeysShortcuts->setChecked(s.accessKeys.checkShortcuts);
+    chbKeysFocusPlace->setChecked(s.accessKeys.checkFocusControlPlace);
+
+    memoFocusableClasses->setPlainText(JoinLines(s.forms.focusableClasses));
+    memoUnfocusableClasses->setPlainText(JoinLines(s.forms.unfocusableClasses));
     // Long lists read from their start.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setCursorPosition(0);
@@ -392,6 +415,10 @@ void TfrmSettings::btnOkClick() {
     s.accessKeys.checkDeadKeys = chbKeysDead->isChecked();
     s.accessKeys.checkMenus = chbKeysMenus->isChecked();
     s.accessKeys.checkShortcuts = chbKeysShortcuts->isChecked();
+    s.accessKeys.checkFocusControlPlace = chbKeysFocusPlace->isChecked();
+
+    s.forms.focusableClasses = SplitLines(memoFocusableClasses);
+    s.forms.unfocusableClasses = SplitLines(memoUnfocusableClasses);
     accept();
 }
 

@@ -1,5 +1,5 @@
-// The settings dialog: edits the general, TabOrder, spelling and access-key settings of
-// AppSettings on four tabs. It copies the settings into its controls each time it is shown and back
+// The settings dialog: edits the general, TabOrder, spelling, access-key and forms settings of
+// AppSettings on five tabs. It copies the settings into its controls each time it is shown and back
 // when OK is pressed; it never writes the configuration file itself.
 #pragma once
 
@@ -66,6 +66,10 @@ public:
     QCheckBox* chbKeysDead;
     QCheckBox* chbKeysMenus;
     QCheckBox* chbKeysShortcuts;
+    QCheckBox* chbKeysFocusPlace;
+    QWidget* tsForms;
+    QPlainTextEdit* memoFocusableClasses;
+    QPlainTextEdit* memoUnfocusableClasses;
     QPushButton* btnOk;
     QPushButton* btnCancel;
 

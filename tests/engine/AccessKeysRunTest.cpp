@@ -103,7 +103,6 @@ TEST(AccessKeysRunTest, FrameworkModulesAndFocusClassesReachTheCheck) {
         for (const auto& [name, text] : files)
             dir.Write(name, text);
         TAppSettings settings;
-        settings.accessKeys.checkFocusControlPlace = true;
         if (listed) settings.forms.unfocusableClasses = {"TTeamCard"};
         TProjectChecker checker(settings);
         TFileList list;

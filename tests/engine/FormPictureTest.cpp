@@ -7,6 +7,9 @@
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
 #include "dfm/DfmParser.h"
+#include "engine/ProjectCheck.h"
+#include "settings/Settings.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -163,6 +166,81 @@ TEST(FormPictureTest, FireMonkeyControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(Names(keys, false), (std::vector<std::string>{"A", "B", "Ok"}));
     EXPECT_EQ(keys.Controls[2].Bounds, (TPicRect{0, 178, 300, 22}));
     EXPECT_TRUE(keys.Controls[2].Focusable);
+}
+
+// A control linked to an action that stores no caption of its own shows the action's, as the
+// running form does; its own caption wins, and an action of another module or none at all
+// leaves it blank.
+TEST(FormPictureTest, CaptionsFromActions) {
+    struct Case {
+        const char* name;
+        TFormFramework framework;
+        const char* props;
+        const char* shown;
+        int keyIndex;
+    };
+    const Case cases[] = {
+        {"VCL action", ffVcl, "Action = actSave", "Save", 0},
+        {"VCL own caption first", ffVcl, "Action = actSave Caption = '&Keep'", "Keep", 0},
+        {"FireMonkey action text", ffFmx, "Action = actCancel", "Cancel", -1},
+        {"the name case-blind", ffFmx, "Action = ACTCANCEL", "Cancel", -1},
+        {"an action of another module", ffVcl, "Action = DM.actSave", "", -1},
+        {"an action the form lacks", ffVcl, "Action = actGone", "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool fmx = c.framework == ffFmx;
+        const std::string caption = fmx ? "Text" : "Caption";
+        const std::string place =
+            fmx ? "Position.X = 8.0 Position.Y = 8.0 " : "Left = 8 Top = 8 Width = 75 Height = 25 ";
+        const auto root = ParseDfm(
+            "object F: TForm\n ClientWidth = 300\n ClientHeight = 200\n object btn: TButton " +
+            place + c.props + " end\n object AL: TActionList Left = 200 Top = 8\n" +
+            "  object actSave: TAction " + caption + " = '&Save' end\n" +
+            "  object actCancel: TAction " + caption + " = 'Cancel' end\n end\nend\n");
+        TTabOrderOptions options;
+        options.Framework = c.framework;
+        const TPreviewContent content = PreviewOfContainer(*root->Children.at(0), options);
+        ASSERT_FALSE(content.Controls.empty());
+        EXPECT_EQ(content.Controls[0].Name, "btn");
+        EXPECT_EQ(content.Controls[0].Caption, c.shown);
+        EXPECT_EQ(content.Controls[0].KeyIndex, c.keyIndex);
+    }
+}
+
+// A finding of an inherited form is drawn from the form merged with its ancestor, as the check
+// judged it: a FireMonkey platform view that only moves its master's edits keeps their
+// TabOrder values and the control it leaves alone.
+TEST(FormPictureTest, InheritedFormsAreDrawnMerged) {
+    const auto edit = [](const char* keyword, const char* name, int y, const char* tabOrder) {
+        return std::string(" ") + keyword + " " + name + ": TEdit\n  Position.X = 10.0\n" +
+               "  Position.Y = " + std::to_string(y) + ".0\n" + tabOrder + " end\n";
+    };
+    test::TTempDir dir;
+    dir.Write("Unit1.fmx", "object F: TF\n ClientWidth = 640\n ClientHeight = 480\n" +
+                               edit("object", "Name", 10, "  TabOrder = 0\n") +
+                               edit("object", "City", 40, "  TabOrder = 1\n") +
+                               edit("object", "Zip", 400, "  TabOrder = 2\n") + "end\n");
+    dir.Write("Unit1.iPhone47in.fmx",
+              "inherited F_iPhone47in: TF_iPhone47in\n ClientWidth = 375\n ClientHeight = 667\n" +
+                  edit("inherited", "Name", 60, "") + edit("inherited", "City", 10, "") + "end\n");
+    TAppSettings settings;
+    TProjectChecker checker(settings);
+    TFileList files;
+    checker.CollectFiles(dir.Path(), files);
+    checker.Run(files, {"taborder"});
+    ASSERT_EQ(checker.Findings.Count(), 1);
+    TPreviewContent content;
+    ASSERT_TRUE(PreviewOfFindingFile(checker.Findings[0], settings, content));
+    EXPECT_EQ(Names(content, false), (std::vector<std::string>{"Name", "City", "Zip"}));
+    std::vector<std::string> drawn;
+    for (const TPreviewControl& control : content.Controls)
+        drawn.push_back(control.Name + " " + std::to_string(control.Bounds.Top) + " " +
+                        std::to_string(control.TabOrder) + (control.Focusable ? " focus" : ""));
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"Name 60 0 focus", "City 10 1 focus", "Zip 400 2 focus"}));
+    EXPECT_EQ(content.Current, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(content.Suggested, (std::vector<int>{1, 0, 2}));
 }
 
 // A finding's picture: a TabOrder finding shows its container; an access-key clash frames the

@@ -81,7 +81,7 @@ const char* const DefaultFileText = R"({
     "checkDeadKeys": true,
     "checkMenus": true,
     "checkShortcuts": true,
-    "checkFocusControlPlace": false
+    "checkFocusControlPlace": true
   },
   "forms": {
     "focusableClasses": [],
@@ -129,7 +129,7 @@ TAppSettings Changed() {
     s.spelling.camelCase = 1;
     s.spelling.maxSuggestions = 0;
     s.spelling.ignoreWords = {"Orvane", "straße"};
-    s.accessKeys = {false, false, false, false, false};
+    s.accessKeys = {false, false, false, false, false, false};
     return s;
 }
 

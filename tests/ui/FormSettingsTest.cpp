@@ -37,11 +37,12 @@ private slots:
         TfrmSettings dialog;
         QCOMPARE(dialog.windowTitle(), QString("Settings"));
         QCOMPARE(dialog.size(), QSize(560, 560));
-        QCOMPARE(dialog.pageControl->count(), 4);
+        QCOMPARE(dialog.pageControl->count(), 5);
         QCOMPARE(dialog.pageControl->tabText(0), QString("General"));
         QCOMPARE(dialog.pageControl->tabText(1), QString("TabOrder"));
         QCOMPARE(dialog.pageControl->tabText(2), QString("Spelling"));
         QCOMPARE(dialog.pageControl->tabText(3), QString("Access keys"));
+        QCOMPARE(dialog.pageControl->tabText(4), QString("Forms"));
         QVERIFY(dialog.btnOk->isDefault());
         QCOMPARE(dialog.cbTabMode->itemText(1), QString("Columns: left to right, top to bottom"));
         QCOMPARE(dialog.cbTabMode->itemText(2),
@@ -66,6 +67,8 @@ private slots:
         s.spelling.camelCase = 1;
         s.spelling.ignoreWords = {"Colour", "Grey"};
         s.accessKeys.checkMenus = false;
+        s.forms.focusableClasses = {"TMyEdit", "TGridCell"};
+        s.forms.unfocusableClasses = {"TMyCaption"};
         TfrmSettings dialog;
         dialog.show();
         QVERIFY(!dialog.chbGeneralCheckOnOpen->isChecked());
@@ -85,6 +88,8 @@ private slots:
         QCOMPARE(dialog.memoIgnore->toPlainText(), QString("Colour\nGrey"));
         QVERIFY(dialog.chbKeysEnabled->isChecked());
         QVERIFY(!dialog.chbKeysMenus->isChecked());
+        QCOMPARE(dialog.memoFocusableClasses->toPlainText(), QString("TMyEdit\nTGridCell"));
+        QCOMPARE(dialog.memoUnfocusableClasses->toPlainText(), QString("TMyCaption"));
     }
 
     // Each box edits its own key and no other.
@@ -115,6 +120,8 @@ private slots:
             {"chbKeysDead", [](TAppSettings& s) { return &s.accessKeys.checkDeadKeys; }},
             {"chbKeysMenus", [](TAppSettings& s) { return &s.accessKeys.checkMenus; }},
             {"chbKeysShortcuts", [](TAppSettings& s) { return &s.accessKeys.checkShortcuts; }},
+            {"chbKeysFocusPlace",
+             [](TAppSettings& s) { return &s.accessKeys.checkFocusControlPlace; }},
         };
         for (const Case& c : cases) {
             init();
@@ -251,11 +258,15 @@ private slots:
         dialog.show();
         dialog.memoIgnoredPaths->setPlainText("  /p/gen/ \n\n/p/a.cpp\n   \n/p/a.cpp\n");
         dialog.memoIgnore->setPlainText("\nColour\r\n  Grey\t\n");
+        dialog.memoFocusableClasses->setPlainText(" TMyEdit\n\nTGridCell \n");
+        dialog.memoUnfocusableClasses->setPlainText("\tTMyCaption\r\n");
         ClickOk(dialog);
         const TAppSettings& s = AppSettings();
         QCOMPARE(s.general.ignoredPaths,
                  (std::vector<std::string>{"/p/gen/", "/p/a.cpp", "/p/a.cpp"}));
         QCOMPARE(s.spelling.ignoreWords, (std::vector<std::string>{"Colour", "Grey"}));
+        QCOMPARE(s.forms.focusableClasses, (std::vector<std::string>{"TMyEdit", "TGridCell"}));
+        QCOMPARE(s.forms.unfocusableClasses, (std::vector<std::string>{"TMyCaption"}));
     }
 
     void comboBoxesStoreTheirIndex() {

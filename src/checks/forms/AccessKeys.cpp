@@ -497,16 +497,13 @@ private:
 };
 
 const TDfmObject* TFormCheck::ActionOf(const TDfmObject& obj) const {
-    const TDfmProp* link = obj.FindProp("Action");
-    if (link == nullptr || link->ValueKind != vkPlain || link->Value.empty()) return nullptr;
-    const std::string_view name = LocalName(link->Value);
-    const std::string_view module =
-        std::string_view(link->Value).substr(0, link->Value.size() - name.size());
-    if (!module.empty() && !SameTextAscii(module.substr(0, module.size() - 1), FForm.Name))
-        return FOptions.FindAction ? FOptions.FindAction(module.substr(0, module.size() - 1), name)
-                                   : nullptr;
-    const auto it = FActions.find(AsciiLowerCase(name));
-    return it != FActions.end() ? it->second : nullptr;
+    return LinkedAction(
+        obj, FForm,
+        [this](std::string_view name) -> const TDfmObject* {
+            const auto it = FActions.find(AsciiLowerCase(name));
+            return it != FActions.end() ? it->second : nullptr;
+        },
+        FOptions.FindAction);
 }
 
 // The control's own caption, or the caption of the action it is linked to when it stores none
@@ -935,6 +932,33 @@ TAccessKeyFixes PlanAccessKeyFixes(const TDfmObject& Root, const TAccessKeyOptio
     for (const auto& form : Root.Children)
         TFormCheck(*form, noFile, options, boxes, nullptr, none, nullptr, &fixing);
     return fixes;
+}
+
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form,
+                               const std::function<const TDfmObject*(std::string_view)>& local,
+                               const TActionFinder& others) {
+    const TDfmProp* link = control.FindProp("Action");
+    if (link == nullptr || link->ValueKind != vkPlain || link->Value.empty()) return nullptr;
+    const std::string_view name = LocalName(link->Value);
+    const std::string_view module =
+        std::string_view(link->Value).substr(0, link->Value.size() - name.size());
+    if (!module.empty() && !SameTextAscii(module.substr(0, module.size() - 1), form.Name))
+        return others ? others(module.substr(0, module.size() - 1), name) : nullptr;
+    return local(name);
+}
+
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form) {
+    return LinkedAction(
+        control, form,
+        [&form](std::string_view name) {
+            const TDfmObject* found = nullptr;
+            ForEachObject(form, [&](const TDfmObject& obj) {
+                if (found == nullptr && IsAction(obj) && SameTextAscii(obj.Name, name))
+                    found = &obj;
+            });
+            return found;
+        },
+        nullptr);
 }
 
 void CheckAccessKeys(const TDfmObject& Root, const std::string& FileName,

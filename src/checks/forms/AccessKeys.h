@@ -32,9 +32,8 @@ struct TAccessKeyOptions {
     bool CheckDeadKeys = true;
     bool CheckMenus = true;
     bool CheckShortcuts = true;
-    // A label whose FocusControl does not lie next to it while another control does (off until
-    // its precision is known on more forms).
-    bool CheckFocusControlPlace = false;
+    // A label whose FocusControl does not lie next to it while another control does.
+    bool CheckFocusControlPlace = true;
     // FireMonkey controls show their caption in Text, and tab controls hold pages.
     TFormFramework Framework = ffVcl;
     // The team's own classes that take the focus or not (which controls a label may lead to).
@@ -45,6 +44,16 @@ struct TAccessKeyOptions {
 
 // The property holding what a control or command shows: Caption, or Text on FireMonkey.
 const char* CaptionName(TFormFramework framework);
+
+// The action that a control's Action property links it to: one of form's own actions (local
+// finds them by name), or for a name with another module ("DataModule1.actSave") the one
+// others finds; null when there is none.
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form,
+                               const std::function<const TDfmObject*(std::string_view)>& local,
+                               const TActionFinder& others);
+
+// The same with form's action lists searched for the name, and no other module.
+const TDfmObject* LinkedAction(const TDfmObject& control, const TDfmObject& form);
 
 // The access key of a decoded caption: the character after the last single "&" ("&&" is a
 // literal ampersand), lower-cased; 0 when there is none or it is blank.
