@@ -25,6 +25,14 @@ bool IsAcceptedFamily(std::string_view name) {
     return false;
 }
 
+// Fewer bytes beyond ASCII than this leave the detector guessing: a word or two.
+constexpr size_t MinDecidingBytes = 32;
+
+size_t NonAsciiBytes(std::string_view bytes) {
+    return static_cast<size_t>(std::count_if(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+}
+
 } // namespace
 
 std::string DetectCodepage(std::string_view bytes) {
@@ -74,6 +82,29 @@ std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, 
         }
     }
     return chosen;
+}
+
+std::string TRunCodepages::Choose(std::string_view bytes, const std::string& fallback, bool detect,
+                                  const TDecodingScore& score) {
+    if (!detect) return fallback;
+    const bool decides = NonAsciiBytes(bytes) >= MinDecidingBytes;
+    const std::string prevailing = Prevailing();
+    if (!decides && !prevailing.empty()) return prevailing;
+    const std::string chosen = ChooseCodepage(bytes, fallback, detect, score);
+    if (decides) ++FCounts[chosen];
+    return chosen;
+}
+
+std::string TRunCodepages::Prevailing() const {
+    std::string best;
+    int most = 0;
+    for (const auto& [codepage, count] : FCounts) {
+        if (count > most) {
+            most = count;
+            best = codepage;
+        }
+    }
+    return best;
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,21 @@ std::vector<std::string> RelatedCodepages(const std::string& codepage);
 // scores higher than the detected one's is taken instead.
 std::string ChooseCodepage(std::string_view bytes, const std::string& fallback, bool detect,
                            const TDecodingScore& score = {});
+
+// The code pages the files of one run were read as. A file with too few bytes beyond ASCII
+// for the detector to decide (one Cyrillic string read as Central European in a Cyrillic
+// project) takes the code page that most files decided so far were read as.
+class TRunCodepages {
+public:
+    // As ChooseCodepage; a decided choice is counted for the files to come.
+    std::string Choose(std::string_view bytes, const std::string& fallback, bool detect,
+                       const TDecodingScore& score = {});
+    // The code page most decided files were read as; empty before the first.
+    std::string Prevailing() const;
+    void Clear() { FCounts.clear(); }
+
+private:
+    std::map<std::string, int> FCounts;
+};
 
 } // namespace orvane

@@ -140,6 +140,7 @@ void TProjectChecker::Run(const TFileList& files, const TCheckSelection& checks,
                           const TCheckProgressEvent& progress) {
     Findings.Clear();
     FFilesRead = 0;
+    FRunCodepages.Clear();
     RunOver(files, checks, progress, {}, Findings);
 }
 
@@ -262,7 +263,7 @@ void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
     bool isBinary = false;
     const std::string text =
         ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                     FSettings.general.detectEncoding, &FCurrentCodepage, score);
+                     FSettings.general.detectEncoding, &FCurrentCodepage, score, &FRunCodepages);
     ++FFilesRead;
     for (TCheck* check : run)
         if (check->ReadsSources(FSettings))

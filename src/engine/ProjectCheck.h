@@ -117,6 +117,7 @@ private:
     int FFilesRead = 0;
     std::string FDictionaryFolder;
     std::string FCurrentCodepage; // of the file being checked; empty for UTF-8
+    TRunCodepages FRunCodepages;  // what the run's sources were read as
 };
 
 } // namespace orvane

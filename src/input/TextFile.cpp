@@ -11,16 +11,17 @@ namespace orvane {
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding,
-                         std::string* codepageUsed, const TDecodingScore& score) {
+                         std::string* codepageUsed, const TDecodingScore& score,
+                         TRunCodepages* run) {
     isBinary = false;
     if (codepageUsed) codepageUsed->clear();
     return DecodeText(ReadFileBytes(fileName), isBinary, fallbackCodepage, detectEncoding,
-                      codepageUsed, score);
+                      codepageUsed, score, run);
 }
 
 std::string DecodeText(std::string bytes, bool& isBinary, const std::string& fallbackCodepage,
-                       bool detectEncoding, std::string* codepageUsed,
-                       const TDecodingScore& score) {
+                       bool detectEncoding, std::string* codepageUsed, const TDecodingScore& score,
+                       TRunCodepages* run) {
     isBinary = false;
     if (codepageUsed) codepageUsed->clear();
     if (IsBinaryDfm(bytes)) {
@@ -29,7 +30,9 @@ std::string DecodeText(std::string bytes, bool& isBinary, const std::string& fal
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     if (bytes.empty() || IsValidUtf8(bytes)) return bytes;
-    const std::string codepage = ChooseCodepage(bytes, fallbackCodepage, detectEncoding, score);
+    const std::string codepage =
+        run ? run->Choose(bytes, fallbackCodepage, detectEncoding, score)
+            : ChooseCodepage(bytes, fallbackCodepage, detectEncoding, score);
     if (codepageUsed) *codepageUsed = codepage;
     return ConvertToUtf8(bytes, codepage);
 }

@@ -13,14 +13,16 @@ namespace orvane {
 // fallbackCodepage (unchanged when the code page is unknown); codepageUsed, when given,
 // receives the code page converted from (empty for UTF-8). Throws std::runtime_error with
 // the system's message when the file cannot be read. score, when given, judges the decodings
-// of the detected code page and its related ones.
+// of the detected code page and its related ones. run, when given, chooses the code page
+// with what the run's other files were read as (TRunCodepages).
 // The same for bytes already read.
 std::string DecodeText(std::string bytes, bool& isBinary, const std::string& fallbackCodepage,
                        bool detectEncoding = false, std::string* codepageUsed = nullptr,
-                       const TDecodingScore& score = {});
+                       const TDecodingScore& score = {}, TRunCodepages* run = nullptr);
 
 std::string ReadTextFile(const std::string& fileName, bool& isBinary,
                          const std::string& fallbackCodepage, bool detectEncoding = false,
-                         std::string* codepageUsed = nullptr, const TDecodingScore& score = {});
+                         std::string* codepageUsed = nullptr, const TDecodingScore& score = {},
+                         TRunCodepages* run = nullptr);
 
 } // namespace orvane

@@ -91,6 +91,34 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     EXPECT_EQ(got, want);
 }
 
+TEST(CodeAwareRunTest, NamesOfTheProject) {
+    // Not reported: "zorbix", the name of the folder, and "Calle", capitalised inside a
+    // sentence in two files and never in lower case, though one edit from "Call". Reported:
+    // "Prescence", capitalised inside sentences of one file only, and "Volumne", in two files
+    // but written in lower case too.
+    TAppSettings settings;
+    std::vector<std::string> got =
+        RunSpelling(ORVANE_SOURCE_DIR "/tests/data/project-names", settings);
+    std::sort(got.begin(), got.end());
+    const std::vector<std::string> want = {
+        "Warning|zorbix/main.cpp|3|comment|Unknown word \"Prescence\"",
+        "Warning|zorbix/unit2.cpp|2|comment|Unknown word \"Volumne\"",
+        "Warning|zorbix/unit3.cpp|1|comment|Unknown word \"Volumne\"",
+        "Warning|zorbix/unit3.cpp|2|comment|Unknown word \"volumne\"",
+    };
+    EXPECT_EQ(got, want);
+    // Switched off, they are all words to judge.
+    settings.spelling.codeAware = false;
+    got = RunSpelling(ORVANE_SOURCE_DIR "/tests/data/project-names", settings);
+    const auto reports = [&got](const std::string& word) {
+        return std::any_of(got.begin(), got.end(), [&](const std::string& line) {
+            return line.find("\"" + word + "\"") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(reports("zorbix"));
+    EXPECT_TRUE(reports("Calle"));
+}
+
 TEST(CodeAwareRunTest, SwitchedOffGivesThePlainResults) {
     // The expected lines were produced by the checker before code awareness existed.
     struct Case {

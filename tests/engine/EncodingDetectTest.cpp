@@ -106,3 +106,28 @@ TEST(EncodingDetectTest, RelatedCodePageWinsWhenItsWordsReadBetter) {
         EXPECT_NE(text.find(c.phrase), std::string::npos);
     }
 }
+
+TEST(EncodingDetectTest, ShortFileTakesTheRunsCodePage) {
+    // One Cyrillic word gives the detector too little to decide; the run's files were read as
+    // cp1251, so it is too.
+    const std::string russian = Bytes("russian-cp1251.cpp");
+    const std::string word = "const char* s = \"\xCF\xF0\xE8\xE2\xE5\xF2\";\n"; // "Привет"
+    TRunCodepages run;
+    EXPECT_EQ(run.Prevailing(), "");
+    EXPECT_EQ(run.Choose(word, "cp1252", true), ChooseCodepage(word, "cp1252", true));
+    EXPECT_EQ(run.Prevailing(), ""); // a file that does not decide is not counted
+    EXPECT_EQ(run.Choose(russian, "cp1252", true), "cp1251");
+    EXPECT_EQ(run.Prevailing(), "cp1251");
+    EXPECT_EQ(run.Choose(word, "cp1252", true), "cp1251");
+    // Switched off: the fallback.
+    EXPECT_EQ(run.Choose(word, "cp1252", false), "cp1252");
+    bool isBinary = true;
+    std::string used;
+    test::TTempDir dir;
+    const std::string path = dir.Write("short.cpp", word);
+    EXPECT_NE(ReadTextFile(path, isBinary, "cp1252", true, &used, {}, &run).find("Привет"),
+              std::string::npos);
+    EXPECT_EQ(used, "cp1251");
+    run.Clear();
+    EXPECT_EQ(run.Prevailing(), "");
+}

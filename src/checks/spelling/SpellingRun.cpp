@@ -24,6 +24,45 @@
 
 namespace orvane {
 
+namespace {
+
+// The words that the run writes as names: capitalised inside sentences (name candidates) in
+// two files or more and never in lower case among the unknown words. A slip is seldom made
+// the same way in two files, and never then in lower case too ("Calle" of an address that
+// stands in every file header), while the names of a text stay capitalised.
+std::unordered_set<std::string> NamesByUse(const TFindingList& findings,
+                                           const std::unordered_set<const TFinding*>& candidates) {
+    std::unordered_map<std::string, std::unordered_set<std::string>> files; // of a candidate
+    std::unordered_set<std::string> lowerCase;                              // folded
+    for (int i = 0; i < findings.Count(); ++i) {
+        const TFinding& finding = findings[i];
+        if (finding.Rule != &RuleUnknownWord) continue;
+        if (candidates.count(&finding) > 0) files[finding.Word].insert(finding.FileName);
+        if (FoldCase(finding.Word) == finding.Word) lowerCase.insert(finding.Word);
+    }
+    std::unordered_set<std::string> names;
+    for (const auto& [word, where] : files) {
+        if (where.size() >= 2 && lowerCase.count(FoldCase(word)) == 0) names.insert(word);
+    }
+    return names;
+}
+
+// Adds the letter runs of three letters or more of the folders and the file name (less its
+// extension) of path, case-folded.
+void AddPathWords(const std::string& path, std::unordered_set<std::string>& words) {
+    const std::string stem = ChangeFileExt(path, "");
+    size_t start = 0;
+    for (size_t i = 0; i <= stem.size(); ++i) {
+        const char c = i < stem.size() ? AsciiLower(stem[i]) : '\0';
+        const bool letter = c >= 'a' && c <= 'z';
+        if (letter) continue;
+        if (i - start >= 3) words.insert(AsciiLowerCase(stem.substr(start, i - start)));
+        start = i + 1;
+    }
+}
+
+} // namespace
+
 TSpellingRun::TSpellingRun()
     : FChecker(std::make_unique<TSpellChecker>()), FOptions(std::make_unique<TSpellOptions>()),
       FTextUnknownWords(std::make_unique<TUnknownWords>()),
@@ -40,6 +79,8 @@ bool TSpellingRun::Prepare(const TSpellSettings& spelling, const std::string& di
     FOptions->SkipUnreadScripts = spelling.codeAware && !spelling.detectLanguage;
     FVocabulary->Clear();
     FNameCandidates.clear();
+    FPathWords.clear();
+    FLastFile.clear();
     FDfmProperties = SplitCommaText(RemoveChar(spelling.dfmProperties, ' '));
 
     const std::vector<std::string> languages = SplitCommaText(RemoveChar(spelling.languages, ' '));
@@ -152,6 +193,15 @@ void TSpellingRun::HarvestForm(const TDfmObject& root) {
 
 void TSpellingRun::Finish(TFindingList& findings) {
     if (!FOptions->CodeAware) return;
+    // Taken before any finding goes: a lower-case finding dropped by another rule still
+    // shows the word is written in lower case.
+    const std::unordered_set<std::string> names = NamesByUse(findings, FNameCandidates);
+    findings.RemoveIf([&](const TFinding& finding) {
+        return finding.Rule == &RuleUnknownWord &&
+               (names.count(finding.Word) > 0 || FPathWords.count(FoldCase(finding.Word)) > 0);
+    });
+    FPathWords.clear();
+    FLastFile.clear();
     DropProjectWords(findings, *FVocabulary, *FChecker);
     findings.RemoveIf([this](const TFinding& finding) {
         return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
@@ -170,6 +220,10 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
                              const std::string& context, std::string_view text,
                              TFindingList& findings, const std::vector<TDfmPiece>* pieces,
                              std::string_view value, const TSourceDirectives* directives) {
+    if (FOptions->CodeAware && fileName != FLastFile) {
+        FLastFile = fileName;
+        AddPathWords(fileName, FPathWords);
+    }
     FTextUnknownWords->Clear();
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0 || IsFillerText(text)) return;

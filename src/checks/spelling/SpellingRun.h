@@ -89,6 +89,11 @@ private:
     // Findings of capitalised words inside sentences of comments (TNamePhrase), judged in
     // Finish.
     std::unordered_set<const TFinding*> FNameCandidates;
+    // The letter runs of the folder and file names of the run's files, case-folded: a word
+    // that names a file or folder ("Osmotik" beside osmotik/osmotik.cpp) is the project's name
+    // for a thing. FLastFile spares collecting them for every text of one file.
+    std::unordered_set<std::string> FPathWords;
+    std::string FLastFile;
     bool FDetectLanguage = false;
 };
 

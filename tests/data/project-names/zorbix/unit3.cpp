@@ -1,0 +1,2 @@
+// Set the Volumne level again.
+// The volumne gain.
