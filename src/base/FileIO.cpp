@@ -10,7 +10,10 @@
 #include <memory>
 #include <stdexcept>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +43,11 @@ TFileHandle OpenForReading(const std::string& fileName, std::uintmax_t& size) {
         throw std::runtime_error("Not a regular file");
     TFileHandle file(_wfopen(path.c_str(), L"rb"), &std::fclose);
     if (!file) throw std::runtime_error(SystemMessage(errno));
+    // Devices (NUL, CON, COM1) open like files; reading the console or a port would wait.
+    // A pipe is read to its end, as on Linux.
+    const DWORD type = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.get()))));
+    if (type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE)
+        throw std::runtime_error("Not a regular file");
     size = fs::file_size(path, ec);
     if (ec) size = 0;
     return file;

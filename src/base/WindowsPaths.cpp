@@ -1,6 +1,7 @@
 // File names on Windows: the conversions between UTF-8 and UTF-16 and the long-path form.
 #include "base/WindowsPaths.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace orvane {
@@ -81,10 +82,33 @@ std::string WithoutExtendedLengthPrefix(std::string path) {
 }
 
 bool SameWindowsFileName(std::string_view a, std::string_view b) {
-    const std::wstring wa = WideFromUtf8(a);
-    const std::wstring wb = WideFromUtf8(b);
+    // The system takes '/' for a backslash: "C:/Proj/Main.cpp" is "C:\Proj\Main.cpp".
+    std::wstring wa = WideFromUtf8(a);
+    std::wstring wb = WideFromUtf8(b);
+    std::replace(wa.begin(), wa.end(), L'/', L'\\');
+    std::replace(wb.begin(), wb.end(), L'/', L'\\');
     return CompareStringOrdinal(wa.data(), int(wa.size()), wb.data(), int(wb.size()), TRUE) ==
            CSTR_EQUAL;
+}
+
+std::vector<TWindowsFolderEntry> ListWindowsFolder(const std::string& folder) {
+    std::vector<TWindowsFolderEntry> entries;
+    std::string pattern = folder;
+    if (pattern.empty() || (pattern.back() != '\\' && pattern.back() != '/')) pattern += '\\';
+    const std::wstring wide = WideFromUtf8(ExtendedLengthPath(pattern + "*"));
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileExW(wide.c_str(), FindExInfoBasic, &data,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE) return entries;
+    do {
+        const std::wstring_view name = data.cFileName;
+        if (name == L"." || name == L"..") continue;
+        entries.push_back({Utf8FromWide(name),
+                           (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                           (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return entries;
 }
 
 std::string WindowsEnvironment(std::string_view name) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -26,8 +27,20 @@ std::string ExtendedLengthPath(const std::string& path);
 // path without the "\\?\" or "\\?\UNC\" prefix: the name the user knows.
 std::string WithoutExtendedLengthPrefix(std::string path);
 
-// File-name equality as the Windows file system sees it: letter case ignored, beyond ASCII too.
+// File-name equality as the Windows file system sees it: letter case ignored, beyond ASCII too,
+// and '/' the same separator as '\\'.
 bool SameWindowsFileName(std::string_view a, std::string_view b);
+
+// An entry of a folder: a link or junction (a reparse point) to a folder is no folder.
+struct TWindowsFolderEntry {
+    std::string Name;
+    bool Folder = false;
+    bool Link = false;
+};
+// The entries of folder but "." and "..", listed in the extended form where the name is long:
+// the C runtime's listing, which the standard library's uses, stops at 260 characters.
+// Nothing when the folder cannot be listed.
+std::vector<TWindowsFolderEntry> ListWindowsFolder(const std::string& folder);
 
 // The environment variable name as UTF-8; empty when unset.
 std::string WindowsEnvironment(std::string_view name);

@@ -11,7 +11,10 @@ std::string BaseDirOf(const std::string& projectPath) {
 }
 
 std::string RelativeName(std::string_view base, std::string_view name) {
-    if (!base.empty() && name.starts_with(base)) name.remove_prefix(base.size());
+    // As the file system compares names: on Windows "C:/Proj/" holds "c:\proj\a.dfm".
+    if (!base.empty() && base.size() <= name.size() &&
+        SameFileName(name.substr(0, base.size()), base))
+        name.remove_prefix(base.size());
     return std::string(name);
 }
 

@@ -198,7 +198,8 @@ bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
     }
     // Menu and shortcut findings are about items that have no place on the form.
     const bool dead = finding.Rule == &RuleAccessKeyDead;
-    if (!dead && finding.Rule != &RuleAccessKeyDuplicate) return false;
+    const bool place = finding.Rule == &RuleFocusControlElsewhere;
+    if (!dead && !place && finding.Rule != &RuleAccessKeyDuplicate) return false;
     const TDfmObject* form = FindByContext(root, finding.Context);
     if (!form) return false;
     const TDfmObject* marked = FindObject(
@@ -207,7 +208,17 @@ bool PreviewOfFinding(const TFinding& finding, const TDfmObject& root,
     // not in this file.
     if (!marked || marked == form) return false;
     std::vector<const TDfmObject*> controls{marked};
-    if (!dead) {
+    if (place) {
+        // The label and the control it leads to, among the controls around them.
+        const TDfmProp* link = marked->FindProp("FocusControl");
+        std::string_view name = link != nullptr ? std::string_view(link->Value) : "";
+        name = name.substr(name.rfind('.') + 1); // "Frame1.edName" names edName
+        const auto isTarget = [&](const TDfmObject& object) {
+            return !name.empty() && &object != form && !object.IsCollectionItem &&
+                   SameTextAscii(object.Name, name);
+        };
+        if (const TDfmObject* focused = FindObject(*form, isTarget)) controls.push_back(focused);
+    } else if (!dead) {
         // The controls that share the marked one's key and are seen with it, as the finding
         // holds them; those of an ancestor or frame are not in this file.
         FindObject(*form, [&](const TDfmObject& object) {

@@ -6,6 +6,10 @@
 #include "base/TextUtils.h"
 #include "input/FormResolver.h"
 
+#ifdef _WIN32
+#include "base/WindowsPaths.h"
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -16,10 +20,13 @@ namespace orvane {
 
 namespace {
 
-// Keys of the file list: file names compare like SameFileName.
+// Keys of the file list: file names compare like SameFileName (on Windows without letter
+// case, either separator).
 std::string FileKey(std::string_view path) {
 #ifdef _WIN32
-    return AsciiLowerCase(path);
+    std::string key = AsciiLowerCase(path);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
 #else
     return std::string(path);
 #endif
@@ -46,6 +53,7 @@ struct TFolderEntry {
     TEntryKind Kind;
 };
 
+#ifndef _WIN32
 // Links to folders count as "other": such a link may point back up the tree (a cycle) or to a
 // folder already scanned under another name, and the files physically below the opened
 // folder are the ones that belong to it. Links to files count as files.
@@ -59,6 +67,7 @@ TEntryKind KindOf(const fs::directory_entry& entry) {
     if (ec) return ekOther;
     return entry.is_regular_file(ec) ? ekFile : ekOther;
 }
+#endif
 
 // The entries of a folder sorted by name (bytes of UTF-8); nothing when it cannot be listed.
 // The listing is read whole and closed at once, so a deep scan holds no open folders.
@@ -67,9 +76,14 @@ TEntryKind KindOf(const fs::directory_entry& entry) {
 // gives the same findings on every system and after every copy of the tree.
 std::vector<TFolderEntry> ListFolder(const std::string& folder) {
     std::vector<TFolderEntry> entries;
+#ifdef _WIN32
+    for (const TWindowsFolderEntry& entry : ListWindowsFolder(folder))
+        entries.push_back({entry.Name, !entry.Folder ? ekFile : entry.Link ? ekOther : ekFolder});
+#else
     std::error_code ec;
     for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec))
         entries.push_back({FromPath(it->path().filename()), KindOf(*it)});
+#endif
     std::ranges::sort(entries, {}, &TFolderEntry::Name);
     return entries;
 }

@@ -85,6 +85,10 @@ std::string ResolveProjectPath(const std::string& base, const std::string& name)
         start = stop + 1;
         if (piece.empty() || piece == ".") continue;
         if (piece == "..") {
+#ifdef _WIN32
+            // A drive or share is the top, as "/" is: ".." there leaves it where it is.
+            if (WindowsRootLength(IncludeTrailingPathDelimiter(current)) > current.size()) continue;
+#endif
             current = ExcludeTrailingPathDelimiter(ExtractFilePath(current));
             continue;
         }

@@ -104,6 +104,16 @@ TJson TfrmMainSettings::ToJson() const {
 
 namespace {
 
+// Entries match without ASCII letter case; on Windows as the file system compares names, with
+// either separator ("C:/Proj/gen/" holds "C:\Proj\gen\a.cpp").
+bool SameEntryText(std::string_view a, std::string_view b) {
+#ifdef _WIN32
+    return SameFileName(a, b);
+#else
+    return SameTextAscii(a, b);
+#endif
+}
+
 // "vendor/": one folder name and its closing delimiter, nothing before it.
 bool IsFolderNameEntry(std::string_view entry) {
     const std::string_view name = entry.substr(0, entry.size() - 1);
@@ -129,9 +139,10 @@ bool TGeneralSettings::IsIgnored(std::string_view path) const {
     for (const std::string& entry : ignoredPaths) {
         if (entry.empty()) continue;
         if (IsPathDelimiter(entry.back())) {
-            if (path.size() > entry.size() && StartsWithTextAscii(path, entry)) return true;
+            if (path.size() > entry.size() && SameEntryText(path.substr(0, entry.size()), entry))
+                return true;
             if (IsFolderNameEntry(entry) && HoldsFolder(path, entry)) return true;
-        } else if (SameTextAscii(path, entry)) {
+        } else if (SameEntryText(path, entry)) {
             return true;
         }
     }

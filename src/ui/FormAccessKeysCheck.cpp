@@ -19,6 +19,7 @@ void TfrmAccessKeysCheck::UpdateInfo() {
     QStringList rules;
     if (settings.checkDuplicates) rules << "window duplicates";
     if (settings.checkDeadKeys) rules << "label keys without FocusControl";
+    if (settings.checkFocusControlPlace) rules << "FocusControl away from its label";
     if (settings.checkMenus) rules << "menu duplicates";
     if (settings.checkShortcuts) rules << "shortcut duplicates";
     lblInfo->setText(QString("Checks: %1. Change in Settings / Access keys.")

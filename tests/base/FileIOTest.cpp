@@ -27,7 +27,12 @@ TEST(FileIOTest, ReadRefusesWhatIsNoFile) {
     EXPECT_EQ(ReadFileBytes(dir.Write("a.txt", std::string("x\0y", 3))), std::string("x\0y", 3));
     EXPECT_EQ(ErrorOfReading(dir.Path()), "Is a directory");
     EXPECT_EQ(ErrorOfReading(dir / "none"), "No such file or directory");
+    // A device that opens like a file; read, /dev/zero would never end.
+#ifdef _WIN32
+    EXPECT_EQ(ErrorOfReading("NUL"), "Not a regular file");
+#else
     EXPECT_EQ(ErrorOfReading("/dev/zero"), "Not a regular file");
+#endif
     EXPECT_EQ(ErrorOfReading(std::string("a\0b", 3)), "Invalid argument");
 }
 

@@ -27,6 +27,8 @@ TEST(WindowsPathsTest, NamesAndComparisons) {
         {"CJK names have no case", "\xE8\xA1\xA8\xE5\x8D\x95.dfm", "\xE8\xA1\xA8\xE5\x8D\x95.DFM",
          true},
         {"share", "\\\\Server\\Share\\A.cpp", "\\\\server\\share\\a.cpp", true},
+        {"either separator", "C:/Proj/Src\\Main.cpp", "c:\\proj\\src/main.cpp", true},
+        {"either separator in a share", "//Server/Share/A.cpp", "\\\\server\\share\\a.cpp", true},
         {"different letters", "C:\\a\\b.cpp", "C:\\a\\c.cpp", false},
         {"different accents", "C:\\\xC3\xA9", "C:\\e", false},
     };
@@ -73,18 +75,28 @@ TEST(WindowsPathsTest, ExtendedLengthForm) {
     // and its folder lists it under its real name.
     std::string folder = FromPath(fs::temp_directory_path()) + "\\orvane-long-\xD0\x9F\xE8\xA1\xA8";
     const std::string top = folder;
-    while (folder.size() < 300)
+    while (WideFromUtf8(folder).size() < 300) // characters of UTF-16, as the system counts
         folder += "\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82\xD1\x8B-0123456789";
     fs::create_directories(ToPath(folder));
     const std::string file = folder + "\\\xE8\xA1\xA8\xE5\x8D\x95.cpp";
     ASSERT_FALSE(WriteFileBytes(file, "// text\n"));
     EXPECT_TRUE(FileExists(file));
     EXPECT_EQ(ReadFileBytes(file), "// text\n");
-    std::string listed;
-    for (const auto& entry : fs::directory_iterator(ToPath(folder)))
-        listed += FromPath(entry.path());
-    EXPECT_EQ(ExtractFileName(listed), ExtractFileName(file));
-    fs::remove_all(ToPath(top));
+    const std::vector<TWindowsFolderEntry> listed = ListWindowsFolder(folder);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Name, ExtractFileName(file));
+    EXPECT_FALSE(listed[0].Folder);
+    const std::vector<TWindowsFolderEntry> above = ListWindowsFolder(ExtractFilePath(folder));
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_TRUE(above[0].Folder);
+    EXPECT_FALSE(above[0].Link);
+    // Removed one by one: the standard library lists no folder beyond 260 characters.
+    fs::remove(ToPath(file));
+    for (std::string at = folder; at.size() > top.size();
+         at = ExcludeTrailingPathDelimiter(ExtractFilePath(at)))
+        fs::remove(ToPath(at));
+    fs::remove(ToPath(top));
+    EXPECT_FALSE(fs::exists(ToPath(top)));
 }
 
 TEST(WindowsPathsTest, EnvironmentInUtf16) {

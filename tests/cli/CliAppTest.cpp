@@ -4,6 +4,7 @@
 #include "cli/CliApp.h"
 
 #include "checks/spelling/HunspellApi.h"
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -102,7 +103,8 @@ protected:
 
     void WriteConfig(const std::string& json) { WriteFile(FDir / "orvane.cfg", json); }
     std::string Project() const { return (FDir / "App.cbproj").string(); }
-    std::string Dir() const { return FDir.string(); }
+    // Spelt with '/' on every system; what the program writes is compared through Slashed.
+    std::string Dir() const { return FDir.generic_string(); }
 
     TCliResult Run(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--config", (FDir / "orvane.cfg").string()});
@@ -158,6 +160,8 @@ TEST_F(CliAppTest, FixTabOrder) {
     EXPECT_EQ(readOnly.Status, 2);
     EXPECT_EQ(ReadFile(FDir / "Unit1.dfm"), before);
     EXPECT_EQ(Run({"--fix", "spelling", Project()}).Status, 2);
+    // Windows removes no read-only file: writable again, it goes with the folder.
+    fs::permissions(FDir / "Unit1.dfm", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(CliAppTest, TextAndHidingRules) {
@@ -220,7 +224,7 @@ TEST_F(CliAppTest, TextAndHidingRules) {
         else
             args.back() = (FDir / args.back()).string();
         const TCliResult result = Run(args);
-        EXPECT_EQ(result.Out, c.want);
+        EXPECT_EQ(test::Slashed(result.Out), c.want);
         EXPECT_EQ(result.Status, c.status);
     }
 }
@@ -266,7 +270,7 @@ TEST_F(CliAppTest, ProjectConfiguration) {
         std::vector<std::string> args = c.args;
         args.push_back(Project());
         const TCliResult result = Run(args);
-        EXPECT_EQ(result.Out, c.want);
+        EXPECT_EQ(test::Slashed(result.Out), c.want);
         EXPECT_EQ(result.Status, 1);
     }
 }
@@ -323,15 +327,16 @@ TEST_F(CliAppTest, AFileOfNoKnownKindIsAUsageError) {
     const TCliResult result = Run({Dir() + "/notes.txt"});
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(result.Err, "orvane-cli: " + Dir() +
-                              "/notes.txt is none of the kinds of file Orvane reads: a VCL form "
-                              "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
-                              ".c), a C/C++ header (.h, "
-                              ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
-                              "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
-                              ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "
-                              ".dproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
-                              "folder\n");
+    EXPECT_EQ(test::Slashed(result.Err),
+              "orvane-cli: " + Dir() +
+                  "/notes.txt is none of the kinds of file Orvane reads: a VCL form "
+                  "(.dfm), a FireMonkey form (.fmx), a C/C++ source (.cpp, .cc, .cxx, "
+                  ".c), a C/C++ header (.h, "
+                  ".hpp, .hh, .hxx, .inl), a Pascal unit (.pas, .inc), a Pascal "
+                  "program or package (.dpr, .dpk), a resource script (.rc, .rc2, "
+                  ".dlg), a project (.cbproj, .bpr, .bpk, .bdsproj, .cppproj, "
+                  ".dproj), a project group (.groupproj, .bpg, .bdsgroup) or a "
+                  "folder\n");
 }
 
 TEST_F(CliAppTest, ProgressBarOnlyOnTerminalWithoutQuiet) {
@@ -397,7 +402,7 @@ TEST_F(CliAppTest, AccessKeysInEveryFormat) {
 TEST_F(CliAppTest, ListFiles) {
     WriteConfig(R"({"general": {"ignoredPaths": [")" + Dir() + R"(/Sub/"]}})");
     const TCliResult result = Run({"--list-files", Project()});
-    EXPECT_EQ(result.Out,
+    EXPECT_EQ(test::Slashed(result.Out),
               Dir() + "/Unit1.cpp\n" + Dir() + "/Unit1.dfm\n" + Dir() +
                   "/Sub/Other.cpp (ignored)\n" + Dir() + "/Old.dfm\n" +
                   "App.cbproj: warning: File listed in project not found: Missing.cpp [project]\n");
@@ -409,9 +414,9 @@ TEST_F(CliAppTest, DistinctWords) {
                                           "// Speling, and a mistaek\n");
     const TCliResult result = Run({"--check", "spelling", "--words", Project()});
     // Most frequent first, each with its first location; letter case does not count.
-    EXPECT_EQ(result.Out, "3 speling Sub/Other.cpp:1\n"
-                          "2 mistaek Unit1.cpp:1\n"
-                          "1 windw Unit1.dfm:4\n");
+    EXPECT_EQ(test::Slashed(result.Out), "3 speling Sub/Other.cpp:1\n"
+                                         "2 mistaek Unit1.cpp:1\n"
+                                         "1 windw Unit1.dfm:4\n");
     EXPECT_EQ(result.Status, 1);
 }
 
@@ -447,7 +452,7 @@ TEST_F(CliAppTest, JsonWithSuggestions) {
     const auto& word = json["findings"][1];
     EXPECT_EQ(word["category"], "Spelling");
     EXPECT_EQ(word["severity"], "Warning");
-    EXPECT_EQ(word["file"], Dir() + "/Unit1.cpp");
+    EXPECT_EQ(test::Slashed(word["file"].get<std::string>()), Dir() + "/Unit1.cpp");
     EXPECT_EQ(word["relativeFile"], "Unit1.cpp");
     EXPECT_EQ(word["line"], 1);
     EXPECT_EQ(word["word"], "mistaek");
@@ -481,7 +486,7 @@ TEST_F(CliAppTest, OutputFile) {
     const fs::path report = FDir / "report.txt";
     const TCliResult result = Run({"--output", report.string(), Project()});
     EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(ReadFile(report), AllFindingsText);
+    EXPECT_EQ(test::Slashed(ReadFile(report)), AllFindingsText);
     EXPECT_EQ(result.Status, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
 #include "input/FormResolver.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -91,7 +92,8 @@ TEST_F(ReportWritersTest, Github) {
 
 TEST_F(ReportWritersTest, Msbuild) {
     FReport.Suggestions = {{}, {}, {"the", "tech"}, {}, {}, {}};
-    EXPECT_EQ(MsbuildReport(FReport),
+    // File names come with the system's separators (backslashes on Windows).
+    EXPECT_EQ(test::Slashed(MsbuildReport(FReport)),
               "App.cbproj: warning ORV3004: File listed in project not found: x.cpp [project]\n"
               "forms/F1.dfm(5): warning ORV1001: Duplicate TabOrder 0: A, B [Form1: TForm1]\n"
               "a.cpp(3): warning ORV2001: Unknown word \"teh\" (did you mean: the, tech) "

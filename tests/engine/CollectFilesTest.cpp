@@ -31,9 +31,11 @@ TCollected Collect(const TTempDir& dir, const std::string& path, TAppSettings& s
     list.Add("stale entry");
     checker.CollectFiles(path, list);
     TCollected out;
-    for (const std::string& f : list)
+    for (const std::string& name : list) {
+        const std::string f = test::Slashed(name);
         out.files.push_back(f.rfind(dir.Path() + "/", 0) == 0 ? f.substr(dir.Path().size() + 1)
                                                               : f);
+    }
     out.findings = test::FindingLines(checker.Findings, dir.Path());
     return out;
 }
@@ -53,6 +55,7 @@ TEST(CollectFilesTest, ProjectFiles) {
         const char* extensions;
         std::vector<std::string> wantFiles;
         std::vector<std::string> wantFindings;
+        bool caseSensitiveDisk = false; // on Windows a name in any case is the disk's
     };
     const std::string nf = "Warning|p/a.cbproj|0|project|File listed in project not found: ";
     const Case cases[] = {
@@ -111,7 +114,8 @@ TEST(CollectFilesTest, ProjectFiles) {
          "p/a.cbproj",
          "cpp,dfm",
          {"p/Sub/Unit1.cpp", "p/Sub/UNIT1.dfm"},
-         {}},
+         {},
+         true},
         {"upper-case name and extension",
          {{"p/a.cbproj", "<A>UNIT2.CPP</A>"}, {"p/UNIT2.CPP", ""}},
          "p/a.cbproj",
@@ -183,6 +187,9 @@ TEST(CollectFilesTest, ProjectFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        if (c.caseSensitiveDisk) continue;
+#endif
         TTempDir dir;
         for (const auto& f : c.tree)
             dir.Write(f.name, f.bytes);
@@ -190,7 +197,10 @@ TEST(CollectFilesTest, ProjectFiles) {
         settings.general.sourceExtensions = c.extensions;
         const TCollected got = Collect(dir, dir / c.project, settings);
         EXPECT_EQ(got.files, c.wantFiles);
-        EXPECT_EQ(got.findings, c.wantFindings);
+        std::vector<std::string> wantFindings;
+        for (const std::string& line : c.wantFindings)
+            wantFindings.push_back(test::Slashed(line));
+        EXPECT_EQ(got.findings, wantFindings);
     }
 }
 
@@ -373,19 +383,30 @@ TEST(CollectFilesTest, ResolveProjectPath) {
         std::string listed;
         std::string want;
     };
+    // The file system of Windows finds a name in any letter case as it is written.
+#ifdef _WIN32
+    const std::string sibling = dir / "lib/UTIL.CPP";
+#else
+    const std::string sibling = dir / "Lib/Util.cpp";
+#endif
     const Case cases[] = {
         {"plain", "Unit1.cpp", dir / "p/Unit1.cpp"},
+#ifndef _WIN32
+        // On Windows a name that starts with two separators names a share.
         {"empty and dot pieces", "//./Unit1.cpp", dir / "p/Unit1.cpp"},
-        {"sibling with case folding", "../lib/UTIL.CPP", dir / "Lib/Util.cpp"},
+#endif
+        {"empty and dot pieces inside", ".//./Unit1.cpp", dir / "p/Unit1.cpp"},
+        {"sibling with case folding", "../lib/UTIL.CPP", sibling},
         {"folder does not resolve", "../Lib", ""},
         {"through a file", "Unit1.cpp/x", ""},
         {"empty name", "", ""},
-        {"many .. pieces", climb + dir.Path().substr(1) + "/p/Unit1.cpp", dir / "p/Unit1.cpp"},
+        {"many .. pieces", climb + dir.Path().substr(dir.Path().find('/') + 1) + "/p/Unit1.cpp",
+         dir / "p/Unit1.cpp"},
         {"many .. pieces to nothing", climb + "nothing-here.cpp", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ResolveProjectPath(base, c.listed), c.want);
+        EXPECT_EQ(test::Slashed(ResolveProjectPath(base, c.listed)), c.want);
     }
 }
 
@@ -418,12 +439,16 @@ TEST(CollectFilesTest, FileListDropsTheSameFile) {
     EXPECT_TRUE(list.Add("/p/b.cpp"));
     EXPECT_FALSE(list.Add("/p/a.cpp"));
 #ifdef _WIN32
+    // One file for the system, whatever the letter case and separators.
     EXPECT_FALSE(list.Add("/P/A.cpp"));
+    EXPECT_FALSE(list.Add("\\p\\a.cpp"));
+    EXPECT_TRUE(list.Contains("\\P\\b.cpp"));
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"/p/a.cpp", "/p/b.cpp"}));
 #else
     EXPECT_TRUE(list.Add("/P/A.cpp"));
-#endif
     EXPECT_TRUE(list.Contains("/p/b.cpp"));
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"/p/a.cpp", "/p/b.cpp", "/P/A.cpp"}));
+#endif
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(list.Contains("/p/a.cpp"));

@@ -15,19 +15,14 @@
 namespace orvane::test {
 
 // "Severity|file|line|context|message", the file relative to root (empty root: as stored).
+// File names in it are spelt with '/' on every system (Slashed): the tables test the checks,
+// not the system's separator.
 inline std::string FindingLine(const TFinding& f, const std::string& root = "") {
-    std::string file = f.FileName;
-    std::string base = root;
-#ifdef _WIN32
-    // The tables name files with '/': they test the checks, not the system's separator.
-    for (std::string* name : {&file, &base}) {
-        for (char& c : *name)
-            c = c == '\\' ? '/' : c;
-    }
-#endif
+    std::string file = Slashed(f.FileName);
+    const std::string base = Slashed(root);
     if (!base.empty() && file.rfind(base + "/", 0) == 0) file = file.substr(base.size() + 1);
     return std::string(SeverityText(f.Severity)) + "|" + file + "|" + std::to_string(f.Line) + "|" +
-           f.Context + "|" + f.Message;
+           f.Context + "|" + Slashed(f.Message);
 }
 
 inline std::vector<std::string> FindingLines(const TFindingList& findings,

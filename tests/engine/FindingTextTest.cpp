@@ -23,7 +23,11 @@ TEST(FindingTextTest, RelativeName) {
     const Case cases[] = {
         {"below base", "/p/", "/p/src/a.cpp", "src/a.cpp"},
         {"outside base", "/p/", "/q/a.cpp", "/q/a.cpp"},
+#ifdef _WIN32
+        {"case and separators differ", "/P/", "\\p\\a.cpp", "a.cpp"},
+#else
         {"case differs", "/P/", "/p/a.cpp", "/p/a.cpp"},
+#endif
         {"empty base", "", "/p/a.cpp", "/p/a.cpp"},
         {"empty name", "/p/", "", ""},
         {"prefix without delimiter", "/p/", "/pq/a.cpp", "/pq/a.cpp"},

@@ -267,6 +267,23 @@ TEST(FormPictureTest, PreviewOfFinding) {
     EXPECT_FALSE(content.Current.empty());
     EXPECT_FALSE(PreviewOfFinding(findings[2], *root, TTabOrderOptions(), content));
     EXPECT_FALSE(PreviewOfFinding(findings[3], *root, TTabOrderOptions(), content));
+
+    // A label whose FocusControl lies elsewhere: the label and its target framed, the control
+    // beside it drawn too.
+    const auto labels =
+        ParseDfm("object F: TForm\n"
+                 " object lblName: TLabel Left = 8 Top = 10 Width = 40 Height = 13\n"
+                 "  Caption = '&Name' FocusControl = edCity end\n"
+                 " object edName: TEdit Left = 60 Top = 8 Width = 100 Height = 21\n"
+                 "  TabOrder = 0 end\n"
+                 " object edCity: TEdit Left = 60 Top = 40 Width = 100 Height = 21\n"
+                 "  TabOrder = 1 end\nend\n");
+    TFinding& elsewhere = findings.Add(RuleFocusControlElsewhere, "labels.dfm", 2, "F: TForm",
+                                       "Label lblName (Alt+N) focuses edCity, but edName lies "
+                                       "next to it");
+    ASSERT_TRUE(PreviewOfFinding(elsewhere, *labels, TTabOrderOptions(), content));
+    EXPECT_EQ(Names(content, false), (std::vector<std::string>{"lblName", "edName", "edCity"}));
+    EXPECT_EQ(Names(content, true), (std::vector<std::string>{"lblName", "edCity"}));
 }
 
 // The layout: controls scaled into the area within its margin, badges on their corners, the

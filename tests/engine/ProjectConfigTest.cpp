@@ -45,7 +45,7 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
 
     const TProjectConfig config = ApplyProjectConfig(FProject, settings);
 
-    EXPECT_EQ(config.Files, (std::vector<std::string>{outer, inner}));
+    EXPECT_EQ(test::Slashed(config.Files), (std::vector<std::string>{outer, inner}));
     EXPECT_EQ(config.Findings.Count(), 0);
     EXPECT_EQ(settings.general.sourceExtensions, "cpp");
     EXPECT_EQ(settings.tabOrder.tolerance, 3);
@@ -105,15 +105,15 @@ TEST_F(ProjectConfigTest, StopsAtTheRepositoryRoot) {
             outside.Write(std::string("repo/") + c.marker, "gitdir: elsewhere\n");
         const std::string atRoot = outside.Write("repo/orvane.json", "{}");
         const std::string nearest = outside.Write("repo/a/orvane.json", "{}");
-        EXPECT_EQ(FindProjectConfigFiles((repo / "a" / "b").string()),
+        EXPECT_EQ(test::Slashed(FindProjectConfigFiles((repo / "a" / "b").string())),
                   (std::vector<std::string>{atRoot, nearest}));
-        EXPECT_EQ(ProjectConfigTarget((repo / "a" / "b").string()), nearest);
+        EXPECT_EQ(test::Slashed(ProjectConfigTarget((repo / "a" / "b").string())), nearest);
     }
     // Without a marker the search goes on to the file-system root.
     fs::remove_all(fs::path(outside.Path()) / "repo" / ".hg");
     const auto files = FindProjectConfigFiles(outside / "repo/a");
     ASSERT_GE(files.size(), 3u);
-    EXPECT_EQ(files[files.size() - 3], above);
+    EXPECT_EQ(test::Slashed(files[files.size() - 3]), above);
 }
 
 TEST_F(ProjectConfigTest, DamagedFileIsAWarningAndLeftOut) {
@@ -136,12 +136,12 @@ TEST_F(ProjectConfigTest, DamagedFileIsAWarningAndLeftOut) {
         const std::string inner = FDir.Write("sub/orvane.json", c.text);
         TAppSettings settings;
         const TProjectConfig config = ApplyProjectConfig(FProject, settings);
-        EXPECT_EQ(config.Files, std::vector<std::string>{outer});
+        EXPECT_EQ(test::Slashed(config.Files), std::vector<std::string>{outer});
         ASSERT_EQ(config.Findings.Count(), 1);
         const TFinding& finding = config.Findings[0];
         EXPECT_EQ(finding.Rule, &RuleProjectConfigDamaged);
         EXPECT_EQ(finding.Severity, fsWarning);
-        EXPECT_EQ(finding.FileName, inner);
+        EXPECT_EQ(test::Slashed(finding.FileName), inner);
         EXPECT_EQ(finding.Line, c.line);
         EXPECT_NE(finding.Message.find(c.message), std::string::npos) << finding.Message;
         EXPECT_EQ(settings.spelling.minWordLength, 3);
@@ -176,10 +176,10 @@ TEST_F(ProjectConfigTest, AddToProjectListKeepsOtherKeysAndOrder) {
 }
 
 TEST_F(ProjectConfigTest, TargetAndRelativeEntries) {
-    EXPECT_EQ(ProjectConfigTarget(FProject), Root() + "sub/orvane.json")
+    EXPECT_EQ(test::Slashed(ProjectConfigTarget(FProject)), Root() + "sub/orvane.json")
         << "none yet: beside the project";
     FDir.Write("orvane.json", "{}");
-    EXPECT_EQ(ProjectConfigTarget(FProject), Root() + "orvane.json");
+    EXPECT_EQ(test::Slashed(ProjectConfigTarget(FProject)), Root() + "orvane.json");
 
     const std::string file = Root() + "orvane.json";
     EXPECT_EQ(ProjectRelativeEntry(file, Root() + "sub/gen/"), "/sub/gen/");

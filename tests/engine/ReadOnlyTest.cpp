@@ -67,8 +67,14 @@ TEST(ReadOnlyTest, SaveWritesOnlyTheConfigurationFile) {
     settings.Load();
     settings.spelling.ignoreWords.push_back("mistaek");
     settings.Save();
-    EXPECT_EQ(test::Differences(before, test::TakeSnapshot(dir.Path())),
-              (std::vector<std::string>{"changed: .", "changed: orvane.cfg"}));
+    // The new file's rename changes the folder too, whose time the tree keeps in the past; on
+    // Windows the folders keep the time they were made, which the rename may not move.
+#ifdef _WIN32
+    const std::vector<std::string> changed = {"changed: orvane.cfg"};
+#else
+    const std::vector<std::string> changed = {"changed: .", "changed: orvane.cfg"};
+#endif
+    EXPECT_EQ(test::Differences(before, test::TakeSnapshot(dir.Path())), changed);
 
     TAppSettings reloaded;
     reloaded.FileName = settings.FileName;

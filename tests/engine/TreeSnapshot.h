@@ -3,40 +3,66 @@
 // can tell whether anything was changed, added or removed.
 #pragma once
 
+#include "support/TempDir.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace orvane::test {
 
-// One entry as lstat sees it, with a file's bytes and a link's target.
+// One entry as lstat sees it, with a file's bytes and a link's target. Windows has no lstat
+// and no time of the last change of status: there the type, the permissions the library
+// reports (the read-only flag), the size and the time of the last write.
 struct TEntryState {
-    mode_t Mode = 0;
-    off_t Size = 0;
-    timespec Modified{};
-    timespec Changed{};
+    unsigned Mode = 0;
+    std::uintmax_t Size = 0;
+    std::int64_t Modified = 0; // nanoseconds
+    std::int64_t Changed = 0;  // nanoseconds
     std::string Content;
 
-    bool operator==(const TEntryState& o) const {
-        return Mode == o.Mode && Size == o.Size && Modified.tv_sec == o.Modified.tv_sec &&
-               Modified.tv_nsec == o.Modified.tv_nsec && Changed.tv_sec == o.Changed.tv_sec &&
-               Changed.tv_nsec == o.Changed.tv_nsec && Content == o.Content;
-    }
+    bool operator==(const TEntryState& o) const = default;
 };
 
 // Relative path ("." for the root) to state.
 using TTreeSnapshot = std::map<std::string, TEntryState>;
 
 inline TEntryState EntryState(const std::filesystem::path& path) {
+#ifdef _WIN32
+    namespace fs = std::filesystem;
+    const fs::file_status status = fs::symlink_status(path);
+    TEntryState state;
+    state.Mode =
+        static_cast<unsigned>(status.permissions()) | (static_cast<unsigned>(status.type()) << 16);
+    state.Modified = fs::last_write_time(path).time_since_epoch().count();
+    if (fs::is_regular_file(status)) {
+        state.Size = fs::file_size(path);
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        state.Content = bytes.str();
+    }
+    return state;
+#else
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) throw std::runtime_error("lstat failed: " + path.string());
-    TEntryState state{st.st_mode, st.st_size, st.st_mtim, st.st_ctim, {}};
+    const auto nanoseconds = [](const timespec& t) {
+        return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    TEntryState state{st.st_mode,
+                      std::uintmax_t(st.st_size),
+                      nanoseconds(st.st_mtim),
+                      nanoseconds(st.st_ctim),
+                      {}};
     if (S_ISREG(st.st_mode)) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;
@@ -46,6 +72,7 @@ inline TEntryState EntryState(const std::filesystem::path& path) {
         state.Content = std::filesystem::read_symlink(path).string();
     }
     return state;
+#endif
 }
 
 inline TTreeSnapshot TakeSnapshot(const std::string& root) {
@@ -98,11 +125,20 @@ inline void BuildCheckedTree(const std::string& root) {
     write("extra/Crlf.dfm", "object F: TForm\r\n  Caption = 'Windw'\r\n  object A: TEdit\r\n"
                             "    TabOrder = 1\r\n  end\r\nend\r\n");
     write("extra/Ignored.cpp", "// ignord\n");
+#ifdef _WIN32
+    LinkOrCopy(to / "sample/MainForm.cpp", to / "extra/Link.cpp");
+#else
     fs::create_symlink("../sample/MainForm.cpp", to / "extra/Link.cpp");
+#endif
     write("orvane.cfg", CheckedTreeConfig());
     // Every entry gets a time in the past, so a write within the same clock tick still shows.
+    // (Windows sets no folder's time through the standard library.)
     for (const auto& entry : fs::recursive_directory_iterator(to))
+#ifdef _WIN32
+        if (!entry.is_directory())
+#else
         if (!entry.is_symlink())
+#endif
             fs::last_write_time(entry.path(),
                                 fs::file_time_type::clock::now() - std::chrono::hours(1));
 }

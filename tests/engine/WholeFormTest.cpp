@@ -39,7 +39,7 @@ std::vector<std::string> Check(const TFiles& files, bool withDetails = false,
         const TFinding& f = checker.Findings[i];
         std::string line = test::FindingLine(f, dir.Path());
         if (withDetails && !f.Details.empty()) {
-            std::string details = f.Details;
+            std::string details = test::Slashed(f.Details);
             // Paths inside the details are shown relative to the test folder.
             for (size_t at; (at = details.find(dir.Path() + "/")) != std::string::npos;)
                 details.erase(at, dir.Path().size() + 1);

@@ -15,6 +15,12 @@
 using namespace orvane;
 using Strings = std::vector<std::string>;
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 namespace {
 
 const char* const DefaultFileText = R"({
@@ -83,6 +89,16 @@ const char* const DefaultFileText = R"({
   }
 }
 )";
+
+// The defaults as written on this system: only Linux has a system folder of Hunspell pairs.
+std::string DefaultFile() {
+    std::string text = DefaultFileText;
+#ifndef __linux__
+    const std::string linuxFolder = "\"/usr/share/hunspell\"";
+    text.replace(text.find(linuxFolder), linuxFolder.size(), "\"\"");
+#endif
+    return text;
+}
 
 // Settings whose every field differs from its default.
 TAppSettings Changed() {
@@ -160,7 +176,7 @@ TEST(SettingsTest, SaveMakesTheFolderOfTheFile) {
     TAppSettings s;
     s.FileName = dir / "home/.config/orvane/orvane.cfg";
     s.Save();
-    EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFileText);
+    EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFile());
 }
 
 TEST(SettingsTest, LoadTable) {
@@ -328,15 +344,16 @@ TEST(SettingsTest, IsIgnoredTable) {
          {"C:\\Proj\\gen\\"},
          "C:\\Proj\\generated\\a.h",
          false},
+        // Windows takes either separator, and letter case beyond ASCII, as the same name.
         {"folder entry with slash, path with backslash",
          {"C:/Proj/gen/"},
          "C:\\Proj\\gen\\a.cpp",
-         false},
+         kWindows},
         {"folder entry with slash", {"/home/u/gen/"}, "/home/u/gen/sub/x.h", true},
         {"file entry, case folded", {"C:\\Proj\\a.cpp"}, "c:\\proj\\A.CPP", true},
         {"file entry is no prefix", {"C:\\Proj\\a.cpp"}, "C:\\Proj\\a.cpp.bak", false},
         {"file entry is no folder", {"C:\\Proj"}, "C:\\Proj\\a.cpp", false},
-        {"non-ASCII letters not folded", {"/p/Ä.cpp"}, "/p/ä.cpp", false},
+        {"non-ASCII letters folded on Windows only", {"/p/Ä.cpp"}, "/p/ä.cpp", kWindows},
         {"empty entry skipped", {""}, "", false},
         {"later entry matches", {"", "/x/", "/p/b.cpp"}, "/P/B.cpp", true},
         {"no entries", {}, "/p/a.cpp", false},
@@ -359,7 +376,7 @@ TEST(SettingsTest, SaveWritesTheDefaultsInSectionAndTableOrder) {
     TAppSettings s;
     s.FileName = dir / "orvane.cfg";
     s.Save();
-    EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFileText);
+    EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFile());
 }
 
 TEST(SettingsTest, SaveAndLoadGiveTheSameSettings) {
@@ -402,13 +419,19 @@ TEST(SettingsTest, FailedSaveThrowsAndKeepsTheOldFile) {
     std::filesystem::create_directory(folder);
     // The folder cannot be made: a file is in its place.
     const std::string underFile = blocked + "/orvane.cfg";
+    // The system's own words for a folder opened as a file and a path through a file.
+#ifdef _WIN32
+    const std::string openedFolder = "Permission denied", throughFile = "No such file or directory";
+#else
+    const std::string openedFolder = "Is a directory", throughFile = "Not a directory";
+#endif
     const Case cases[] = {
         {"temporary file blocked", blocked,
-         "Cannot write the configuration file \"" + blocked + "\": Is a directory"},
+         "Cannot write the configuration file \"" + blocked + "\": " + openedFolder},
         {"target is a folder", folder,
          "Cannot write the configuration file \"" + folder + "\": Is a directory"},
         {"folder cannot be made", underFile,
-         "Cannot write the configuration file \"" + underFile + "\": Not a directory"},
+         "Cannot write the configuration file \"" + underFile + "\": " + throughFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <random>
@@ -15,7 +17,24 @@
 
 namespace orvane::test {
 
-// A fresh folder under the system's temporary folder, its name starting with prefix.
+// text with each backslash written '/' on Windows, where both separate folders; as it is
+// elsewhere. Tests spell file names with '/' on every system and compare what the program
+// wrote, in the system's spelling, through this.
+inline std::string Slashed(std::string text) {
+#ifdef _WIN32
+    for (char& c : text)
+        c = c == '\\' ? '/' : c;
+#endif
+    return text;
+}
+inline std::vector<std::string> Slashed(std::vector<std::string> texts) {
+    for (std::string& text : texts)
+        text = Slashed(std::move(text));
+    return texts;
+}
+
+// A fresh folder under the system's temporary folder, its name starting with prefix; spelt
+// with '/' on Windows too.
 inline std::string MakeTempFolder(const std::string& prefix = "orvane") {
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
 #ifdef _WIN32
@@ -23,7 +42,7 @@ inline std::string MakeTempFolder(const std::string& prefix = "orvane") {
     std::random_device random;
     for (;;) {
         const std::filesystem::path path = temp / (prefix + "-" + std::to_string(random()));
-        if (std::filesystem::create_directory(path)) return path.string();
+        if (std::filesystem::create_directory(path)) return path.generic_string();
     }
 #else
     std::string pattern = (temp / (prefix + "-XXXXXX")).string();
@@ -47,12 +66,23 @@ public:
     TTempDir() : FPath(MakeTempFolder()) {}
     ~TTempDir() {
         std::error_code ec;
+#ifdef _WIN32
+        // Windows removes no read-only file, and tests make some.
+        std::error_code ignored;
+        for (std::filesystem::recursive_directory_iterator it(FPath, ec), end; !ec && it != end;
+             it.increment(ec))
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ignored);
+        ec.clear();
+#endif
         std::filesystem::remove_all(FPath, ec);
     }
     TTempDir(const TTempDir&) = delete;
     TTempDir& operator=(const TTempDir&) = delete;
 
-    const std::string& Path() const { return FPath; }
+    const std::string& Path() const {
+        return FPath;
+    }
     // Full path of a name relative to the folder.
     std::string operator/(std::string_view relative) const {
         return FPath + "/" + std::string(relative);

@@ -863,17 +863,31 @@ void CheckPageTest::projectListsAreOfferedBesideMine() {
 
 void CheckPageTest::accessKeysPageRunsItsCheck() {
     const QString folder = QDir(FTemp.path()).filePath("keys") + "/";
-    WriteFile(folder + "Keys.dfm", "object frmKeys: TfrmKeys\n"
-                                   "  object btnFind: TButton\n"
-                                   "    Caption = '&Find'\n"
-                                   "  end\n"
-                                   "  object cbFilter: TCheckBox\n"
-                                   "    Caption = '&Filter'\n"
-                                   "  end\n"
-                                   "  object lblName: TLabel\n"
-                                   "    Caption = '&Name'\n"
-                                   "  end\n"
-                                   "end\n");
+    WriteFile(folder + "Keys.dfm",
+              "object frmKeys: TfrmKeys\n"
+              "  object btnFind: TButton\n"
+              "    Caption = '&Find'\n"
+              "  end\n"
+              "  object cbFilter: TCheckBox\n"
+              "    Caption = '&Filter'\n"
+              "  end\n"
+              "  object lblName: TLabel\n"
+              "    Caption = '&Name'\n"
+              "  end\n"
+              "  object lblCity: TLabel\n"
+              "    Left = 8\n    Top = 40\n    Width = 40\n    Height = 13\n"
+              "    Caption = 'Cit&y'\n"
+              "    FocusControl = edZip\n"
+              "  end\n"
+              "  object edCity: TEdit\n"
+              "    Left = 60\n    Top = 38\n    Width = 100\n    Height = 21\n"
+              "    TabOrder = 2\n"
+              "  end\n"
+              "  object edZip: TEdit\n"
+              "    Left = 60\n    Top = 200\n    Width = 100\n    Height = 21\n"
+              "    TabOrder = 3\n"
+              "  end\n"
+              "end\n");
     TFileList files;
     FCollector.CollectFiles(FromQ(folder), files);
     TPageUnderTest<TfrmAccessKeysCheck> t;
@@ -884,6 +898,8 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
         "Warning|Keys.dfm|5|frmKeys: TfrmKeys|Duplicate access key Alt+F: btnFind, cbFilter",
         "Warning|Keys.dfm|8|frmKeys: TfrmKeys|Access key Alt+N of lblName does nothing: "
         "FocusControl is not set",
+        "Warning|Keys.dfm|11|frmKeys: TfrmKeys|Label lblCity (Alt+Y) focuses edZip, but edCity "
+        "lies next to it",
     };
     QCOMPARE(Rows(t.page), want);
     QVERIFY(SelectRow(t.page, "Duplicate access key"));
@@ -900,16 +916,19 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
     QCOMPARE(framed(), QStringList({"btnFind", "cbFilter"}));
     QVERIFY(SelectRow(t.page, "does nothing"));
     QCOMPARE(framed(), QStringList({"lblName"}));
+    QVERIFY(SelectRow(t.page, "lies next to it"));
+    QCOMPARE(framed(), QStringList({"lblCity", "edZip"}));
     // A filter that hides the row takes the picture away with the details.
     t.page.findChild<QLineEdit*>("edFilter")->setText("no such finding");
     QVERIFY(!t.page.preview->isVisible());
-    QVERIFY2(QRegularExpression("^Access keys: checked 1 files in \\d+ ms, 2 findings$")
+    QVERIFY2(QRegularExpression("^Access keys: checked 1 files in \\d+ ms, 3 findings$")
                  .match(logLines.value(0))
                  .hasMatch(),
              qPrintable(logLines.value(0)));
     QCOMPARE(t.page.findChild<QLabel*>("lblInfo")->text(),
-             QString("Checks: window duplicates, label keys without FocusControl, menu "
-                     "duplicates, shortcut duplicates. Change in Settings / Access keys."));
+             QString("Checks: window duplicates, label keys without FocusControl, FocusControl "
+                     "away from its label, menu duplicates, shortcut duplicates. Change in "
+                     "Settings / Access keys."));
 
     AppSettings().accessKeys.enabled = false;
     t.page.RunCheck();

@@ -33,7 +33,8 @@ TEST(DictionaryListTest, OpensAPairForWordsOfItsScript) {
     std::vector<std::string> messages;
     list.Load(folder, {"tiny_utf8", " ru_tiny ", "missing", "tiny_other"}, messages);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "missing: Dictionary files not found: " + folder + "/missing.dic");
+    EXPECT_EQ(test::Slashed(messages[0]),
+              "missing: Dictionary files not found: " + folder + "/missing.dic");
     EXPECT_EQ(list.Count(), 3);
     EXPECT_TRUE(list.Reads(wsCyrillic));
     EXPECT_FALSE(list.Reads(wsGreek));

@@ -182,8 +182,9 @@ TEST_F(SpellCheckTest, LoadDictionariesFromFolder) {
     TSpellChecker checker;
     checker.LoadDictionaries(Folder, {" tiny_utf8 ", "", "  ", "missing", "tiny_pl"});
     EXPECT_EQ(checker.DictionaryCount(), 2);
-    EXPECT_THAT(checker.Messages(),
-                ElementsAre("missing: Dictionary files not found: " + Folder + "/missing.dic"));
+    ASSERT_EQ(checker.Messages().size(), 1u);
+    EXPECT_EQ(test::Slashed(checker.Messages()[0]),
+              "missing: Dictionary files not found: " + Folder + "/missing.dic");
     EXPECT_THAT(UnknownOf(checker, "hello gęślą łódź world unknownword"),
                 ElementsAre("unknownword"));
 
