@@ -1,6 +1,7 @@
 // Resource scripts inside a run: the texts of string tables, dialogs and menus and the comments
 // checked for spelling with the directives of those comments, duplicate access keys of a
 // dialog and of a menu level, and scripts in UTF-16 and in the code page a pragma names.
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -46,7 +47,7 @@ TEST(ResourceScriptRunTest, SpellingAndAccessKeys) {
                        "  IDS_HELLO \"zzqxtable zzqxrchidden \xCF\xF0\xE8\xE2\xE5\xF2\"\n"
                        "END\n");
     TAppSettings settings;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
     TFileList files;
