@@ -71,8 +71,9 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     // Not reported: a prefix, two joined words, a hyphenated prefix, a suffix after an
     // apostrophe on an identifier, names in lower case, the word after an unknown escape,
     // syncqt, a term written in three files, fixext, written four times in one, and key names
-    // in one-word literals ("Hstroke"). Reported: "Sselect", a doubled letter, and
-    // "occured" and "untill" (one edit from known words), "wich", in three files too but one
+    // in one-word literals ("Hstroke"), hex letters and code points. Reported: "Sselect", a
+    // doubled letter, "beed", hex letters one edit from a word, and "occured" and "untill"
+    // (one edit from known words), "wich", in three files too but one
     // edit from "which" (once: the three files hold the same line), and "concerend", four
     // times but one edit from "concerned".
     TAppSettings settings;
@@ -82,6 +83,7 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     const std::vector<std::string> want = {
         "Warning|Forms.cpp|2|comment|Unknown word \"occured\"",
         "Warning|Forms.cpp|2|comment|Unknown word \"untill\"",
+        "Warning|Forms.cpp|6|comment|Unknown word \"beed\"",
         "Warning|Keys.cpp|6|string literal|Unknown word \"Sselect\"",
         "Warning|a.cpp|1|comment|Unknown word \"wich\"",
         "Warning|d.cpp|11|comment|Unknown word \"concerend\"",
