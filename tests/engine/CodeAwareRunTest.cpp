@@ -1,5 +1,6 @@
 // The spelling run with spelling.codeAware: prose around code, project identifiers, vendored
 // folders, test data, multi-line form texts; and, switched off, exactly the plain results.
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -28,14 +29,14 @@ std::vector<std::string> RunSpelling(const std::string& root, TAppSettings& sett
 // The plain word rules as they were before code awareness, with the defaults of that time.
 TAppSettings PlainSettings() {
     TAppSettings settings;
-    settings.spelling.codeAware = false;
-    settings.spelling.languages = "en_US";
+    settings.Group<TSpellSettings>().codeAware = false;
+    settings.Group<TSpellSettings>().languages = "en_US";
     settings.general.ignoredPaths.clear();
     // The results of the plain word rules alone: no binary form reading, no code-page
     // detection, no language choice either.
     settings.general.readBinaryForms = false;
     settings.general.detectEncoding = false;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     return settings;
 }
 
@@ -110,7 +111,7 @@ TEST(CodeAwareRunTest, NamesOfTheProject) {
     };
     EXPECT_EQ(got, want);
     // Switched off, they are all words to judge.
-    settings.spelling.codeAware = false;
+    settings.Group<TSpellSettings>().codeAware = false;
     got = RunSpelling(ORVANE_SOURCE_DIR "/tests/data/project-names", settings);
     const auto reports = [&got](const std::string& word) {
         return std::any_of(got.begin(), got.end(), [&](const std::string& line) {
