@@ -437,6 +437,9 @@ bool IsDateTimePicture(std::string_view Word) {
 
 bool IsPlaceholderRun(std::string_view Word, const std::function<bool(std::string_view)>& IsSlip) {
     if (Word.size() < 3) return false;
+    // Digits or letters to fill in ("xxxk", "XXXXms"): no word starts with three x.
+    if (AsciiLower(Word[0]) == 'x' && AsciiLower(Word[1]) == 'x' && AsciiLower(Word[2]) == 'x')
+        return true;
     bool same = true, consecutive = true, hex = true;
     for (size_t i = 0; i < Word.size(); ++i) {
         const char c = AsciiLower(Word[i]);

@@ -163,7 +163,7 @@ bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown,
     const std::string word = AsciiLowerCase(Word);
     if (word.find_first_of(Vowels) != std::string::npos) return false;
     std::string candidate = word;
-    for (size_t i = 0; i + 1 < word.size(); ++i) {
+    for (size_t i = 0; i + 1 < word.size() && !Recurs; ++i) {
         std::swap(candidate[i], candidate[i + 1]);
         const bool known = IsKnown(candidate);
         std::swap(candidate[i], candidate[i + 1]);
@@ -177,8 +177,7 @@ bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown,
         }
         candidate.erase(i, 1);
     }
-    if (Recurs) return true;
-    for (size_t i = 0; i < word.size(); ++i) {
+    for (size_t i = 0; i < word.size() && !Recurs; ++i) {
         for (char vowel : Vowels) {
             candidate[i] = vowel;
             if (IsKnown(candidate)) return false;

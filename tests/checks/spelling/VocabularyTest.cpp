@@ -24,14 +24,15 @@ bool Known(const std::string& word) {
 
 TEST(VocabularyTest, IdentifiersAndTheirWords) {
     TVocabulary vocabulary;
-    for (std::string_view id : {"nelems", "HTTPServerConfig", "m_retryCnt", "kMaxValue"})
+    for (std::string_view id :
+         {"nelems", "HTTPServerConfig", "m_retryCnt", "kMaxValue", "TTrackBar", "TEXTLEN"})
         vocabulary.AddIdentifier(id);
     vocabulary.AddIdentifier("nelems"); // held once
     for (const char* word : {"nelems", "NELEMS", "httpserverconfig", "Server", "Config", "HTTP",
-                             "retry", "Cnt", "kMaxValue", "Max"})
+                             "retry", "Cnt", "kMaxValue", "Max", "trackbar"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     // An identifier with an underscore or a digit is held by its parts only: no word is so.
-    for (const char* word : {"nelem", "ServerConfig", "m", "ax", "m_retryCnt"})
+    for (const char* word : {"nelem", "ServerConfig", "m", "ax", "m_retryCnt", "EXTLEN"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;
 }
 

@@ -68,10 +68,11 @@ TEST(WordFormsTest, VowellessAbbreviations) {
         {"pdt", false, true},        // no known word near it
         {"Prkg", false, true},       //
         {"thn", true, false},        // "then" with its vowel dropped
-        {"Crtl", true, false},       // "ctrl" with two letters swapped
+        {"Crtl", false, false},      // "ctrl" with two letters swapped...
         {"cbll", false, false},      // "call" with its vowel mistyped...
         {"chgt", false, false},      //
         {"chgt", true, true},        // ...unless the project writes it again
+        {"Crtl", true, true},        //
         {"strngth", true, false},    // too long to be taken for one
         {"ab", true, false},         //
         {"wrdy", true, false},       // a vowel
