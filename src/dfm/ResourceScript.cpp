@@ -487,7 +487,8 @@ TResourceScript ParseResourceScript(std::string_view text) {
 }
 
 std::string DecodeResourceScript(std::string_view bytes, const std::string& fallbackCodepage,
-                                 std::string* codepageUsed) {
+                                 std::string* codepageUsed, bool detect,
+                                 const TDecodingScore& score, TRunCodepages* run) {
     if (codepageUsed) codepageUsed->clear();
     const auto utf16 = [&](std::string_view body, const char* codeset) {
         if (codepageUsed) *codepageUsed = codeset;
@@ -501,7 +502,10 @@ std::string DecodeResourceScript(std::string_view bytes, const std::string& fall
 
     // Parts at each code page pragma; the pragma's own line belongs to the part it opens.
     constexpr std::string_view pragma = "#pragma code_page(";
-    std::string codepage = IsValidUtf8(bytes) ? "UTF-8" : fallbackCodepage;
+    // The part before any pragma is UTF-8 when it is valid UTF-8, else read as a source file
+    // would be (its own detected page, or the run's).
+    std::string codepage = "UTF-8";
+    bool beforePragma = true;
     std::string text;
     std::vector<std::string> used;
     size_t from = 0;
@@ -514,6 +518,10 @@ std::string DecodeResourceScript(std::string_view bytes, const std::string& fall
             at = bytes.find(pragma, at + 1);
         const size_t to = at == std::string_view::npos ? bytes.size() : at;
         const std::string_view part = bytes.substr(from, to - from);
+        if (beforePragma && !IsValidUtf8(part))
+            codepage = run ? run->Choose(part, fallbackCodepage, detect, score)
+                           : ChooseCodepage(part, fallbackCodepage, detect, score);
+        beforePragma = false;
         if (SameTextAscii(codepage, "UTF-8")) {
             text += IsValidUtf8(part) ? std::string(part) : ReplaceInvalidUtf8(part);
         } else {

@@ -3,6 +3,7 @@
 // objects like a form's, so that the checks of forms apply to them unchanged.
 #pragma once
 
+#include "base/EncodingDetect.h"
 #include "dfm/DfmParser.h"
 
 #include <cstdint>
@@ -41,9 +42,12 @@ TResourceScript ParseResourceScript(std::string_view text);
 // A resource script's bytes as UTF-8 text: UTF-16 (by its byte order mark, or zero bytes
 // after its first characters) is converted whole; otherwise each part takes the code page that
 // the last "#pragma code_page(N)" before it names (65001 is UTF-8, DEFAULT the fallback), and
-// the part before any takes UTF-8 when it is valid UTF-8, else fallbackCodepage. codepageUsed,
-// when given, receives the code pages converted from, joined by ", " (empty for UTF-8 alone).
+// the part before any takes UTF-8 when it is valid UTF-8, else the code page a text file is
+// read as (ChooseCodepage with detect and score; with run, TRunCodepages::Choose, so that a
+// short script takes the run's prevailing code page). codepageUsed, when given, receives the
+// code pages converted from, joined by ", " (empty for UTF-8 alone).
 std::string DecodeResourceScript(std::string_view bytes, const std::string& fallbackCodepage,
-                                 std::string* codepageUsed = nullptr);
+                                 std::string* codepageUsed = nullptr, bool detect = false,
+                                 const TDecodingScore& score = {}, TRunCodepages* run = nullptr);
 
 } // namespace orvane

@@ -19,6 +19,17 @@
 
 namespace orvane {
 
+namespace {
+
+// How the checks of a run judge a decoding: the first that has a judgement.
+TDecodingScore FirstDecodingScore(const std::vector<TCheck*>& run) {
+    for (TCheck* check : run)
+        if (TDecodingScore score = check->DecodingScore()) return score;
+    return {};
+}
+
+} // namespace
+
 const TRule RuleBinaryFormSkipped{"ORV3001",
                                   "BinaryFormSkipped",
                                   fcFile,
@@ -257,9 +268,7 @@ void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<T
 void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
                                   const std::vector<TCheck*>& run, TCheckRun& context,
                                   TFindingList& findings) {
-    TDecodingScore score;
-    for (TCheck* check : run)
-        if (!score) score = check->DecodingScore();
+    const TDecodingScore score = FirstDecodingScore(run);
     bool isBinary = false;
     const std::string text =
         ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
@@ -274,7 +283,8 @@ void TProjectChecker::CheckResourceScript(const std::string& fileName,
                                           const std::vector<TCheck*>& run, TCheckRun& context,
                                           TFindingList& findings) {
     const std::string text = DecodeResourceScript(
-        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage);
+        ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage,
+        FSettings.general.detectEncoding, FirstDecodingScore(run), &FRunCodepages);
     const TResourceScript script = ParseResourceScript(text);
     ++FFilesRead;
     for (TCheck* check : run)

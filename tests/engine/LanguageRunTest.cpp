@@ -222,6 +222,28 @@ TEST(LanguageRunTest, FrenchWithoutItsAccents) {
     }
 }
 
+TEST(LanguageRunTest, FrenchCoinagesAndCapitals) {
+    if (!std::filesystem::exists(kSystemDict + "/fr_FR.dic"))
+        GTEST_SKIP() << "fr_FR not installed in " << kSystemDict << " (Debian hunspell-fr)";
+    TTempDir dir;
+    const std::string dict = MakeDictionary(dir, {"fr_FR"});
+    // Words built with a prefix, letters in parentheses before the rest of a word, and a
+    // capital written without its accent in a lone word of a French run are French; a slip
+    // inside a prefixed word is not.
+    const std::string file =
+        dir.Write("jeu.cpp", "// On réaffiche le curseur et on réautorise l'action de jouer.\n"
+                             "// Précalcul pour la phase suivante du jeu.\n"
+                             "// (In/Dé)crémentation de la valeur des lettres du mot\n"
+                             "// Icônes des bêtes : (B)ête (E)ntière\n"
+                             "// Evénements\n"
+                             "const char* Etat = \"Ecrasé\";\n"
+                             "// Puis on réaffihce la grille.\n");
+    TAppSettings settings;
+    const auto checker = CheckFile(settings, dict, file);
+    EXPECT_EQ(test::FindingLines(checker->Findings, dir.Path()),
+              std::vector<std::string>{"Warning|jeu.cpp|7|comment|Unknown word \"réaffihce\""});
+}
+
 TEST(LanguageRunTest, BinaryFormStringsInTheirCodePage) {
     TTempDir dir;
     const std::string dict = MakeDictionary(dir, {});

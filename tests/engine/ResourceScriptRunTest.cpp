@@ -1,6 +1,8 @@
 // Resource scripts inside a run: the texts of string tables, dialogs and menus and the comments
 // checked for spelling with the directives of those comments, duplicate access keys of a
-// dialog and of a menu level, and scripts in UTF-16 and in the code page a pragma names.
+// dialog and of a menu level, and scripts in UTF-16, in the code page a pragma names and, without
+// one, in the code page of the run's other files.
+#include "base/FileIO.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -63,6 +65,36 @@ TEST(ResourceScriptRunTest, SpellingAndAccessKeys) {
                          "Warning|Ru.rc|1|comment|Unknown word \"zzqxrc\"",
                          "Warning|Ru.rc|5|IDS_HELLO|Unknown word \"zzqxtable\"",
                      }));
+}
+
+TEST(ResourceScriptRunTest, ShortScriptTakesTheRunsCodePage) {
+    // One Cyrillic word without a pragma ("Файл") is too little for the detector, which alone
+    // takes it for another script; after a source read as cp1251 the script is cp1251 too.
+    const std::string details = "Text: Zzqxopen Файл\nRead as cp1251.";
+    for (const bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "after a cp1251 source" : "alone");
+        test::TTempDir dir;
+        TFileList files;
+        if (withSource)
+            files.Add(
+                dir.Write("Russian.cpp",
+                          ReadFileBytes(ORVANE_SOURCE_DIR "/tests/data/lang/russian-cp1251.cpp")));
+        files.Add(
+            dir.Write("Short.rc", "STRINGTABLE\nBEGIN\n  1 \"Zzqxopen \xD4\xE0\xE9\xEB\"\nEND\n"));
+        TAppSettings settings;
+        settings.general.fallbackCodepage = "cp1250";
+        TProjectChecker checker(settings);
+        checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
+        checker.Run(files, TCheckSelection{"spelling"});
+        const TFindingList& findings = checker.Findings;
+        const TFinding* word = nullptr;
+        for (int i = 0; i < findings.Count(); ++i)
+            if (test::FindingLine(findings[i], dir.Path()) ==
+                "Warning|Short.rc|3|1|Unknown word \"Zzqxopen\"")
+                word = &findings[i];
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->Details == details, withSource) << word->Details;
+    }
 }
 
 } // namespace

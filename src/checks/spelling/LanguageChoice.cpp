@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 #include "checks/spelling/DictionaryList.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/WordForms.h"
 
 #include <algorithm>
 #include <array>
@@ -44,6 +45,9 @@ struct TLatinEvidence {
     // Words elided before an apostrophe at the start of a word ("d'un"), counted as
     // function words; English contractions elide the end of a word instead.
     std::vector<std::string_view> Elided = {};
+    // Prefixes that build new words of known ones, lower case ("réaffiche", "précalcul"):
+    // developers coin them faster than dictionaries list them.
+    std::vector<std::string_view> Prefixes = {};
 };
 
 // English homographs ("die", "per", "do", "no", "to", "os", "com", ...) are left out of the
@@ -55,7 +59,9 @@ const TLatinEvidence LatinLanguages[] = {
       "sur",  "pas", "qui", "vous", "par", "au",  "aux", "ce", "cette", "ces",  "sont", "nous",
       "mais", "ou",  "où",  "en",   "un",  "que", "se",  "il", "ne",    "ici",  "lui",  "leur"},
      "éàâçèêëîïôùûœ",
-     {"d", "l", "qu", "j", "n", "s", "c", "jusqu", "lorsqu", "puisqu"}},
+     {"d", "l", "qu", "j", "n", "s", "c", "jusqu", "lorsqu", "puisqu"},
+     {"anti", "auto", "contre", "dé", "inter", "multi", "post", "pré", "re", "ré", "semi", "sous",
+      "sur"}},
     {{"pl", "Polish", "hunspell-pl"},
      {"nie", "jest", "się", "że", "dla", "oraz", "lub", "jak", "przez", "od", "ze", "są", "być",
       "już"},
@@ -181,6 +187,35 @@ const TLatinEvidence* EvidenceOf(std::string_view code) {
         if (code == language.Info.Code) return &language;
     }
     return nullptr;
+}
+
+// Whether word is one of prefixes (lower case) before a word of four letters or more that
+// checker knows, and no slip of one letter in a word it knows.
+bool IsPrefixedWord(TSpellChecker& checker, const std::vector<std::string_view>& prefixes,
+                    const std::string& word) {
+    if (prefixes.empty() || word.empty()) return false;
+    // The first letter in lower case: a prefix opens a sentence as well ("Précalcul").
+    std::int32_t first = -1;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(word.data());
+    const utf8proc_ssize_t n =
+        utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(word.size()), &first);
+    if (n <= 0) return false;
+    const std::string lower =
+        EncodeUtf8({utf8proc_tolower(first)}) + word.substr(static_cast<size_t>(n));
+    constexpr size_t MinStemLetters = 4;
+    const auto known = [&](const std::string& candidate) {
+        return checker.InDictionaries(candidate);
+    };
+    for (std::string_view prefix : prefixes) {
+        if (!lower.starts_with(prefix)) continue;
+        const std::string stem = lower.substr(prefix.size());
+        const auto letters = std::count_if(stem.begin(), stem.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        if (static_cast<size_t>(letters) >= MinStemLetters && known(stem))
+            return !IsOneEditFromKnown(lower, known);
+    }
+    return false;
 }
 
 TScript LanguageScript(std::string_view language) {
@@ -417,6 +452,13 @@ TSpellChecker* TLanguageChooser::Open(TCandidate& candidate) {
     return candidate.Checker.get();
 }
 
+TLanguageChooser::TCandidate* TLanguageChooser::CandidateFor(std::string_view code) const {
+    for (const auto& candidate : FCandidates) {
+        if (LanguageCode(candidate->Entry.Language) == code) return candidate.get();
+    }
+    return nullptr;
+}
+
 bool TLanguageChooser::KnowsWord(const std::string& word, const TLanguageInfo* latin) {
     // The dictionaries alone: many words of this question come from wrong decodings, which
     // must not fill the caches.
@@ -506,6 +548,13 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
             if (evidence && (latin ? code == latin->Code : !accented)) accented = evidence;
         }
         accentChecker = FConfigured;
+        // A text of the language's dictionary that knew none of its words as written: a
+        // capital without its accent ("Ecrasé" alone in a string of a French run).
+        TCandidate* own = latin && !accented ? CandidateFor(latin->Code) : nullptr;
+        if (own && Open(*own)) {
+            accented = EvidenceOf(latin->Code);
+            accentChecker = own->Checker.get();
+        }
     }
     std::vector<std::string> left;
     std::vector<bool> leftNames; // which of left are name candidates
@@ -514,7 +563,8 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
         const std::string& word = unknown.Items()[static_cast<size_t>(i)];
         if (chosen && chosen->Checker->IsWordKnown(word)) continue;
         if (accented && accentChecker &&
-            KnownWithAccents(*accentChecker, accented->Info.Code, word, accented->Letters))
+            (KnownWithAccents(*accentChecker, accented->Info.Code, word, accented->Letters) ||
+             IsPrefixedWord(*accentChecker, accented->Prefixes, word)))
             continue;
         const TScript wordScript = DominantScript(word);
         if (wordScript != scLatin && !covered(wordScript)) {

@@ -110,6 +110,8 @@ private:
                               const std::vector<std::string>& words, int configuredKnown);
     // The candidate's checker, opened on first use; null when it does not open.
     TSpellChecker* Open(TCandidate& candidate);
+    // The candidate of the language with that code, or null.
+    TCandidate* CandidateFor(std::string_view code) const;
     // The language of a Latin text scored guess with unknownCount of its total words unknown,
     // or null.
     const TLanguageInfo* LatinLanguage(const TLatinGuess& guess, int unknownCount, int total) const;

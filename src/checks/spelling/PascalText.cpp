@@ -151,7 +151,11 @@ void TPascalScanner::ReportComment(std::int32_t line, const char* from, const ch
     BlankNoteOptions(prose);
     if (documentation) BlankXmlTags(prose);
     SpellAssignmentAsEquals(prose);
-    if (FOptions.SkipCodeLikeComments) prose = MaskCodeInComment(prose);
+    if (FOptions.SkipCodeLikeComments) {
+        std::string masked = MaskCodeInComment(prose);
+        if (FOnIdentifier) ForEachMaskedIdentifier(text, prose, masked, FOnIdentifier);
+        prose = std::move(masked);
+    }
     if (!TrimBlanks(prose).empty()) FCallback(stComment, line, prose);
 }
 

@@ -96,6 +96,7 @@ std::string MaskCodeInComment(std::string_view Text) {
                   masked.begin() + static_cast<std::ptrdiff_t>(to), ' ');
     };
     int codeTokens = 0, proseTokens = 0;
+    bool assigns = false;                 // a "=" token stands in the line
     size_t previous = 0, previousEnd = 0; // the last token that was not blanked
     for (size_t pos = 0; pos < masked.size();) {
         if (IsAsciiBlank(masked[pos])) {
@@ -139,6 +140,7 @@ std::string MaskCodeInComment(std::string_view Text) {
             span = true;
         }
         // The name before an assignment is a variable of the code ("T* pdt = new T;").
+        assigns = assigns || token == "=";
         if (token == "=" && previousEnd > previous) blank(previous, previousEnd);
         if (span || IsCodeToken(token)) {
             blank(pos, end);
@@ -152,9 +154,36 @@ std::string MaskCodeInComment(std::string_view Text) {
         pos = end;
     }
     // Code with a single word among it is commented-out code ("T div(T numer,"); two words
-    // may be prose about the code ("f() calls g(), so").
-    if (codeTokens >= 2 && proseTokens <= 1) blank(0, masked.size());
+    // may be prose about the code ("f() calls g(), so"). An assignment that ends its statement
+    // is code whatever it holds ("ps->len = end - start;").
+    const std::string_view trimmed = TrimBlanks(Text);
+    const bool statement = assigns && !trimmed.empty() && trimmed.back() == ';';
+    if ((codeTokens >= 2 && proseTokens <= 1) || statement) blank(0, masked.size());
     return masked;
+}
+
+void ForEachMaskedIdentifier(std::string_view Text, std::string_view Unmasked,
+                             std::string_view Masked,
+                             const std::function<void(std::string_view)>& Visit) {
+    const size_t size = std::min({Text.size(), Unmasked.size(), Masked.size()});
+    char quote = '\0'; // the quote of the literal of blanked code the position is in
+    for (size_t pos = 0; pos < size;) {
+        const char c = Unmasked[pos];
+        if (Masked[pos] != ' ') quote = '\0';
+        if (!IsIdentifierChar(c)) {
+            // The words of a literal in the code are its data ("{ \"joe\", \"tom\" }").
+            if (Masked[pos] == ' ' && (c == '"' || c == '\''))
+                quote = quote == c ? '\0' : (quote ? quote : c);
+            ++pos;
+            continue;
+        }
+        size_t end = pos;
+        while (end < size && IsIdentifierChar(Unmasked[end]))
+            ++end;
+        const bool name = c < '0' || c > '9';
+        if (name && !quote && Masked[pos] == ' ') Visit(Text.substr(pos, end - pos));
+        pos = end;
+    }
 }
 
 } // namespace orvane

@@ -160,6 +160,7 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
         if (Options.CodeAware && afterCode && IsOneIdentifier(TrimBlanks(text))) return;
         if (Options.SkipCodeLikeComments && Options.CodeAware) {
             const std::string prose = MaskCodeInComment(text);
+            if (OnIdentifier) ForEachMaskedIdentifier(text, text, prose, OnIdentifier);
             if (!TrimBlanks(prose).empty()) Callback(stComment, at, prose);
             return;
         }

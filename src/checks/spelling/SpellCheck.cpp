@@ -407,7 +407,11 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
             const std::string_view word = token.substr(start, end - start);
             const bool hyphenated =
                 (start > 0 && token[start - 1] == '-') || (end < token.size() && token[end] == '-');
-            if (joined || (Options.CodeAware && hyphenated && IsCoinagePiece(word)))
+            // The rest of a word after its optional or alternative first letters in
+            // parentheses ("(E)ntière", "(In/Dé)crémentation") is no word alone.
+            const bool afterGroup = Options.CodeAware && start > 0 && token[0] == '(' &&
+                                    token[start - 1] == ')' && word[0] >= 'a' && word[0] <= 'z';
+            if (joined || afterGroup || (Options.CodeAware && hyphenated && IsCoinagePiece(word)))
                 sentenceStart = false;
             else
                 emitWord(word);

@@ -2,6 +2,7 @@
 // keeps misspelt identifiers reported.
 #include "checks/spelling/Vocabulary.h"
 
+#include "checks/spelling/PascalText.h"
 #include "checks/spelling/SourceText.h"
 #include "dfm/DfmParser.h"
 
@@ -68,6 +69,21 @@ TEST(VocabularyTest, HarvestFromCodeAndForms) {
     EXPECT_TRUE(vocabulary.Contains("arg"));
     EXPECT_FALSE(vocabulary.Contains("zzcomment"));
     EXPECT_FALSE(vocabulary.Contains("zzstring"));
+
+    // Code quoted or commented out in comments names the project's things too; the prose
+    // around it does not.
+    options.CodeAware = true;
+    const auto harvest = [&](std::string_view id) { vocabulary.AddIdentifier(id); };
+    const auto ignore = [](TSourceTextKind, std::int32_t, std::string_view) {};
+    ExtractSourceTexts("// ps->endidx = loopend - zzstart;\n// stop zzprose at Node->zzfield\n"
+                       "// names[] = { \"zzjoe\", \"zztom\" };\n",
+                       options, ignore, harvest);
+    ExtractPascalTexts("{ FZzCount := zzpascal + 1; } // zzpasprose\n// Caption := 'zzhello';\n",
+                       options, ignore, harvest);
+    for (const char* word : {"endidx", "loopend", "zzstart", "zzfield", "zzpascal", "FZzCount"})
+        EXPECT_TRUE(vocabulary.Contains(word)) << word;
+    for (const char* word : {"zzprose", "zzpasprose", "stop", "zzjoe", "zztom", "zzhello"})
+        EXPECT_FALSE(vocabulary.Contains(word)) << word;
 
     const auto form = ParseDfm("object frmMain: TfrmMainWnd\n"
                                "  OnClick = btnFrobnicateClick\n"
