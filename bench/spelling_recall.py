@@ -3,22 +3,27 @@
 orvane-cli reports as unknown words at the line where they were put.
 
 Two kinds, N of each: common misspellings (codespell's list read as correct word ->
-misspelling, replacing that correct word) and made-up one-edit typos of dictionary words
+misspelling, replacing that correct word; not those that orvane-cli's dictionaries and word
+lists hold as words, "ned" or "mot") and made-up one-edit typos of dictionary words
 (a letter dropped, doubled, replaced or two swapped; the result unknown to the dictionaries
-and to codespell's list). Each goes into its own line, chosen at random among the prose of
+and word lists orvane-cli reads, which would take it for a real word, and to codespell's list). Each goes into its own line, chosen at random among the prose of
 comments, of string literals of non-test sources (those of test sources are test data and
 not checked) and of form texts (.dfm Caption, Hint, Title, TextHint, Text and string lists,
 continuation lines included). The word replaced is lower case, four letters or more, and
-known to the dictionaries.
+known to the dictionaries. Each misspelling is put in once: the same unknown word in several
+files reads as a term of the project, as it is meant to.
 
-A third kind, "opening", N in sources: a capitalised word at an opening position of a comment
-(the first word of a comment line after its decoration, //, ///, /*, /**, " * ", or the first
-word after a sentence's end) replaced by a misspelling of the same two kinds, capitalised
-("Retruns", "Calcualte"). Recall is given for each kind and for the lower-case ones together.
+A third kind, "opening", N in C/C++ sources and N in Pascal units: a capitalised word at an
+opening position of a comment (the first word of a comment line after its decoration, //, ///,
+/*, /**, " * ", {, (*, or the first word after a sentence's end) replaced by a misspelling of
+the same two kinds, capitalised ("Retruns", "Calcualte"). Recall is given for each kind and
+place, and for the lower-case ones and the openings together, over all places and for C/C++
+sources and Pascal units on their own. Every miss is listed with its line.
 
 Usage: bench/spelling_recall.py [-n 100] [--seed 1] [--cli build/dev/bin/orvane-cli]
                                 [--keep] FOLDER...
-Needs libhunspell, the en_US and en_GB dictionaries and codespell (Debian packages).
+Needs libhunspell and codespell (Debian packages); the dictionaries and word lists are those
+beside the orvane-cli given (its dict folder).
 """
 import argparse
 import csv
@@ -41,12 +46,15 @@ FORM_PROPERTIES = ("Caption", "Hint", "Title", "TextHint", "Text", "Items.String
                    "Lines.Strings", "EditLabel.Caption", "DisplayLabel")
 WORD = re.compile(r"(?<![A-Za-z0-9_'\\])[a-z]{4,}(?![A-Za-z0-9_'])")
 # A capitalised word that opens a comment line (after its decoration) or a sentence.
-OPENING = re.compile(r"(?:^[\s/*!<-]*|[.!?]\s+)([A-Z][a-z]{3,})(?=[\s,.;:!?)]|$)")
+OPENING = re.compile(r"(?:^[\s/*!<{(-]*|[.!?]\s+)([A-Z][a-z]{3,})(?=[\s,.;:!?)}]|$)")
 PROSE_TOKEN = re.compile(r"[\"'(\[]?[a-z]+[\"')\],.;:!?]*")
 VENDORED = {"third_party", "thirdparty", "3rdparty", "external", "vendor"}
 
 
 class Hunspell:
+    """The en_US and en_GB pairs and the word lists (technical.txt, software-terms.txt) of a
+    dictionary folder: what orvane-cli knows with its defaults."""
+
     def __init__(self, folder):
         lib = ctypes.CDLL("libhunspell-1.7.so.0")
         lib.Hunspell_create.restype = ctypes.c_void_p
@@ -55,9 +63,14 @@ class Hunspell:
         self.lib = lib
         self.handles = [lib.Hunspell_create(f"{folder}/{l}.aff".encode(), f"{folder}/{l}.dic".encode())
                         for l in ("en_US", "en_GB")]
+        self.listed = set()
+        for name in glob.glob(os.path.join(folder, "*.txt")):
+            with open(name, encoding="utf-8") as f:
+                self.listed.update(w.strip().lower() for w in f if not w.startswith("#"))
 
     def knows(self, word):
-        return any(self.lib.Hunspell_spell(h, word.encode()) for h in self.handles)
+        return word.lower() in self.listed or \
+            any(self.lib.Hunspell_spell(h, word.encode()) for h in self.handles)
 
 
 def codespell_pairs(folder):
@@ -130,9 +143,10 @@ def source_spans(text, strings_too, comments_only=False):
     return spans
 
 
-def pascal_spans(text, strings_too):
+def pascal_spans(text, strings_too, comments_only=False):
     """(line index, start, end) of Pascal comment and string prose on each line: comments
-    { }, (* *) and // (not the directives {$ and (*$), strings in single quotes."""
+    { }, (* *) and // (not the directives {$ and (*$), strings in single quotes; with
+    comments_only, of comments alone, a span starting at the comment's opening mark."""
     spans = []
     closer = None  # of the block comment open at the line start
     directive = False
@@ -149,12 +163,21 @@ def pascal_spans(text, strings_too):
                 closer = None
                 continue
             if line.startswith("//", pos):
-                spans.append((i, pos + 2, len(line)))
+                spans.append((i, pos if comments_only else pos + 2, len(line)))
                 break
             if line.startswith("{", pos) or line.startswith("(*", pos):
                 closer = "}" if line[pos] == "{" else "*)"
+                mark = pos
                 pos += 1 if closer == "}" else 2
                 directive = line.startswith("$", pos)
+                if comments_only and not directive:
+                    end = line.find(closer, pos)
+                    spans.append((i, mark, len(line) if end < 0 else end))
+                    if end >= 0:
+                        pos = end + len(closer)
+                        closer = None
+                    else:
+                        break
                 continue
             if line[pos] == "'":
                 end = pos + 1
@@ -165,7 +188,7 @@ def pascal_spans(text, strings_too):
                         break
                     else:
                         end += 1
-                if strings_too:
+                if strings_too and not comments_only:
                     spans.append((i, pos + 1, min(end, len(line))))
                 pos = end + 1
                 continue
@@ -215,12 +238,12 @@ def main():
     ap.add_argument("-n", type=int, default=100)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--cli", default=os.path.join(ROOT, "build/dev/bin/orvane-cli"))
-    ap.add_argument("--hunspell-dir", default="/usr/share/hunspell")
+    ap.add_argument("--dict-dir", help="default: the dict folder beside --cli")
     ap.add_argument("--codespell-dir", default="/usr/lib/python3/dist-packages/codespell_lib/data")
     ap.add_argument("--keep", action="store_true", help="keep the temporary copy")
     args = ap.parse_args()
     rng = random.Random(args.seed)
-    hunspell = Hunspell(args.hunspell_dir)
+    hunspell = Hunspell(args.dict_dir or os.path.join(os.path.dirname(args.cli), "dict"))
     pairs, misspelt = codespell_pairs(args.codespell_dir)
 
     work = tempfile.mkdtemp(prefix="orvane-recall-")
@@ -260,7 +283,10 @@ def main():
                 if PROSE_TOKEN.fullmatch(lines[i][a:b]):
                     sites.append((path, i, start + m.start(), m.group(0)))
         if not path.lower().endswith(".dfm"):
-            for i, start, end in source_spans(text, False, comments_only=True):
+            comments = pascal_spans(text, False, comments_only=True) \
+                if path.lower().endswith(PASCAL_EXTENSIONS) \
+                else source_spans(text, False, comments_only=True)
+            for i, start, end in comments:
                 for m in OPENING.finditer(lines[i][start:end]):
                     openings.append((path, i, start + m.start(1), m.group(1)))
     rng.shuffle(sites)
@@ -268,6 +294,8 @@ def main():
 
     injected = []  # (kind, file, line, typo, place)
     used_lines = set()
+    # Each misspelling once: the same unknown word in several files is a project's term.
+    used_typos = set()
     # N of each kind in each place the folders hold: C and C++ sources, Pascal units, forms.
     counts = {(k, p): 0 for k in ("common", "made-up") for p in ("source", "pascal", "form")}
     edits = {}
@@ -281,19 +309,24 @@ def main():
             continue
         if kind == "common":
             typo = rng.choice(pairs[word])
+            if hunspell.knows(typo):
+                continue
         else:
             typo = one_edit(word, rng)
             if typo in misspelt or hunspell.knows(typo) or len(typo) < 3:
                 continue
+        if typo in used_typos:
+            continue
+        used_typos.add(typo)
         used_lines.add((path, i))
         counts[(kind, place)] += 1
         edits.setdefault(path, []).append((i, col, word, typo))
         injected.append((kind, path, i + 1, typo, place))
     for path, i, col, word in openings:
-        if counts.get(("opening", "source"), 0) >= args.n:
-            break
+        place = "pascal" if path.lower().endswith(PASCAL_EXTENSIONS) else "source"
         lower = word.lower()
-        if (path, i) in used_lines or not hunspell.knows(lower):
+        if counts.get(("opening", place), 0) >= args.n or (path, i) in used_lines or \
+                not hunspell.knows(lower):
             continue
         if lower in pairs and rng.random() < 0.5:
             typo = rng.choice(pairs[lower])
@@ -302,12 +335,13 @@ def main():
             if typo in misspelt or hunspell.knows(typo) or len(typo) < 3:
                 continue
         typo = typo[0].upper() + typo[1:]
-        if hunspell.knows(typo):
+        if hunspell.knows(typo) or typo.lower() in used_typos:
             continue
+        used_typos.add(typo.lower())
         used_lines.add((path, i))
-        counts[("opening", "source")] = counts.get(("opening", "source"), 0) + 1
+        counts[("opening", place)] = counts.get(("opening", place), 0) + 1
         edits.setdefault(path, []).append((i, col, word, typo))
-        injected.append(("opening", path, i + 1, typo, "source"))
+        injected.append(("opening", path, i + 1, typo, place))
     for path, changes in edits.items():
         with open(path, encoding="utf-8", errors="surrogateescape") as f:
             lines = f.read().split("\n")
@@ -333,13 +367,19 @@ def main():
         if (path, line, typo.lower()) in found:
             hits[key] = hits.get(key, 0) + 1
         else:
-            missed.append(f"  {kind:8} {os.path.relpath(path, work)}:{line} {typo}")
+            with open(path, encoding="utf-8", errors="surrogateescape") as f:
+                text = f.read().split("\n")[line - 1].strip()
+            missed.append(f"  {kind:8} {place:7} {os.path.relpath(path, work)}:{line} {typo}\n"
+                          f"      {text[:160]}")
     for key in sorted(total):
         print(f"{key[0]:8} {key[1]:7} {hits.get(key, 0):4} / {total[key]:4}")
-    for label, kinds in (("lower-case", ("common", "made-up")), ("opening", ("opening",))):
-        h = sum(v for k, v in hits.items() if k[0] in kinds)
-        t = sum(v for k, v in total.items() if k[0] in kinds)
-        print(f"recall {label} {h} / {t} = {100.0 * h / max(t, 1):.1f} %")
+    for places, where in ((("source", "pascal", "form"), "all"), (("source",), "C/C++"),
+                          (("pascal",), "Pascal")):
+        for label, kinds in (("lower-case", ("common", "made-up")), ("opening", ("opening",))):
+            h = sum(v for k, v in hits.items() if k[0] in kinds and k[1] in places)
+            t = sum(v for k, v in total.items() if k[0] in kinds and k[1] in places)
+            if t:
+                print(f"recall {where:6} {label:10} {h:4} / {t:4} = {100.0 * h / t:.1f} %")
     if missed:
         print("missed:")
         print("\n".join(missed))

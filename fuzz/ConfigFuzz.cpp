@@ -1,5 +1,8 @@
 // Feeds arbitrary bytes to the configuration loader, as a file and as each group's value,
 // checks the range rules, then saves and loads again and expects the same settings.
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <cstddef>
@@ -31,10 +34,14 @@ void CheckRanges(const TAppSettings& settings) {
         return value < lo || value > hi;
     };
     const auto max = std::numeric_limits<std::int32_t>::max();
-    if (outside(settings.tabOrder.mode, TabOrder::MinMode, TabOrder::MaxMode)) std::abort();
-    if (outside(settings.tabOrder.tolerance, TabOrder::MinTolerance, max)) std::abort();
-    if (outside(settings.spelling.minWordLength, Spelling::MinMinWordLength, max)) std::abort();
-    if (outside(settings.spelling.camelCase, Spelling::MinCamelCase, Spelling::MaxCamelCase))
+    if (outside(settings.Group<TTabOrderSettings>().mode, TabOrder::MinMode, TabOrder::MaxMode))
+        std::abort();
+    if (outside(settings.Group<TTabOrderSettings>().tolerance, TabOrder::MinTolerance, max))
+        std::abort();
+    if (outside(settings.Group<TSpellSettings>().minWordLength, Spelling::MinMinWordLength, max))
+        std::abort();
+    if (outside(settings.Group<TSpellSettings>().camelCase, Spelling::MinCamelCase,
+                Spelling::MaxCamelCase))
         std::abort();
     for (const TMru* mru : {&settings.mruProjects, &settings.mruFolders}) {
         if (mru->Count() > TMru::MaxEntries) std::abort();
@@ -58,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TAppSettings loaded;
     loaded.FileName = file;
     loaded.Load(&desktop);
+    MakeCheckSettingsGroups(loaded); // as the program starts
     CheckRanges(loaded);
 
     // The whole document offered to every group, so that each reader sees arbitrary objects.
@@ -65,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TAppSettings direct;
     direct.frmMain.FromJson(root, nullptr);
     direct.general.FromJson(root);
-    direct.tabOrder.FromJson(root);
-    direct.spelling.FromJson(root);
+    direct.Group<TTabOrderSettings>().FromJson(root);
+    direct.Group<TSpellSettings>().FromJson(root);
     direct.mruProjects.LoadFromJson(root);
     CheckRanges(direct);
     direct.general.IsIgnored(bytes);

@@ -4,6 +4,7 @@
 // reported line lies inside the text.
 #include "checks/forms/AccessKeys.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "dfm/DfmParser.h"
 #include "settings/Settings.h"
 

@@ -5,6 +5,7 @@
 #include "FormTabOrderCheck.h"
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
@@ -143,7 +144,7 @@ TfrmSpellCheck& SpellPage() {
 // With 50 words on the ignore list, which every rebuild compares without regard to case.
 void BM_SpellingRebuild(benchmark::State& state) {
     TfrmSpellCheck& page = SpellPage();
-    std::vector<std::string>& ignoreWords = AppSettings().spelling.ignoreWords;
+    std::vector<std::string>& ignoreWords = AppSettings().Group<TSpellSettings>().ignoreWords;
     ignoreWords.clear();
     for (int i = 0; i < 50; ++i)
         ignoreWords.push_back("WRDO" + std::to_string(i * 7));

@@ -7,6 +7,7 @@
 #include "base/EncodingDetect.h"
 #include "base/FileKinds.h"
 #include "findings/Findings.h"
+#include "settings/Settings.h"
 
 #include <span>
 #include <string>
@@ -14,7 +15,6 @@
 
 namespace orvane {
 
-class TAppSettings;
 class TFormResolver;
 struct TFormFile;
 struct TResourceScript;
@@ -40,6 +40,9 @@ public:
     virtual std::span<const TRule* const> Rules() const = 0;
     // The group of orvane.cfg and orvane.json that holds its settings.
     virtual const char* SettingsGroup() const = 0;
+    // Makes its group in settings (its defaults and what was read for it) and puts it after the
+    // others, so that the group is saved, in the registry's order, even before the check uses it.
+    virtual void MakeSettingsGroup(TAppSettings& settings) const = 0;
     // The page its findings are shown on.
     virtual TFindingCategory Category() const = 0;
     // Whether the settings enable it (a run with no explicit choice runs the enabled ones).
@@ -72,6 +75,18 @@ public:
     virtual void FileDone(const std::string& /*path*/, TFindingList& /*findings*/) {}
     // Once, after the last file.
     virtual void Finish(TFindingList& /*findings*/) {}
+};
+
+// A check whose settings are the group TSettings (a TSettingsGroupOf in the check's folder).
+template <typename TSettings> class TCheckWithSettings : public TCheck {
+public:
+    const char* SettingsGroup() const override { return TSettings::Name; }
+    void MakeSettingsGroup(TAppSettings& settings) const override {
+        settings.AddGroup<TSettings>();
+    }
+    bool Enabled(const TAppSettings& settings) const override {
+        return settings.Group<TSettings>().enabled;
+    }
 };
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include "OrvaneVersion.h"
 #include "base/FileIO.h"
 #include "base/Paths.h"
+#include "checks/spelling/SpellSettings.h"
 #include "cli/Baseline.h"
 #include "cli/CliOptions.h"
 #include "cli/DistinctWords.h"
@@ -134,7 +135,7 @@ private:
 
 std::vector<std::vector<std::string>>
 TCliRun::Suggestions(TProjectChecker& checker, const std::vector<const TFinding*>& shown) {
-    const int limit = FSettings.spelling.maxSuggestions;
+    const int limit = FSettings.Group<TSpellSettings>().maxSuggestions;
     std::map<std::string, std::vector<std::string>> byWord;
     std::vector<std::vector<std::string>> suggestions;
     for (const TFinding* finding : shown) {

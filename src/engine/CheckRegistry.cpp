@@ -32,4 +32,9 @@ const TCheck* FindCheck(std::string_view id) {
     return nullptr;
 }
 
+void MakeCheckSettingsGroups(TAppSettings& settings) {
+    for (const TCheck* check : RegisteredChecks())
+        check->MakeSettingsGroup(settings);
+}
+
 } // namespace orvane

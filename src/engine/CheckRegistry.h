@@ -21,4 +21,8 @@ std::span<const TCheck* const> RegisteredChecks();
 // The registered check of that --check name; null when none has it.
 const TCheck* FindCheck(std::string_view id);
 
+// Makes every check's settings group in settings (after loading, before showing or saving them),
+// so that the configuration file lists each with its values.
+void MakeCheckSettingsGroups(TAppSettings& settings);
+
 } // namespace orvane

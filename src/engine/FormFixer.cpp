@@ -11,6 +11,7 @@
 #include "checks/forms/AccessKeysCheck.h"
 #include "checks/forms/TabOrder.h"
 #include "checks/forms/TabOrderCheck.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "checks/forms/WholeForm.h"
 #include "dfm/DfmEdit.h"
 #include "engine/FindingText.h"
@@ -254,7 +255,7 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
         round = TRound();
         TFormResolver resolver(files.Items(), {general.fallbackCodepage,
                                                general.readBinaryForms,
-                                               settings.tabOrder.keyboardModel,
+                                               settings.Group<TTabOrderSettings>().keyboardModel,
                                                general.detectEncoding,
                                                {}});
         for (const auto& [path, bytes] : planning.Current)

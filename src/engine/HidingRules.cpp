@@ -2,13 +2,14 @@
 #include "engine/HidingRules.h"
 
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "settings/Settings.h"
 
 namespace orvane {
 
 THidingRules::THidingRules(const TAppSettings& settings, bool showInfo)
     : FGeneral(settings.general), FShowInfo(showInfo) {
-    for (const std::string& word : settings.spelling.ignoreWords)
+    for (const std::string& word : settings.Group<TSpellSettings>().ignoreWords)
         FIgnoredWords.insert(FoldCase(word));
 }
 

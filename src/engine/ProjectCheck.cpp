@@ -6,7 +6,9 @@
 #include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "dfm/DfmParser.h"
 #include "dfm/ResourceScript.h"
 #include "engine/CheckRegistry.h"
@@ -183,7 +185,7 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
             run.push_back(check.get());
     TFormReadOptions formOptions{general.fallbackCodepage,
                                  general.readBinaryForms,
-                                 FSettings.tabOrder.keyboardModel,
+                                 FSettings.Group<TTabOrderSettings>().keyboardModel,
                                  general.detectEncoding,
                                  {}};
     bool readForms = false, readSources = false, readScripts = false, merge = false;
@@ -293,7 +295,7 @@ void TProjectChecker::CheckResourceScript(const std::string& fileName,
 }
 
 void TProjectChecker::Suggest(const std::string& word, std::vector<std::string>& list) {
-    SpellChecker().Suggest(word, list, FSettings.spelling.maxSuggestions);
+    SpellChecker().Suggest(word, list, FSettings.Group<TSpellSettings>().maxSuggestions);
 }
 
 void TProjectChecker::AddIgnoreWord(const std::string& word) {

@@ -4,6 +4,7 @@
 
 #include "base/FileIO.h"
 #include "base/Paths.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/CheckRegistry.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void MergeProjectFile(const std::string& fileName, const TJson& root, TAppSettin
     std::vector<std::string> ignoredPaths = settings.general.ignoredPaths;
     // Lists of words and classes grow with each file; paths are handled below.
     const std::tuple<const char*, const char*, std::vector<std::string>*> appended[] = {
-        {"spelling", "ignoreWords", &settings.spelling.ignoreWords},
+        {"spelling", "ignoreWords", &settings.Group<TSpellSettings>().ignoreWords},
         {"forms", "focusableClasses", &settings.forms.focusableClasses},
         {"forms", "unfocusableClasses", &settings.forms.unfocusableClasses}};
     std::vector<std::vector<std::string>> before;

@@ -6,9 +6,7 @@
 #include "base/TextUtils.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -16,38 +14,12 @@ namespace orvane {
 
 namespace {
 
-// A whole number within the int32 range; anything else (fractions, values beyond the range,
-// non-numbers) keeps the field, so no conversion can overflow.
-void ReadInt(const TJson& object, const char* key, std::int32_t& field) {
-    const auto it = object.find(key);
-    if (it == object.end()) return;
-    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
-    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<std::uint64_t>();
-        if (v <= std::uint64_t(hi)) field = std::int32_t(v);
-    } else if (it->is_number_integer()) {
-        const auto v = it->get<std::int64_t>();
-        if (v >= lo && v <= hi) field = std::int32_t(v);
-    } else if (it->is_number_float()) {
-        const double v = it->get<double>();
-        if (std::isfinite(v) && v == std::trunc(v) && v >= lo && v <= hi) field = std::int32_t(v);
-    }
-}
+// The groups TAppSettings holds itself; the others are the checks'.
+constexpr std::string_view FixedGroups[] = {"frmMain", "mruProjects", "mruFolders", "general",
+                                            "forms"};
 
-void ReadBool(const TJson& object, const char* key, bool& field) {
-    const auto it = object.find(key);
-    if (it != object.end() && it->is_boolean()) field = it->get<bool>();
-}
-
-void ReadString(const TJson& object, const char* key, std::string& field) {
-    const auto it = object.find(key);
-    if (it != object.end() && it->is_string()) field = it->get<std::string>();
-}
-
-void ReadStrings(const TJson& object, const char* key, std::vector<std::string>& field) {
-    const auto it = object.find(key);
-    if (it != object.end()) JsonArrayToStrings(*it, field);
+bool IsFixedGroup(std::string_view name) {
+    return std::find(std::begin(FixedGroups), std::end(FixedGroups), name) != std::end(FixedGroups);
 }
 
 bool OnSomeMonitor(std::int32_t x, std::int32_t y, const TDesktopInfo& desktop) {
@@ -79,16 +51,16 @@ std::string ReadWholeFile(const std::string& fileName) {
 
 void TfrmMainSettings::FromJson(const TJson& value, const TDesktopInfo* desktop) {
     if (!value.is_object()) return;
-    ReadInt(value, "x", x);
-    ReadInt(value, "y", y);
+    ReadJsonInt(value, "x", x);
+    ReadJsonInt(value, "y", y);
     if (desktop && !OnSomeMonitor(x, y, *desktop)) {
         x = 80;
         y = 80;
     }
-    ReadInt(value, "width", width);
-    ReadInt(value, "height", height);
-    ReadBool(value, "maximized", maximized);
-    ReadInt(value, "detailsHeight", detailsHeight);
+    ReadJsonInt(value, "width", width);
+    ReadJsonInt(value, "height", height);
+    ReadJsonBool(value, "maximized", maximized);
+    ReadJsonInt(value, "detailsHeight", detailsHeight);
 }
 
 TJson TfrmMainSettings::ToJson() const {
@@ -151,13 +123,13 @@ bool TGeneralSettings::IsIgnored(std::string_view path) const {
 
 void TGeneralSettings::FromJson(const TJson& value) {
     if (!value.is_object()) return;
-    ReadBool(value, "checkOnOpen", checkOnOpen);
-    ReadString(value, "sourceExtensions", sourceExtensions);
-    ReadString(value, "fallbackCodepage", fallbackCodepage);
-    ReadBool(value, "detectEncoding", detectEncoding);
-    ReadStrings(value, "ignoredPaths", ignoredPaths);
-    ReadBool(value, "readBinaryForms", readBinaryForms);
-    ReadString(value, "editorCommand", editorCommand);
+    ReadJsonBool(value, "checkOnOpen", checkOnOpen);
+    ReadJsonString(value, "sourceExtensions", sourceExtensions);
+    ReadJsonString(value, "fallbackCodepage", fallbackCodepage);
+    ReadJsonBool(value, "detectEncoding", detectEncoding);
+    ReadJsonStrings(value, "ignoredPaths", ignoredPaths);
+    ReadJsonBool(value, "readBinaryForms", readBinaryForms);
+    ReadJsonString(value, "editorCommand", editorCommand);
 }
 
 TJson TGeneralSettings::ToJson() const {
@@ -172,105 +144,10 @@ TJson TGeneralSettings::ToJson() const {
     return o;
 }
 
-void TTabOrderSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadBool(value, "enabled", enabled);
-    ReadBool(value, "checkDuplicates", checkDuplicates);
-    ReadBool(value, "checkGaps", checkGaps);
-    ReadBool(value, "checkVisualOrder", checkVisualOrder);
-    ReadInt(value, "mode", mode);
-    ReadInt(value, "tolerance", tolerance);
-    ReadBool(value, "keyboardModel", keyboardModel);
-    Clamp();
-}
-
-void TTabOrderSettings::Clamp() {
-    if (mode < MinMode || mode > MaxMode) mode = DefaultMode;
-    if (tolerance < MinTolerance) tolerance = MinTolerance;
-}
-
-TJson TTabOrderSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["checkDuplicates"] = checkDuplicates;
-    o["checkGaps"] = checkGaps;
-    o["checkVisualOrder"] = checkVisualOrder;
-    o["mode"] = mode;
-    o["tolerance"] = tolerance;
-    o["keyboardModel"] = keyboardModel;
-    return o;
-}
-
-void TSpellSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadBool(value, "enabled", enabled);
-    ReadString(value, "languages", languages);
-    ReadBool(value, "checkDfm", checkDfm);
-    ReadBool(value, "checkComments", checkComments);
-    ReadBool(value, "checkStrings", checkStrings);
-    ReadBool(value, "skipCodeLikeComments", skipCodeLikeComments);
-    ReadBool(value, "codeAware", codeAware);
-    ReadBool(value, "detectLanguage", detectLanguage);
-    ReadString(value, "systemDictionaryFolder", systemDictionaryFolder);
-    ReadString(value, "dfmProperties", dfmProperties);
-    ReadInt(value, "minWordLength", minWordLength);
-    ReadBool(value, "skipAllCaps", skipAllCaps);
-    ReadInt(value, "camelCase", camelCase);
-    ReadInt(value, "maxSuggestions", maxSuggestions);
-    ReadStrings(value, "ignoreWords", ignoreWords);
-    Clamp();
-}
-
-void TSpellSettings::Clamp() {
-    if (minWordLength < MinMinWordLength) minWordLength = MinMinWordLength;
-    if (camelCase < MinCamelCase || camelCase > MaxCamelCase) camelCase = DefaultCamelCase;
-}
-
-TJson TSpellSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["languages"] = languages;
-    o["checkDfm"] = checkDfm;
-    o["checkComments"] = checkComments;
-    o["checkStrings"] = checkStrings;
-    o["skipCodeLikeComments"] = skipCodeLikeComments;
-    o["codeAware"] = codeAware;
-    o["detectLanguage"] = detectLanguage;
-    o["systemDictionaryFolder"] = systemDictionaryFolder;
-    o["dfmProperties"] = dfmProperties;
-    o["minWordLength"] = minWordLength;
-    o["skipAllCaps"] = skipAllCaps;
-    o["camelCase"] = camelCase;
-    o["maxSuggestions"] = maxSuggestions;
-    o["ignoreWords"] = StringsToJsonArray(ignoreWords);
-    return o;
-}
-
-void TAccessKeySettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadBool(value, "enabled", enabled);
-    ReadBool(value, "checkDuplicates", checkDuplicates);
-    ReadBool(value, "checkDeadKeys", checkDeadKeys);
-    ReadBool(value, "checkMenus", checkMenus);
-    ReadBool(value, "checkShortcuts", checkShortcuts);
-    ReadBool(value, "checkFocusControlPlace", checkFocusControlPlace);
-}
-
-TJson TAccessKeySettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["checkDuplicates"] = checkDuplicates;
-    o["checkDeadKeys"] = checkDeadKeys;
-    o["checkMenus"] = checkMenus;
-    o["checkShortcuts"] = checkShortcuts;
-    o["checkFocusControlPlace"] = checkFocusControlPlace;
-    return o;
-}
-
 void TFormsSettings::FromJson(const TJson& value) {
     if (!value.is_object()) return;
-    ReadStrings(value, "focusableClasses", focusableClasses);
-    ReadStrings(value, "unfocusableClasses", unfocusableClasses);
+    ReadJsonStrings(value, "focusableClasses", focusableClasses);
+    ReadJsonStrings(value, "unfocusableClasses", unfocusableClasses);
 }
 
 TJson TFormsSettings::ToJson() const {
@@ -301,9 +178,7 @@ TJson TAppSettings::ToJson() const {
     root["mruProjects"] = mruProjects.ToJson();
     root["mruFolders"] = mruFolders.ToJson();
     root["general"] = general.ToJson();
-    root["tabOrder"] = tabOrder.ToJson();
-    root["spelling"] = spelling.ToJson();
-    root["accessKeys"] = accessKeys.ToJson();
+    FGroups.Write(root);
     root["forms"] = forms.ToJson();
     return root;
 }
@@ -314,10 +189,10 @@ void TAppSettings::FromJson(const TJson& root, const TDesktopInfo* desktop) {
     if (const auto it = root.find("mruProjects"); it != root.end()) mruProjects.LoadFromJson(*it);
     if (const auto it = root.find("mruFolders"); it != root.end()) mruFolders.LoadFromJson(*it);
     if (const auto it = root.find("general"); it != root.end()) general.FromJson(*it);
-    if (const auto it = root.find("tabOrder"); it != root.end()) tabOrder.FromJson(*it);
-    if (const auto it = root.find("spelling"); it != root.end()) spelling.FromJson(*it);
-    if (const auto it = root.find("accessKeys"); it != root.end()) accessKeys.FromJson(*it);
     if (const auto it = root.find("forms"); it != root.end()) forms.FromJson(*it);
+    // Every other group is a check's: its group reads it on its first use.
+    for (const auto& [name, value] : root.items())
+        if (!IsFixedGroup(name)) FGroups.Read(name, value);
 }
 
 void TAppSettings::Load(const TDesktopInfo* desktop) {
@@ -344,21 +219,6 @@ void TAppSettings::Save() const {
 TAppSettings& AppSettings() {
     static TAppSettings settings;
     return settings;
-}
-
-TJson StringsToJsonArray(const std::vector<std::string>& strings) {
-    TJson array = TJson::array();
-    for (const std::string& s : strings)
-        array.push_back(s);
-    return array;
-}
-
-bool JsonArrayToStrings(const TJson& value, std::vector<std::string>& strings) {
-    if (!value.is_array()) return false;
-    strings.clear();
-    for (const auto& element : value)
-        if (element.is_string()) strings.push_back(element.get<std::string>());
-    return true;
 }
 
 } // namespace orvane

@@ -1,10 +1,11 @@
 // All user settings in one object, persisted as one JSON configuration file beside the
-// program: main window placement, general options, TabOrder, spelling and access-key options,
-// and the two recent lists.
+// program: main window placement, general options, the form checks' shared class lists, the two
+// recent lists and a group per check (each check's folder holds its group).
 #pragma once
 
 #include "settings/IgnoreRules.h"
 #include "settings/MRU.h"
+#include "settings/SettingsGroup.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace orvane {
-
-using TJson = nlohmann::ordered_json;
 
 // The desktop as the caller sees it; the core knows no windowing system.
 struct TScreenRect {
@@ -68,81 +67,6 @@ public:
     TJson ToJson() const;
 };
 
-class TTabOrderSettings {
-public:
-    bool enabled = true;
-    bool checkDuplicates = true;
-    bool checkGaps = false;
-    bool checkVisualOrder = true;
-    // The ranges Clamp brings values from outside into.
-    static constexpr std::int32_t MinMode = 0, MaxMode = 2, DefaultMode = 2;
-    static constexpr std::int32_t MinTolerance = 0;
-
-    std::int32_t mode = DefaultMode; // 0 rows, 1 columns, 2 reading order
-    std::int32_t tolerance = 8;
-    // Off: the plain rows/columns rules of earlier versions, and each form file checked alone
-    // (without its ancestor forms and the frames it embeds).
-    bool keyboardModel = true;
-
-    // Brings values from outside into their ranges: a mode outside MinMode..MaxMode becomes
-    // DefaultMode, a tolerance below MinTolerance becomes MinTolerance.
-    void Clamp();
-    void FromJson(const TJson& value);
-    TJson ToJson() const;
-};
-
-class TSpellSettings {
-public:
-    bool enabled = true;
-    std::string languages = "en_US,en_GB";
-    bool checkDfm = true;
-    bool checkComments = true;
-    bool checkStrings = true;
-    bool skipCodeLikeComments = true;
-    // Word rules for code: masking code in comments, mechanical fragments, possessives and
-    // the project's own identifiers. False keeps the plain word rules.
-    bool codeAware = true;
-    // Each text is judged in the language whose dictionary knows most of its words.
-    bool detectLanguage = true;
-    // Where the system installs Hunspell pairs; they are candidate languages as well.
-#ifdef __linux__
-    std::string systemDictionaryFolder = "/usr/share/hunspell";
-#else
-    std::string systemDictionaryFolder;
-#endif
-    std::string dfmProperties = "Caption,Hint,Title,TextHint,Text,Items.Strings,Lines.Strings,"
-                                "EditLabel.Caption,DisplayLabel,TextPrompt,Header";
-    // The ranges Clamp brings values from outside into.
-    static constexpr std::int32_t MinMinWordLength = 1;
-    static constexpr std::int32_t MinCamelCase = 0, MaxCamelCase = 1, DefaultCamelCase = 0;
-
-    std::int32_t minWordLength = 3;
-    bool skipAllCaps = true;
-    std::int32_t camelCase = DefaultCamelCase;
-    std::int32_t maxSuggestions = 8;
-    std::vector<std::string> ignoreWords;
-
-    // A minimum word length below MinMinWordLength becomes it; a camelCase outside
-    // MinCamelCase..MaxCamelCase becomes DefaultCamelCase.
-    void Clamp();
-    void FromJson(const TJson& value);
-    TJson ToJson() const;
-};
-
-class TAccessKeySettings {
-public:
-    bool enabled = true;
-    bool checkDuplicates = true;
-    bool checkDeadKeys = true;
-    bool checkMenus = true;
-    bool checkShortcuts = true;
-    // A label's FocusControl that does not lie next to it while another control does.
-    bool checkFocusControlPlace = true;
-
-    void FromJson(const TJson& value);
-    TJson ToJson() const;
-};
-
 // What the form checks know about component classes beyond their built-in tables: a team's own
 // and third-party classes that take the keyboard focus themselves (an edit of a suite) or never
 // do (a static text, a card panel whose controls take it instead).
@@ -168,9 +92,6 @@ public:
 
     TfrmMainSettings frmMain;
     TGeneralSettings general;
-    TTabOrderSettings tabOrder;
-    TSpellSettings spelling;
-    TAccessKeySettings accessKeys;
     TFormsSettings forms;
     TMru mruProjects;
     TMru mruFolders;
@@ -185,14 +106,30 @@ public:
 
     TJson ToJson() const;
     void FromJson(const TJson& root, const TDesktopInfo* desktop);
+
+    // The group of a check's settings (a TSettingsGroupOf with a static Name, the group's key),
+    // made with its defaults and what was read for it on its first use, through a const object
+    // as well: the program uses its settings on one thread.
+    template <typename TGroup> TGroup& Group() {
+        return static_cast<TGroup&>(FGroups.Get(TGroup::Name, &MakeGroup<TGroup>));
+    }
+    template <typename TGroup> const TGroup& Group() const {
+        return static_cast<const TGroup&>(FGroups.Get(TGroup::Name, &MakeGroup<TGroup>));
+    }
+    // Makes the group and puts it after the others: groups made in one order are saved in it.
+    template <typename TGroup> void AddGroup() {
+        Group<TGroup>();
+        FGroups.MoveToEnd(TGroup::Name);
+    }
+
+private:
+    template <typename TGroup> static std::unique_ptr<TSettingsGroup> MakeGroup() {
+        return std::make_unique<TGroup>();
+    }
+    mutable TSettingsGroups FGroups;
 };
 
 // The one settings object of the program.
 TAppSettings& AppSettings();
-
-TJson StringsToJsonArray(const std::vector<std::string>& strings);
-// Fills strings from a JSON array (string elements only); any other value leaves them as
-// they are and returns false.
-bool JsonArrayToStrings(const TJson& value, std::vector<std::string>& strings);
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include "FormSettings.h"
 #include "Main.h"
 #include "checks/spelling/HunspellApi.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         QApplication::setApplicationName("Orvane");
         const TDesktopInfo desktop = ScreenDesktopInfo();
         AppSettings().Load(&desktop);
+        MakeCheckSettingsGroups(AppSettings());
 
         // Destroyed in reverse order, the main window (with its pages and checkers) last.
         auto mainForm = std::make_unique<TfrmMain>(QApplication::arguments().mid(1));

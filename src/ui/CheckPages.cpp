@@ -9,14 +9,19 @@ namespace orvane {
 
 namespace {
 
-template <typename TPage> TfrmCheckBase* MakePage(QWidget* parent) {
+template <typename TPage, typename TBase> TBase* MakePage(QWidget* parent) {
     return new TPage(parent);
 }
+template <typename TPage> constexpr auto Page = MakePage<TPage, TfrmCheckBase>;
+template <typename TPage> constexpr auto SettingsPage = MakePage<TPage, TSettingsPage>;
 
 constexpr TCheckPageRow Rows[] = {
-    {"taborder", "TabOrder", "Run &TabOrder check", "&TabOrder", MakePage<TfrmTabOrderCheck>},
-    {"spelling", "Spelling", "Run &spelling check", "&Spelling", MakePage<TfrmSpellCheck>},
-    {"keys", "AccessKeys", "Run access &keys check", "&Access keys", MakePage<TfrmAccessKeysCheck>},
+    {"taborder", "TabOrder", "Run &TabOrder check", "&TabOrder", Page<TfrmTabOrderCheck>,
+     SettingsPage<TTabOrderSettingsPage>},
+    {"spelling", "Spelling", "Run &spelling check", "&Spelling", Page<TfrmSpellCheck>,
+     SettingsPage<TSpellSettingsPage>},
+    {"keys", "AccessKeys", "Run access &keys check", "&Access keys", Page<TfrmAccessKeysCheck>,
+     SettingsPage<TAccessKeySettingsPage>},
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The findings page of the access-key and shortcut check; beside a finding about captions of
 // one window it shows a picture of them with their keys underlined, and it moves a clashing key
-// to a free letter.
+// to a free letter. Its settings page.
 #pragma once
 
 #include "FormPreviewCheck.h"
+#include "SettingsPage.h"
 
 namespace orvane {
 
@@ -15,6 +16,22 @@ public:
 
     // Names the rules that are switched on in the settings.
     void UpdateInfo() override;
+};
+
+class TAccessKeySettingsPage : public TSettingsPage {
+    Q_OBJECT
+
+public:
+    explicit TAccessKeySettingsPage(QWidget* parent = nullptr);
+    void Load(const TAppSettings& settings) override;
+    void Store(TAppSettings& settings) const override;
+
+    QCheckBox* chbKeysEnabled;
+    QCheckBox* chbKeysDuplicates;
+    QCheckBox* chbKeysDead;
+    QCheckBox* chbKeysMenus;
+    QCheckBox* chbKeysShortcuts;
+    QCheckBox* chbKeysFocusPlace;
 };
 
 } // namespace orvane

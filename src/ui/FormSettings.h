@@ -1,23 +1,23 @@
-// The settings dialog: edits the general, TabOrder, spelling, access-key and forms settings of
-// AppSettings on five tabs. It copies the settings into its controls each time it is shown and back
-// when OK is pressed; it never writes the configuration file itself.
+// The settings dialog: edits the general settings of AppSettings, each check's group on the page
+// its check's row (ui/CheckPages) makes, and the form checks' class lists. It copies the settings
+// into its controls each time it is shown and back when OK is pressed; it never writes the
+// configuration file itself.
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QShowEvent;
 class QTabWidget;
 class QWidget;
 
 namespace orvane {
+
+class TSettingsPage;
 
 class TfrmSettings : public QDialog {
     Q_OBJECT
@@ -38,35 +38,6 @@ public:
     QLineEdit* edCodepage;
     QPlainTextEdit* memoIgnoredPaths;
     QLineEdit* edEditorCommand;
-    QWidget* tsTabOrder;
-    QCheckBox* chbTabEnabled;
-    QCheckBox* chbTabDuplicates;
-    QCheckBox* chbTabGaps;
-    QCheckBox* chbTabVisual;
-    QComboBox* cbTabMode;
-    QCheckBox* chbTabKeyboard;
-    QSpinBox* edTolerance;
-    QWidget* tsSpelling;
-    QCheckBox* chbSpellEnabled;
-    QLineEdit* edLanguages;
-    QListWidget* lstDictionaries; // pairs of the dictionary and system folders
-    QCheckBox* chbSpellDetectLanguage;
-    QCheckBox* chbSpellDfm;
-    QCheckBox* chbSpellComments;
-    QCheckBox* chbSpellStrings;
-    QCheckBox* chbSpellSkipCode;
-    QLineEdit* edDfmProps;
-    QLineEdit* edMinLength;
-    QCheckBox* chbSpellSkipAllCaps;
-    QComboBox* cbCamelCase;
-    QPlainTextEdit* memoIgnore;
-    QWidget* tsAccessKeys;
-    QCheckBox* chbKeysEnabled;
-    QCheckBox* chbKeysDuplicates;
-    QCheckBox* chbKeysDead;
-    QCheckBox* chbKeysMenus;
-    QCheckBox* chbKeysShortcuts;
-    QCheckBox* chbKeysFocusPlace;
     QWidget* tsForms;
     QPlainTextEdit* memoFocusableClasses;
     QPlainTextEdit* memoUnfocusableClasses;
@@ -77,12 +48,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Lists the installed dictionaries, checked when spelling.languages names them.
-    void FillDictionaries();
-    // Adds the item's language to the edited languages or removes it.
-    void DictionaryToggled(QListWidgetItem* item);
     // Stores every control into AppSettings, then closes with OK.
     void btnOkClick();
+
+    std::vector<TSettingsPage*> FCheckPages; // owned by pageControl
 };
 
 // The one settings dialog of the program (not owned); null while none exists.

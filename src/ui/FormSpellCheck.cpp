@@ -1,18 +1,28 @@
-// The findings page of the Spelling check.
+// The findings page of the Spelling check and its settings page.
 #include "FormSpellCheck.h"
 
 #include "Dialogs.h"
 #include "FindingsModel.h"
 #include "QtText.h"
+#include "base/TextUtils.h"
+#include "checks/spelling/LanguageChoice.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"
 #include "settings/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -58,7 +68,7 @@ TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : TfrmCheckBase(*FindCheck("spel
 }
 
 void TfrmSpellCheck::UpdateInfo() {
-    lblInfo->setText("Dictionaries: " + ToQ(Settings().spelling.languages) +
+    lblInfo->setText("Dictionaries: " + ToQ(Settings().Group<TSpellSettings>().languages) +
                      " (+ dict/technical.txt and ignore list). Change in Settings / Spelling.");
 }
 
@@ -202,7 +212,7 @@ void TfrmSpellCheck::AddWordClick(bool toProject) {
         emit OnIgnoreListChanged();
         return;
     }
-    AppSettings().spelling.ignoreWords.push_back(word);
+    AppSettings().Group<TSpellSettings>().ignoreWords.push_back(word);
     Checker().AddIgnoreWord(word);
     try {
         AppSettings().Save();
@@ -210,6 +220,139 @@ void TfrmSpellCheck::AddWordClick(bool toProject) {
         Dialogs().ShowError(this, "Settings", ToQ(error.what()));
     }
     RebuildList();
+}
+
+TSpellSettingsPage::TSpellSettingsPage(QWidget* parent) : TSettingsPage(parent) {
+    auto* spelling = new QVBoxLayout(this);
+    chbSpellEnabled = NewCheckBox(this, spelling, "chbSpellEnabled", "Check spelling");
+    edLanguages = NewLabeled<QLineEdit>(
+        this, spelling, "lblLanguages",
+        "Dictionaries (files in dict folder, comma separated; a word must be known in any):",
+        "edLanguages");
+    lstDictionaries = NewLabeled<QListWidget>(
+        this, spelling, "lblDictionaries",
+        "Installed dictionaries (checked ones are used for every text; the system's are tried "
+        "for texts in their language). To use one for every text, put its .aff and .dic pair in "
+        "the dictionary folder:",
+        "lstDictionaries");
+    lstDictionaries->setMaximumHeight(80);
+    connect(lstDictionaries, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { DictionaryToggled(item); });
+    chbSpellDetectLanguage = NewCheckBox(
+        this, spelling, "chbSpellDetectLanguage",
+        "Judge each text in the language of the dictionary that knows most of its words");
+    auto* sources = new QHBoxLayout;
+    spelling->addLayout(sources);
+    chbSpellDfm = new QCheckBox("DFM texts", this);
+    chbSpellDfm->setObjectName("chbSpellDfm");
+    chbSpellComments = new QCheckBox("Source comments", this);
+    chbSpellComments->setObjectName("chbSpellComments");
+    chbSpellStrings = new QCheckBox("String literals", this);
+    chbSpellStrings->setObjectName("chbSpellStrings");
+    for (QCheckBox* box : {chbSpellDfm, chbSpellComments, chbSpellStrings})
+        sources->addWidget(box);
+    sources->addStretch();
+    chbSpellSkipCode = NewCheckBox(this, spelling, "chbSpellSkipCode",
+                                   "Skip comments that look like commented-out code");
+    edDfmProps =
+        NewLabeled<QLineEdit>(this, spelling, "lblDfmProps",
+                              "DFM properties holding text (comma separated):", "edDfmProps");
+    auto* words = new QHBoxLayout;
+    spelling->addLayout(words);
+    auto* lblMinLength = new QLabel("Minimum word length:", this);
+    lblMinLength->setObjectName("lblMinLength");
+    edMinLength = new QLineEdit(this);
+    edMinLength->setObjectName("edMinLength");
+    edMinLength->setMaximumWidth(60);
+    lblMinLength->setBuddy(edMinLength);
+    chbSpellSkipAllCaps = new QCheckBox("Skip ALL CAPS words", this);
+    chbSpellSkipAllCaps->setObjectName("chbSpellSkipAllCaps");
+    auto* lblCamelCase = new QLabel("MixedCase identifiers:", this);
+    lblCamelCase->setObjectName("lblCamelCase");
+    cbCamelCase = new QComboBox(this);
+    cbCamelCase->setObjectName("cbCamelCase");
+    cbCamelCase->addItems({"Skip", "Split into words and check"});
+    lblCamelCase->setBuddy(cbCamelCase);
+    words->addWidget(lblMinLength);
+    words->addWidget(edMinLength);
+    words->addSpacing(12);
+    words->addWidget(chbSpellSkipAllCaps);
+    words->addStretch();
+    auto* camel = new QHBoxLayout;
+    spelling->addLayout(camel);
+    camel->addWidget(lblCamelCase);
+    camel->addWidget(cbCamelCase);
+    camel->addStretch();
+    memoIgnore = NewLabeled<QPlainTextEdit>(this, spelling, "lblIgnore",
+                                            "Ignored words (one per line):", "memoIgnore");
+    memoIgnore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The list grows with the dialog; everything else keeps its height.
+    spelling->setStretchFactor(memoIgnore, 1);
+    memoIgnore->setMinimumHeight(memoIgnore->fontMetrics().lineSpacing() * 6);
+}
+
+void TSpellSettingsPage::Load(const TAppSettings& settings) {
+    const TSpellSettings& s = settings.Group<TSpellSettings>();
+    chbSpellEnabled->setChecked(s.enabled);
+    edLanguages->setText(ToQ(s.languages));
+    FillDictionaries(settings);
+    chbSpellDetectLanguage->setChecked(s.detectLanguage);
+    chbSpellDfm->setChecked(s.checkDfm);
+    chbSpellComments->setChecked(s.checkComments);
+    chbSpellStrings->setChecked(s.checkStrings);
+    chbSpellSkipCode->setChecked(s.skipCodeLikeComments);
+    edDfmProps->setText(ToQ(s.dfmProperties));
+    edMinLength->setText(QString::number(s.minWordLength));
+    chbSpellSkipAllCaps->setChecked(s.skipAllCaps);
+    cbCamelCase->setCurrentIndex(s.camelCase);
+    memoIgnore->setPlainText(JoinLines(s.ignoreWords));
+}
+
+void TSpellSettingsPage::Store(TAppSettings& settings) const {
+    TSpellSettings& s = settings.Group<TSpellSettings>();
+    s.enabled = chbSpellEnabled->isChecked();
+    s.languages = TrimmedText(edLanguages);
+    s.detectLanguage = chbSpellDetectLanguage->isChecked();
+    s.checkDfm = chbSpellDfm->isChecked();
+    s.checkComments = chbSpellComments->isChecked();
+    s.checkStrings = chbSpellStrings->isChecked();
+    s.skipCodeLikeComments = chbSpellSkipCode->isChecked();
+    s.dfmProperties = TrimmedText(edDfmProps);
+    s.minWordLength = IntegerOr(edMinLength, s.minWordLength);
+    s.skipAllCaps = chbSpellSkipAllCaps->isChecked();
+    s.camelCase = cbCamelCase->currentIndex();
+    s.ignoreWords = SplitLines(memoIgnore);
+    s.Clamp();
+}
+
+void TSpellSettingsPage::FillDictionaries(const TAppSettings& settings) {
+    const TSpellSettings& s = settings.Group<TSpellSettings>();
+    const std::string& system = s.systemDictionaryFolder;
+    const std::vector<std::string> languages = SplitCommaText(RemoveChar(s.languages, ' '));
+    const QSignalBlocker blocker(lstDictionaries);
+    lstDictionaries->clear();
+    for (const TDictionaryEntry& entry : FindDictionaries({DictionaryFolder(), system})) {
+        const bool fromSystem = !system.empty() && entry.Folder == system;
+        auto* item = new QListWidgetItem(
+            ToQ(entry.Language + (fromSystem ? "  (" + system + ")" : "")), lstDictionaries);
+        item->setData(Qt::UserRole, ToQ(entry.Language));
+        // System pairs only serve the language choice until copied to the dictionary folder.
+        if (fromSystem) item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        const bool used =
+            std::find(languages.begin(), languages.end(), entry.Language) != languages.end();
+        if (!fromSystem) item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TSpellSettingsPage::DictionaryToggled(QListWidgetItem* item) {
+    const std::string language = FromQ(item->data(Qt::UserRole).toString());
+    std::vector<std::string> languages = SplitCommaText(RemoveChar(TrimmedText(edLanguages), ' '));
+    languages.erase(std::remove(languages.begin(), languages.end(), language), languages.end());
+    if (item->checkState() == Qt::Checked) languages.push_back(language);
+    std::string text;
+    for (const std::string& entry : languages)
+        text += (text.empty() ? "" : ",") + entry;
+    edLanguages->setText(ToQ(text));
 }
 
 } // namespace orvane

@@ -1,16 +1,22 @@
 // The findings page of the Spelling check: hides words on the ignore lists, shows suggestions
 // in the details and offers to add the selected word to the user's ignore list or to the
 // project's word list (orvane.json); grouped by word, it lists each unknown word once with its
-// number of places, the places in the details.
+// number of places, the places in the details. Its settings page.
 #pragma once
 
 #include "FormCheckBase.h"
+#include "SettingsPage.h"
 
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 
 namespace orvane {
 
@@ -46,6 +52,35 @@ private:
     std::unordered_map<const TFinding*, const std::vector<const TFinding*>*> FGroupOfRow;
     // The number of files of each group whose row was painted.
     mutable std::unordered_map<const std::vector<const TFinding*>*, int> FFileCounts;
+};
+
+class TSpellSettingsPage : public TSettingsPage {
+    Q_OBJECT
+
+public:
+    explicit TSpellSettingsPage(QWidget* parent = nullptr);
+    void Load(const TAppSettings& settings) override;
+    void Store(TAppSettings& settings) const override;
+
+    QCheckBox* chbSpellEnabled;
+    QLineEdit* edLanguages;
+    QListWidget* lstDictionaries; // pairs of the dictionary and system folders
+    QCheckBox* chbSpellDetectLanguage;
+    QCheckBox* chbSpellDfm;
+    QCheckBox* chbSpellComments;
+    QCheckBox* chbSpellStrings;
+    QCheckBox* chbSpellSkipCode;
+    QLineEdit* edDfmProps;
+    QLineEdit* edMinLength;
+    QCheckBox* chbSpellSkipAllCaps;
+    QComboBox* cbCamelCase;
+    QPlainTextEdit* memoIgnore;
+
+private:
+    // Lists the installed dictionaries, checked when the languages name them.
+    void FillDictionaries(const TAppSettings& settings);
+    // Adds the item's language to the edited languages or removes it.
+    void DictionaryToggled(QListWidgetItem* item);
 };
 
 } // namespace orvane

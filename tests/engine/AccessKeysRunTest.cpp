@@ -2,6 +2,8 @@
 // switches, unreadable forms, inherited forms and frames judged merged, and the whole corpus
 // without errors.
 #include "base/FileIO.h"
+#include "checks/forms/AccessKeySettings.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
@@ -57,7 +59,7 @@ TEST(AccessKeysRunTest, SelectionAndSettings) {
         TAppSettings settings;
         // The fixture's binary form is a stub: it stands for a file the user keeps skipped.
         settings.general.readBinaryForms = false;
-        settings.accessKeys.checkDeadKeys = c.deadKeys;
+        settings.Group<TAccessKeySettings>().checkDeadKeys = c.deadKeys;
         TProjectChecker checker(settings);
         TFileList files;
         checker.CollectFiles(dir.Path(), files);
@@ -125,7 +127,7 @@ std::vector<std::string> CheckFolder(const TFiles& files, TCheckSelection checks
     for (const auto& [name, text] : files)
         dir.Write(name, text);
     TAppSettings settings;
-    settings.tabOrder.keyboardModel = keyboardModel;
+    settings.Group<TTabOrderSettings>().keyboardModel = keyboardModel;
     TProjectChecker checker(settings);
     TFileList list;
     checker.CollectFiles(dir.Path(), list);

@@ -48,6 +48,7 @@ public:
     const char* Summary() const override { return "nothing"; }
     std::span<const TRule* const> Rules() const override { return {}; }
     const char* SettingsGroup() const override { return "stray"; }
+    void MakeSettingsGroup(TAppSettings&) const override {}
     TFindingCategory Category() const override { return fcFile; }
     bool Enabled(const TAppSettings&) const override { return true; }
     bool ReadsForms() const override { return true; }

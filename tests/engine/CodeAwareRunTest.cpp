@@ -1,5 +1,6 @@
 // The spelling run with spelling.codeAware: prose around code, project identifiers, vendored
 // folders, test data, multi-line form texts; and, switched off, exactly the plain results.
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -28,14 +29,14 @@ std::vector<std::string> RunSpelling(const std::string& root, TAppSettings& sett
 // The plain word rules as they were before code awareness, with the defaults of that time.
 TAppSettings PlainSettings() {
     TAppSettings settings;
-    settings.spelling.codeAware = false;
-    settings.spelling.languages = "en_US";
+    settings.Group<TSpellSettings>().codeAware = false;
+    settings.Group<TSpellSettings>().languages = "en_US";
     settings.general.ignoredPaths.clear();
     // The results of the plain word rules alone: no binary form reading, no code-page
     // detection, no language choice either.
     settings.general.readBinaryForms = false;
     settings.general.detectEncoding = false;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     return settings;
 }
 
@@ -70,8 +71,9 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     // Not reported: a prefix, two joined words, a hyphenated prefix, a suffix after an
     // apostrophe on an identifier, names in lower case, the word after an unknown escape,
     // syncqt, a term written in three files, fixext, written four times in one, and key names
-    // in one-word literals ("Hstroke"). Reported: "Sselect", a doubled letter, and
-    // "occured" and "untill" (one edit from known words), "wich", in three files too but one
+    // in one-word literals ("Hstroke"), hex letters and code points. Reported: "Sselect", a
+    // doubled letter, "beed", hex letters one edit from a word, and "occured" and "untill"
+    // (one edit from known words), "wich", in three files too but one
     // edit from "which" (once: the three files hold the same line), and "concerend", four
     // times but one edit from "concerned".
     TAppSettings settings;
@@ -81,6 +83,7 @@ TEST(CodeAwareRunTest, FormsOfKnownWordsAndProjectTerms) {
     const std::vector<std::string> want = {
         "Warning|Forms.cpp|2|comment|Unknown word \"occured\"",
         "Warning|Forms.cpp|2|comment|Unknown word \"untill\"",
+        "Warning|Forms.cpp|6|comment|Unknown word \"beed\"",
         "Warning|Keys.cpp|6|string literal|Unknown word \"Sselect\"",
         "Warning|a.cpp|1|comment|Unknown word \"wich\"",
         "Warning|d.cpp|11|comment|Unknown word \"concerend\"",
@@ -108,7 +111,7 @@ TEST(CodeAwareRunTest, NamesOfTheProject) {
     };
     EXPECT_EQ(got, want);
     // Switched off, they are all words to judge.
-    settings.spelling.codeAware = false;
+    settings.Group<TSpellSettings>().codeAware = false;
     got = RunSpelling(ORVANE_SOURCE_DIR "/tests/data/project-names", settings);
     const auto reports = [&got](const std::string& word) {
         return std::any_of(got.begin(), got.end(), [&](const std::string& line) {

@@ -3,6 +3,7 @@
 
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST(HidingRulesTest, IgnoredPathsWordsAndInfo) {
     TAppSettings settings;
     settings.general.ignoredPaths = {"/p/skip/", "/p/One.cpp"};
-    settings.spelling.ignoreWords = {"Colour"};
+    settings.Group<TSpellSettings>().ignoreWords = {"Colour"};
 
     TFindingList findings;
     const auto add = [&](const TRule& rule, const char* file, const char* word = "") {

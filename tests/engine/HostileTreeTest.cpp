@@ -1,6 +1,7 @@
 // Hostile trees: unreadable and vanishing files, special files, odd names, link cycles, huge
 // and degenerate inputs, and a project file full of names that try to leave its folder. Each
 // collection and run must end with the expected findings, never with a crash or a hang.
+#include "checks/forms/TabOrderSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -377,7 +378,7 @@ TEST(HostileTreeTest, EndsWithFindings) {
             continue;
         }
         TAppSettings settings;
-        settings.tabOrder.checkGaps = true; // the huge form ends with a gap
+        settings.Group<TTabOrderSettings>().checkGaps = true; // the huge form ends with a gap
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
         TFileList files;

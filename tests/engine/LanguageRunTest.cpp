@@ -3,6 +3,7 @@
 // checks it, English misspellings next to such text stay reported, and the details of
 // findings in a converted file name its code page.
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -36,8 +37,9 @@ std::unique_ptr<TProjectChecker> CheckFile(TAppSettings& settings, const std::st
                                            const std::string& fileName,
                                            const std::string& languages = "en_US",
                                            const std::string& systemDict = "") {
-    settings.spelling.systemDictionaryFolder = systemDict; // by default only dict counts
-    settings.spelling.languages = languages;
+    settings.Group<TSpellSettings>().systemDictionaryFolder =
+        systemDict; // by default only dict counts
+    settings.Group<TSpellSettings>().languages = languages;
     auto checker = std::make_unique<TProjectChecker>(settings);
     checker->SetDictionaryFolder(dict);
     TFileList files;
@@ -151,7 +153,7 @@ TEST(LanguageRunTest, BothSwitchesOffGiveWordFindings) {
     TTempDir dir;
     TAppSettings settings;
     settings.general.detectEncoding = false;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     const auto checker = CheckFile(settings, MakeDictionary(dir, {}), kData + "russian-cp1251.cpp");
     const TFindingList& findings = checker->Findings;
     // Read with the fallback cp1250, "Модуль" turns into a word of the wrong code page.
@@ -273,7 +275,7 @@ TEST(LanguageRunTest, BinaryFormStringsInTheirCodePage) {
         SCOPED_TRACE(c.name);
         TAppSettings settings;
         settings.general.detectEncoding = c.detect;
-        settings.spelling.detectLanguage = c.detect;
+        settings.Group<TSpellSettings>().detectLanguage = c.detect;
         const auto checker = CheckFile(settings, dict, file);
         const std::vector<std::string> lines = test::FindingLines(checker->Findings, dir.Path());
         ASSERT_FALSE(lines.empty());

@@ -1,6 +1,7 @@
 // Pascal units inside a run: their comments and strings checked for spelling by the Pascal
 // scanner, with the directives of their comments, identifiers excusing words and commented-out
 // code passed over.
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -25,7 +26,7 @@ TEST(PascalRunTest, Spelling) {
                           "// FList := TZzqxList.Create;\n"
                           "end.\n");
     TAppSettings settings;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
     TFileList files;

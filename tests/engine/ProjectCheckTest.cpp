@@ -3,6 +3,8 @@
 #include "engine/ProjectCheck.h"
 
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
 #include "settings/Settings.h"
@@ -154,11 +156,11 @@ TEST(ProjectCheckTest, TabOrderOptionsComeFromTheSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TAppSettings settings;
-        settings.tabOrder.checkDuplicates = c.checkDuplicates;
-        settings.tabOrder.checkGaps = c.checkGaps;
-        settings.tabOrder.checkVisualOrder = c.checkVisualOrder;
-        settings.tabOrder.mode = c.mode;
-        settings.tabOrder.tolerance = c.tolerance;
+        settings.Group<TTabOrderSettings>().checkDuplicates = c.checkDuplicates;
+        settings.Group<TTabOrderSettings>().checkGaps = c.checkGaps;
+        settings.Group<TTabOrderSettings>().checkVisualOrder = c.checkVisualOrder;
+        settings.Group<TTabOrderSettings>().mode = c.mode;
+        settings.Group<TTabOrderSettings>().tolerance = c.tolerance;
         TTabOrderOptions options;
         options.CheckDuplicates = c.checkDuplicates;
         options.CheckGaps = c.checkGaps;
@@ -189,8 +191,8 @@ TEST(ProjectCheckTest, SourcesNeedSpellingAndCommentsOrStrings) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         TAppSettings settings;
-        settings.spelling.checkComments = c.comments;
-        settings.spelling.checkStrings = c.strings;
+        settings.Group<TSpellSettings>().checkComments = c.comments;
+        settings.Group<TSpellSettings>().checkStrings = c.strings;
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
         TFileList files;

@@ -2,6 +2,8 @@
 // appending, relative ignored paths, damaged files and additions that keep the file's keys.
 #include "engine/ProjectConfig.h"
 
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -40,7 +42,7 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
         "spelling": {"minWordLength": 5, "ignoreWords": ["Inner"]}})");
     TAppSettings settings;
     settings.general.ignoredPaths = {"/mine/"};
-    settings.spelling.ignoreWords = {"Mine"};
+    settings.Group<TSpellSettings>().ignoreWords = {"Mine"};
     settings.forms.unfocusableClasses = {"TMyStatic"};
 
     const TProjectConfig config = ApplyProjectConfig(FProject, settings);
@@ -48,11 +50,13 @@ TEST_F(ProjectConfigTest, MergesOutermostFirstAndAppendsLists) {
     EXPECT_EQ(test::Slashed(config.Files), (std::vector<std::string>{outer, inner}));
     EXPECT_EQ(config.Findings.Count(), 0);
     EXPECT_EQ(settings.general.sourceExtensions, "cpp");
-    EXPECT_EQ(settings.tabOrder.tolerance, 3);
-    EXPECT_EQ(settings.spelling.minWordLength, 5) << "the nearest file wins";
-    EXPECT_EQ(settings.spelling.languages, "de_DE") << "a key the nearest file lacks stays";
+    EXPECT_EQ(settings.Group<TTabOrderSettings>().tolerance, 3);
+    EXPECT_EQ(settings.Group<TSpellSettings>().minWordLength, 5) << "the nearest file wins";
+    EXPECT_EQ(settings.Group<TSpellSettings>().languages, "de_DE")
+        << "a key the nearest file lacks stays";
     EXPECT_EQ(settings.frmMain.x, 80) << "window placement never comes from a project";
-    EXPECT_EQ(settings.spelling.ignoreWords, (std::vector<std::string>{"Mine", "Outer", "Inner"}));
+    EXPECT_EQ(settings.Group<TSpellSettings>().ignoreWords,
+              (std::vector<std::string>{"Mine", "Outer", "Inner"}));
     EXPECT_EQ(settings.forms.focusableClasses,
               (std::vector<std::string>{"TOuterEdit", "TInnerEdit"}));
     EXPECT_EQ(settings.forms.unfocusableClasses, (std::vector<std::string>{"TMyStatic", "TCard"}));
@@ -144,8 +148,8 @@ TEST_F(ProjectConfigTest, DamagedFileIsAWarningAndLeftOut) {
         EXPECT_EQ(test::Slashed(finding.FileName), inner);
         EXPECT_EQ(finding.Line, c.line);
         EXPECT_NE(finding.Message.find(c.message), std::string::npos) << finding.Message;
-        EXPECT_EQ(settings.spelling.minWordLength, 3);
-        EXPECT_EQ(settings.spelling.ignoreWords, std::vector<std::string>{"Outer"});
+        EXPECT_EQ(settings.Group<TSpellSettings>().minWordLength, 3);
+        EXPECT_EQ(settings.Group<TSpellSettings>().ignoreWords, std::vector<std::string>{"Outer"});
     }
 }
 

@@ -1,6 +1,7 @@
 // The engine only reads: collecting and checking a realistic tree in every way it can be
 // opened leaves every file, link and folder in it as it was, and adds nothing; the
 // configuration file changes only when it is saved.
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "engine/TreeSnapshot.h"
@@ -65,7 +66,7 @@ TEST(ReadOnlyTest, SaveWritesOnlyTheConfigurationFile) {
     TAppSettings settings;
     settings.FileName = dir / "orvane.cfg";
     settings.Load();
-    settings.spelling.ignoreWords.push_back("mistaek");
+    settings.Group<TSpellSettings>().ignoreWords.push_back("mistaek");
     settings.Save();
     // The new file's rename changes the folder too, whose time the tree keeps in the past; on
     // Windows the folders keep the time they were made, which the rename may not move.
@@ -79,6 +80,7 @@ TEST(ReadOnlyTest, SaveWritesOnlyTheConfigurationFile) {
     TAppSettings reloaded;
     reloaded.FileName = settings.FileName;
     reloaded.Load();
-    EXPECT_EQ(reloaded.spelling.ignoreWords, (std::vector<std::string>{"Orvane", "mistaek"}));
+    EXPECT_EQ(reloaded.Group<TSpellSettings>().ignoreWords,
+              (std::vector<std::string>{"Orvane", "mistaek"}));
     EXPECT_EQ(reloaded.general.ignoredPaths, std::vector<std::string>{"extra/Ignored.cpp"});
 }

@@ -3,6 +3,7 @@
 // dialog and of a menu level, and scripts in UTF-16, in the code page a pragma names and, without
 // one, in the code page of the run's other files.
 #include "base/FileIO.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -48,7 +49,7 @@ TEST(ResourceScriptRunTest, SpellingAndAccessKeys) {
                        "  IDS_HELLO \"zzqxtable zzqxrchidden \xCF\xF0\xE8\xE2\xE5\xF2\"\n"
                        "END\n");
     TAppSettings settings;
-    settings.spelling.detectLanguage = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
     TFileList files;

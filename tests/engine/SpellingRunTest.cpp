@@ -3,6 +3,7 @@
 #include "checks/spelling/SpellingRun.h"
 
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
@@ -77,22 +78,25 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
     const Case cases[] = {
         {"defaults", [](TAppSettings&) {}, join(formFindings, sourceFindings)},
         {"property names as a list with spaces and letter case",
-         [](TAppSettings& s) { s.spelling.dfmProperties = " HINT , \"Text\",font.name"; },
+         [](TAppSettings& s) {
+             s.Group<TSpellSettings>().dfmProperties = " HINT , \"Text\",font.name";
+         },
          join({"Warning|f.dfm|3|Form1.Font.Name|Unknown word \"zzqxfont\"|zzqxfont|Text: "
                "zzqxfont",
                formFindings[3]},
               sourceFindings)},
         {"ignore words and the technical word list",
          [](TAppSettings& s) {
-             s.spelling.ignoreWords = {"BLORFY", "zzqxc"};
+             s.Group<TSpellSettings>().ignoreWords = {"BLORFY", "zzqxc"};
          },
          {formFindings[0], formFindings[1], formFindings[3], formFindings[4], formFindings[5],
           sourceFindings[1]}},
-        {"form texts off", [](TAppSettings& s) { s.spelling.checkDfm = false; }, sourceFindings},
-        {"comments off", [](TAppSettings& s) { s.spelling.checkComments = false; },
+        {"form texts off", [](TAppSettings& s) { s.Group<TSpellSettings>().checkDfm = false; },
+         sourceFindings},
+        {"comments off", [](TAppSettings& s) { s.Group<TSpellSettings>().checkComments = false; },
          join(formFindings, {sourceFindings[1]})},
         {"word rules from the settings",
-         [](TAppSettings& s) { s.spelling.minWordLength = 5; },
+         [](TAppSettings& s) { s.Group<TSpellSettings>().minWordLength = 5; },
          {formFindings[0], formFindings[1], formFindings[2], sourceFindings[0], sourceFindings[1]}},
     };
     for (const auto& c : cases) {
@@ -153,7 +157,7 @@ TEST(SpellingRunTest, DictionaryProblems) {
         files.Add(dir.Write("bin.dfm", test::BinaryDfmBytes()));
         files.Add(dir / "gone.cpp");
         TAppSettings settings;
-        settings.spelling.languages = c.languages;
+        settings.Group<TSpellSettings>().languages = c.languages;
         settings.general.readBinaryForms = false; // the form gives its skip notice
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(dict);
@@ -219,7 +223,7 @@ TEST(SpellingRunTest, InFileDirectives) {
         // Two words in each literal: a literal of one lower-case word is a key, not prose.
         files.Add(dir.Write("b.cpp", "const char* s = \"zzqxa now\";\n"));
         TAppSettings settings;
-        settings.spelling.checkComments = c.comments;
+        settings.Group<TSpellSettings>().checkComments = c.comments;
         TProjectChecker checker(settings);
         checker.SetDictionaryFolder(kDict);
         checker.Run(files, false, true);
@@ -305,8 +309,9 @@ TEST(SpellingRunTest, SuggestAndAddIgnoreWord) {
     TFileList files;
     files.Add(dir.Write("s.cpp", "// zzqxw\n"));
     TAppSettings settings;
-    settings.spelling.languages = "en_US"; // each dictionary adds its own suggestions
-    settings.spelling.maxSuggestions = 2;
+    settings.Group<TSpellSettings>().languages =
+        "en_US"; // each dictionary adds its own suggestions
+    settings.Group<TSpellSettings>().maxSuggestions = 2;
     TProjectChecker checker(settings);
     checker.SetDictionaryFolder(kDict);
     checker.Run(files, false, true);

@@ -1,6 +1,7 @@
 // Whole forms in the check run: binary forms read like their text, inherited forms checked
 // with their ancestors (found by companion source or by names), frames with their own form,
 // missing ancestors and cycles, and where the findings point.
+#include "checks/forms/TabOrderSettings.h"
 #include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmParser.h"
 #include "engine/EngineTestSupport.h"
@@ -27,9 +28,9 @@ std::vector<std::string> Check(const TFiles& files, bool withDetails = false,
     for (const auto& [name, text] : files)
         dir.Write(name, text);
     TAppSettings settings;
-    settings.tabOrder.keyboardModel = keyboardModel;
+    settings.Group<TTabOrderSettings>().keyboardModel = keyboardModel;
     // The cases include gap findings, which are off by default.
-    settings.tabOrder.checkGaps = true;
+    settings.Group<TTabOrderSettings>().checkGaps = true;
     TProjectChecker checker(settings);
     TFileList list;
     checker.CollectFiles(dir.Path(), list);

@@ -3,6 +3,10 @@
 #include "settings/Settings.h"
 
 #include "base/Paths.h"
+#include "checks/forms/AccessKeySettings.h"
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
+#include "engine/CheckRegistry.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -114,27 +118,44 @@ TAppSettings Changed() {
     s.general.ignoredPaths = {"C:\\Proj\\gen\\", "/p/a.cpp"};
     s.general.readBinaryForms = false;
     s.general.editorCommand = "code -g {file}:{line}";
-    s.tabOrder = {false, false, true, false, 1, 0, false};
-    s.spelling.enabled = false;
-    s.spelling.languages = "en_US,de_DE";
-    s.spelling.checkDfm = false;
-    s.spelling.checkComments = false;
-    s.spelling.checkStrings = false;
-    s.spelling.skipCodeLikeComments = false;
-    s.spelling.detectLanguage = false;
-    s.spelling.systemDictionaryFolder = "/opt/dict";
-    s.spelling.dfmProperties = "Caption";
-    s.spelling.minWordLength = 1;
-    s.spelling.skipAllCaps = false;
-    s.spelling.camelCase = 1;
-    s.spelling.maxSuggestions = 0;
-    s.spelling.ignoreWords = {"Orvane", "straße"};
-    s.accessKeys = {false, false, false, false, false, false};
+    TTabOrderSettings& tabOrder = s.Group<TTabOrderSettings>();
+    tabOrder.enabled = false;
+    tabOrder.checkDuplicates = false;
+    tabOrder.checkGaps = true;
+    tabOrder.checkVisualOrder = false;
+    tabOrder.mode = 1;
+    tabOrder.tolerance = 0;
+    tabOrder.keyboardModel = false;
+    TSpellSettings& spelling = s.Group<TSpellSettings>();
+    spelling.enabled = false;
+    spelling.languages = "en_US,de_DE";
+    spelling.checkDfm = false;
+    spelling.checkComments = false;
+    spelling.checkStrings = false;
+    spelling.skipCodeLikeComments = false;
+    spelling.detectLanguage = false;
+    spelling.systemDictionaryFolder = "/opt/dict";
+    spelling.dfmProperties = "Caption";
+    spelling.minWordLength = 1;
+    spelling.skipAllCaps = false;
+    spelling.camelCase = 1;
+    spelling.maxSuggestions = 0;
+    spelling.ignoreWords = {"Orvane", "straße"};
+    TAccessKeySettings& keys = s.Group<TAccessKeySettings>();
+    keys.enabled = false;
+    keys.checkDuplicates = false;
+    keys.checkDeadKeys = false;
+    keys.checkMenus = false;
+    keys.checkShortcuts = false;
+    keys.checkFocusControlPlace = false;
     return s;
 }
 
+// The settings as the program saves them: with every check's group.
 std::string Dump(const TAppSettings& s) {
-    return s.ToJson().dump(2);
+    TAppSettings copy = s;
+    MakeCheckSettingsGroups(copy);
+    return copy.ToJson().dump(2);
 }
 
 } // namespace
@@ -174,6 +195,7 @@ TEST(SettingsTest, SettingsFileForTable) {
 TEST(SettingsTest, SaveMakesTheFolderOfTheFile) {
     test::TTempDir dir;
     TAppSettings s;
+    MakeCheckSettingsGroups(s);
     s.FileName = dir / "home/.config/orvane/orvane.cfg";
     s.Save();
     EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFile());
@@ -195,11 +217,11 @@ TEST(SettingsTest, LoadTable) {
         {"top level array", R"([{"tabOrder": {"tolerance": 3}}])", none},
         {"top level string", R"("tabOrder")", none},
         {"tolerance and mode out of range", R"({"tabOrder": {"tolerance": -5, "mode": 7}})",
-         [](TAppSettings& s) { s.tabOrder.tolerance = 0; }},
+         [](TAppSettings& s) { s.Group<TTabOrderSettings>().tolerance = 0; }},
         {"tolerance and mode in range", R"({"tabOrder": {"tolerance": 0, "mode": 1}})",
          [](TAppSettings& s) {
-             s.tabOrder.tolerance = 0;
-             s.tabOrder.mode = 1;
+             s.Group<TTabOrderSettings>().tolerance = 0;
+             s.Group<TTabOrderSettings>().mode = 1;
          }},
         {"negative mode", R"({"tabOrder": {"mode": -1}})", none},
         {"boolean as string ignored",
@@ -210,22 +232,22 @@ TEST(SettingsTest, LoadTable) {
         {"minWordLength 0, maxSuggestions 0",
          R"({"spelling": {"minWordLength": 0, "maxSuggestions": 0}})",
          [](TAppSettings& s) {
-             s.spelling.minWordLength = 1;
-             s.spelling.maxSuggestions = 0;
+             s.Group<TSpellSettings>().minWordLength = 1;
+             s.Group<TSpellSettings>().maxSuggestions = 0;
          }},
         {"maxSuggestions not limited", R"({"spelling": {"maxSuggestions": -4}})",
-         [](TAppSettings& s) { s.spelling.maxSuggestions = -4; }},
+         [](TAppSettings& s) { s.Group<TSpellSettings>().maxSuggestions = -4; }},
         {"camelCase 2", R"({"spelling": {"camelCase": 2}})", none},
         {"access-key switches",
          R"({"accessKeys": {"enabled": false, "checkMenus": false, "checkShortcuts": 1}})",
          [](TAppSettings& s) {
-             s.accessKeys.enabled = false;
-             s.accessKeys.checkMenus = false;
+             s.Group<TAccessKeySettings>().enabled = false;
+             s.Group<TAccessKeySettings>().checkMenus = false;
          }},
         {"camelCase 1", R"({"spelling": {"camelCase": 1}})",
-         [](TAppSettings& s) { s.spelling.camelCase = 1; }},
+         [](TAppSettings& s) { s.Group<TSpellSettings>().camelCase = 1; }},
         {"whole float taken", R"({"tabOrder": {"tolerance": 12.0}})",
-         [](TAppSettings& s) { s.tabOrder.tolerance = 12; }},
+         [](TAppSettings& s) { s.Group<TTabOrderSettings>().tolerance = 12; }},
         {"fraction ignored", R"({"tabOrder": {"tolerance": 2.5}})", none},
         {"beyond int32 ignored",
          R"({"tabOrder": {"tolerance": 2147483648}, "frmMain": {"width": -2147483649,
@@ -243,7 +265,7 @@ TEST(SettingsTest, LoadTable) {
              "spelling": {"ignoreWords": ["x", ["y"]]}})",
          [](TAppSettings& s) {
              s.general.ignoredPaths = {"/a", "/b"};
-             s.spelling.ignoreWords = {"x"};
+             s.Group<TSpellSettings>().ignoreWords = {"x"};
          }},
         {"section of the wrong type skipped, others applied",
          R"({"spelling": [1, 2], "frmMain": "x", "general": {"sourceExtensions": "cpp"}})",
@@ -255,7 +277,7 @@ TEST(SettingsTest, LoadTable) {
          }},
         {"unknown members ignored", R"({"other": 1, "general": {"other": 2}})", none},
         {"byte order mark accepted", "\xEF\xBB\xBF{\"tabOrder\": {\"mode\": 1}}",
-         [](TAppSettings& s) { s.tabOrder.mode = 1; }},
+         [](TAppSettings& s) { s.Group<TTabOrderSettings>().mode = 1; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,6 +396,7 @@ TEST(SettingsTest, IsIgnoredTable) {
 TEST(SettingsTest, SaveWritesTheDefaultsInSectionAndTableOrder) {
     test::TTempDir dir;
     TAppSettings s;
+    MakeCheckSettingsGroups(s);
     s.FileName = dir / "orvane.cfg";
     s.Save();
     EXPECT_EQ(test::TTempDir::Read(s.FileName), DefaultFile());

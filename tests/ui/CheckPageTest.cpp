@@ -6,8 +6,11 @@
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
+#include "checks/forms/AccessKeySettings.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "engine/ProjectCheck.h"
 #include "settings/Settings.h"
 #include "ui/RecordingDialogs.h"
@@ -228,17 +231,17 @@ void CheckPageTest::init() {
     // Binary.dfm stays a skipped form: its Info row is the file-level row the pages show.
     settings.general.readBinaryForms = false;
     // The plain rules, which the fixture's findings are written for.
-    settings.tabOrder = TTabOrderSettings();
-    settings.tabOrder.keyboardModel = false;
-    settings.tabOrder.mode = 0;
-    settings.tabOrder.checkGaps = true;
+    settings.Group<TTabOrderSettings>() = TTabOrderSettings();
+    settings.Group<TTabOrderSettings>().keyboardModel = false;
+    settings.Group<TTabOrderSettings>().mode = 0;
+    settings.Group<TTabOrderSettings>().checkGaps = true;
     settings.general.ignoredPaths.clear();
     // The pages are shown with the plain word rules the fixture's findings are written for.
-    settings.spelling = TSpellSettings();
-    settings.spelling.languages = "en_US";
-    settings.spelling.codeAware = false;
-    settings.spelling.detectLanguage = false;
-    settings.accessKeys = TAccessKeySettings();
+    settings.Group<TSpellSettings>() = TSpellSettings();
+    settings.Group<TSpellSettings>().languages = "en_US";
+    settings.Group<TSpellSettings>().codeAware = false;
+    settings.Group<TSpellSettings>().detectLanguage = false;
+    settings.Group<TAccessKeySettings>() = TAccessKeySettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
     QFile::remove(QDir(FTemp.path()).filePath("orvane.cfg"));
     FCollector.CollectFiles(Root(), FFiles);
@@ -300,7 +303,7 @@ void CheckPageTest::refusesToRunWithoutProjectOrWhenDisabled() {
 
     TPageUnderTest<TfrmSpellCheck> spelling;
     spelling.page.SetProject(Root(), &FFiles);
-    AppSettings().spelling.enabled = false;
+    AppSettings().Group<TSpellSettings>().enabled = false;
     spelling.page.RunCheck();
     QCOMPARE(FDialogs->Last().Caption, QString("Spelling"));
     QCOMPARE(FDialogs->Last().Text, QString("This check is disabled in Settings."));
@@ -724,18 +727,18 @@ void CheckPageTest::tooltipsShowOnlyCutTexts() {
 
 void CheckPageTest::infoLinesFollowTheSettings() {
     TPageUnderTest<TfrmTabOrderCheck> tabOrder;
-    AppSettings().tabOrder.mode = 1;
+    AppSettings().Group<TTabOrderSettings>().mode = 1;
     tabOrder.page.UpdateInfo();
     QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Expected order: columns (left to right, top to bottom), tolerance 8 px. "
                      "Change in Settings / TabOrder."));
     // The defaults: reading order with the keyboard model; without it mode 2 reads as rows.
-    AppSettings().tabOrder = TTabOrderSettings();
+    AppSettings().Group<TTabOrderSettings>() = TTabOrderSettings();
     tabOrder.page.UpdateInfo();
     QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Expected order: reading order (rows, columns or blocks), tolerance 8 px, "
                      "keyboard model. Change in Settings / TabOrder."));
-    AppSettings().tabOrder.keyboardModel = false;
+    AppSettings().Group<TTabOrderSettings>().keyboardModel = false;
     tabOrder.page.UpdateInfo();
     QCOMPARE(tabOrder.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Expected order: rows (top to bottom, left to right), tolerance 8 px. "
@@ -744,7 +747,7 @@ void CheckPageTest::infoLinesFollowTheSettings() {
     TPageUnderTest<TfrmSpellCheck> spelling;
     QCOMPARE(spelling.page.findChild<QPushButton*>("btnRun")->text(),
              QString("Run Spelling check"));
-    AppSettings().spelling.languages = "en_US,pl_PL";
+    AppSettings().Group<TSpellSettings>().languages = "en_US,pl_PL";
     spelling.page.UpdateInfo();
     QCOMPARE(spelling.page.findChild<QLabel*>("lblInfo")->text(),
              QString("Dictionaries: en_US,pl_PL (+ dict/technical.txt and ignore list). Change "
@@ -806,20 +809,21 @@ void CheckPageTest::spellingPageShowsSuggestionsAndAddsWords() {
     menu->hide();
     // Every case of the word goes at once; the ignored paths are not touched.
     QCOMPARE(Rows(t.page), want.mid(0, 4));
-    QCOMPARE(AppSettings().spelling.ignoreWords, std::vector<std::string>{"Zorbleq"});
+    QCOMPARE(AppSettings().Group<TSpellSettings>().ignoreWords,
+             std::vector<std::string>{"Zorbleq"});
     QCOMPARE(ignoreChanged.count(), 0);
     QCOMPARE(t.page.HiddenCount(), 2);
     TAppSettings saved;
     saved.FileName = AppSettings().FileName;
     saved.Load();
-    QCOMPARE(saved.spelling.ignoreWords, std::vector<std::string>{"Zorbleq"});
+    QCOMPARE(saved.Group<TSpellSettings>().ignoreWords, std::vector<std::string>{"Zorbleq"});
 
     // Taking the word off the list shows its findings again, without a new run.
-    AppSettings().spelling.ignoreWords.clear();
+    AppSettings().Group<TSpellSettings>().ignoreWords.clear();
     t.page.RebuildList();
     QCOMPARE(t.page.VisibleCount(), 6);
     // A run with the word on the list does not report it.
-    AppSettings().spelling.ignoreWords = {"ZORBLEQ"};
+    AppSettings().Group<TSpellSettings>().ignoreWords = {"ZORBLEQ"};
     t.page.RunCheck();
     QCOMPARE(t.page.Checker().Findings.Count(), 4);
 }
@@ -849,7 +853,7 @@ void CheckPageTest::projectListsAreOfferedBesideMine() {
     QCOMPARE(t.page.VisibleCount(), 2);
     QVERIFY(!Rows(t.page).join('\n').contains("Code.cpp"));
 
-    QVERIFY(AppSettings().spelling.ignoreWords.empty());
+    QVERIFY(AppSettings().Group<TSpellSettings>().ignoreWords.empty());
     QVERIFY(AppSettings().general.ignoredPaths.empty());
     QFile file(FRoot + "orvane.json");
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -930,7 +934,7 @@ void CheckPageTest::accessKeysPageRunsItsCheck() {
                      "away from its label, menu duplicates, shortcut duplicates. Change in "
                      "Settings / Access keys."));
 
-    AppSettings().accessKeys.enabled = false;
+    AppSettings().Group<TAccessKeySettings>().enabled = false;
     t.page.RunCheck();
     QCOMPARE(FDialogs->Last().Caption, QString("Access keys"));
     QCOMPARE(FDialogs->Last().Text, QString("This check is disabled in Settings."));

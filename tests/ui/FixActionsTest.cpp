@@ -7,6 +7,8 @@
 #include "FormFixPreview.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
+#include "checks/forms/AccessKeySettings.h"
+#include "checks/forms/TabOrderSettings.h"
 #include "dfm/DfmBinaryWriter.h"
 #include "dfm/DfmParser.h"
 #include "engine/ProjectCheck.h"
@@ -151,8 +153,8 @@ void FixActionsTest::init() {
                   test::TDfmBinaryWriter(test::ssShort).Write(*ParseDfm(kSwapped), true)));
     TAppSettings& settings = AppSettings();
     settings.general = TGeneralSettings();
-    settings.tabOrder = TTabOrderSettings();
-    settings.accessKeys = TAccessKeySettings();
+    settings.Group<TTabOrderSettings>() = TTabOrderSettings();
+    settings.Group<TAccessKeySettings>() = TAccessKeySettings();
     settings.FileName = FromQ(QDir(FTemp.path()).filePath("orvane.cfg"));
     TProjectChecker collector;
     collector.CollectFiles(FromQ(FRoot), FFiles);
@@ -264,7 +266,7 @@ void FixActionsTest::formsThatCannotBeFixedSayWhy() {
     QVERIFY(FDialogs->Calls.empty());
 
     // A finding no fix changes has no item of its own; its form is offered whole.
-    AppSettings().tabOrder.checkGaps = true;
+    AppSettings().Group<TTabOrderSettings>().checkGaps = true;
     WriteFile(FRoot + "Order.dfm", QByteArray(kSwapped).replace("TabOrder = 2", "TabOrder = 5"));
     page.RunCheck();
     QVERIFY(Choose(page, "not contiguous", page.miFixForm));

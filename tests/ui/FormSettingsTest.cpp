@@ -2,6 +2,10 @@
 #include "FormSettings.h"
 
 #include "QtText.h"
+#include "checks/forms/AccessKeySettings.h"
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
+#include "engine/CheckRegistry.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -27,9 +31,17 @@ class FormSettingsTest : public QObject {
 
     static void ClickOk(TfrmSettings& dialog) { QTest::mouseClick(dialog.btnOk, Qt::LeftButton); }
 
+    // A control of a check's settings page, found by its name; the test fails without it.
+    template <typename TControl> static TControl* Child(TfrmSettings& dialog, const char* name) {
+        auto* control = dialog.findChild<TControl*>(name);
+        if (!control) qFatal("no control %s in the settings dialog", name);
+        return control;
+    }
+
 private slots:
     void init() {
         AppSettings() = TAppSettings();
+        MakeCheckSettingsGroups(AppSettings()); // as the program starts
         AppSettings().FileName = FromQ(FTemp.filePath("orvane.cfg"));
     }
 
@@ -44,10 +56,12 @@ private slots:
         QCOMPARE(dialog.pageControl->tabText(3), QString("Access keys"));
         QCOMPARE(dialog.pageControl->tabText(4), QString("Forms"));
         QVERIFY(dialog.btnOk->isDefault());
-        QCOMPARE(dialog.cbTabMode->itemText(1), QString("Columns: left to right, top to bottom"));
-        QCOMPARE(dialog.cbTabMode->itemText(2),
+        QCOMPARE(Child<QComboBox>(dialog, "cbTabMode")->itemText(1),
+                 QString("Columns: left to right, top to bottom"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbTabMode")->itemText(2),
                  QString("Reading order: rows, columns or blocks of the layout"));
-        QCOMPARE(dialog.cbCamelCase->itemText(1), QString("Split into words and check"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbCamelCase")->itemText(1),
+                 QString("Split into words and check"));
     }
 
     void showFillsEveryControl() {
@@ -56,17 +70,17 @@ private slots:
         s.general.sourceExtensions = "cpp,dfm";
         s.general.fallbackCodepage = "cp1252";
         s.general.ignoredPaths = {"/p/gen/", "/p/a.cpp"};
-        s.tabOrder.checkGaps = false;
-        s.tabOrder.mode = 1;
-        s.tabOrder.tolerance = 12;
-        s.tabOrder.keyboardModel = false;
-        s.spelling.languages = "en_US,pl_PL";
-        s.spelling.checkStrings = false;
-        s.spelling.dfmProperties = "Caption";
-        s.spelling.minWordLength = 4;
-        s.spelling.camelCase = 1;
-        s.spelling.ignoreWords = {"Colour", "Grey"};
-        s.accessKeys.checkMenus = false;
+        s.Group<TTabOrderSettings>().checkGaps = false;
+        s.Group<TTabOrderSettings>().mode = 1;
+        s.Group<TTabOrderSettings>().tolerance = 12;
+        s.Group<TTabOrderSettings>().keyboardModel = false;
+        s.Group<TSpellSettings>().languages = "en_US,pl_PL";
+        s.Group<TSpellSettings>().checkStrings = false;
+        s.Group<TSpellSettings>().dfmProperties = "Caption";
+        s.Group<TSpellSettings>().minWordLength = 4;
+        s.Group<TSpellSettings>().camelCase = 1;
+        s.Group<TSpellSettings>().ignoreWords = {"Colour", "Grey"};
+        s.Group<TAccessKeySettings>().checkMenus = false;
         s.forms.focusableClasses = {"TMyEdit", "TGridCell"};
         s.forms.unfocusableClasses = {"TMyCaption"};
         TfrmSettings dialog;
@@ -75,19 +89,20 @@ private slots:
         QCOMPARE(dialog.edExtensions->text(), QString("cpp,dfm"));
         QCOMPARE(dialog.edCodepage->text(), QString("cp1252"));
         QCOMPARE(dialog.memoIgnoredPaths->toPlainText(), QString("/p/gen/\n/p/a.cpp"));
-        QVERIFY(dialog.chbTabEnabled->isChecked());
-        QVERIFY(!dialog.chbTabGaps->isChecked());
-        QCOMPARE(dialog.cbTabMode->currentIndex(), 1);
-        QCOMPARE(dialog.edTolerance->value(), 12);
-        QVERIFY(!dialog.chbTabKeyboard->isChecked());
-        QCOMPARE(dialog.edLanguages->text(), QString("en_US,pl_PL"));
-        QVERIFY(!dialog.chbSpellStrings->isChecked());
-        QCOMPARE(dialog.edDfmProps->text(), QString("Caption"));
-        QCOMPARE(dialog.edMinLength->text(), QString("4"));
-        QCOMPARE(dialog.cbCamelCase->currentIndex(), 1);
-        QCOMPARE(dialog.memoIgnore->toPlainText(), QString("Colour\nGrey"));
-        QVERIFY(dialog.chbKeysEnabled->isChecked());
-        QVERIFY(!dialog.chbKeysMenus->isChecked());
+        QVERIFY(Child<QCheckBox>(dialog, "chbTabEnabled")->isChecked());
+        QVERIFY(!Child<QCheckBox>(dialog, "chbTabGaps")->isChecked());
+        QCOMPARE(Child<QComboBox>(dialog, "cbTabMode")->currentIndex(), 1);
+        QCOMPARE(Child<QSpinBox>(dialog, "edTolerance")->value(), 12);
+        QVERIFY(!Child<QCheckBox>(dialog, "chbTabKeyboard")->isChecked());
+        QCOMPARE(Child<QLineEdit>(dialog, "edLanguages")->text(), QString("en_US,pl_PL"));
+        QVERIFY(!Child<QCheckBox>(dialog, "chbSpellStrings")->isChecked());
+        QCOMPARE(Child<QLineEdit>(dialog, "edDfmProps")->text(), QString("Caption"));
+        QCOMPARE(Child<QLineEdit>(dialog, "edMinLength")->text(), QString("4"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbCamelCase")->currentIndex(), 1);
+        QCOMPARE(Child<QPlainTextEdit>(dialog, "memoIgnore")->toPlainText(),
+                 QString("Colour\nGrey"));
+        QVERIFY(Child<QCheckBox>(dialog, "chbKeysEnabled")->isChecked());
+        QVERIFY(!Child<QCheckBox>(dialog, "chbKeysMenus")->isChecked());
         QCOMPARE(dialog.memoFocusableClasses->toPlainText(), QString("TMyEdit\nTGridCell"));
         QCOMPARE(dialog.memoUnfocusableClasses->toPlainText(), QString("TMyCaption"));
     }
@@ -103,25 +118,39 @@ private slots:
             {"chbGeneralDetectEncoding", [](TAppSettings& s) { return &s.general.detectEncoding; }},
             {"chbGeneralReadBinaryForms",
              [](TAppSettings& s) { return &s.general.readBinaryForms; }},
-            {"chbTabEnabled", [](TAppSettings& s) { return &s.tabOrder.enabled; }},
-            {"chbTabDuplicates", [](TAppSettings& s) { return &s.tabOrder.checkDuplicates; }},
-            {"chbTabGaps", [](TAppSettings& s) { return &s.tabOrder.checkGaps; }},
-            {"chbTabVisual", [](TAppSettings& s) { return &s.tabOrder.checkVisualOrder; }},
-            {"chbTabKeyboard", [](TAppSettings& s) { return &s.tabOrder.keyboardModel; }},
-            {"chbSpellEnabled", [](TAppSettings& s) { return &s.spelling.enabled; }},
-            {"chbSpellDfm", [](TAppSettings& s) { return &s.spelling.checkDfm; }},
-            {"chbSpellComments", [](TAppSettings& s) { return &s.spelling.checkComments; }},
-            {"chbSpellStrings", [](TAppSettings& s) { return &s.spelling.checkStrings; }},
-            {"chbSpellSkipCode", [](TAppSettings& s) { return &s.spelling.skipCodeLikeComments; }},
-            {"chbSpellSkipAllCaps", [](TAppSettings& s) { return &s.spelling.skipAllCaps; }},
-            {"chbSpellDetectLanguage", [](TAppSettings& s) { return &s.spelling.detectLanguage; }},
-            {"chbKeysEnabled", [](TAppSettings& s) { return &s.accessKeys.enabled; }},
-            {"chbKeysDuplicates", [](TAppSettings& s) { return &s.accessKeys.checkDuplicates; }},
-            {"chbKeysDead", [](TAppSettings& s) { return &s.accessKeys.checkDeadKeys; }},
-            {"chbKeysMenus", [](TAppSettings& s) { return &s.accessKeys.checkMenus; }},
-            {"chbKeysShortcuts", [](TAppSettings& s) { return &s.accessKeys.checkShortcuts; }},
+            {"chbTabEnabled",
+             [](TAppSettings& s) { return &s.Group<TTabOrderSettings>().enabled; }},
+            {"chbTabDuplicates",
+             [](TAppSettings& s) { return &s.Group<TTabOrderSettings>().checkDuplicates; }},
+            {"chbTabGaps", [](TAppSettings& s) { return &s.Group<TTabOrderSettings>().checkGaps; }},
+            {"chbTabVisual",
+             [](TAppSettings& s) { return &s.Group<TTabOrderSettings>().checkVisualOrder; }},
+            {"chbTabKeyboard",
+             [](TAppSettings& s) { return &s.Group<TTabOrderSettings>().keyboardModel; }},
+            {"chbSpellEnabled", [](TAppSettings& s) { return &s.Group<TSpellSettings>().enabled; }},
+            {"chbSpellDfm", [](TAppSettings& s) { return &s.Group<TSpellSettings>().checkDfm; }},
+            {"chbSpellComments",
+             [](TAppSettings& s) { return &s.Group<TSpellSettings>().checkComments; }},
+            {"chbSpellStrings",
+             [](TAppSettings& s) { return &s.Group<TSpellSettings>().checkStrings; }},
+            {"chbSpellSkipCode",
+             [](TAppSettings& s) { return &s.Group<TSpellSettings>().skipCodeLikeComments; }},
+            {"chbSpellSkipAllCaps",
+             [](TAppSettings& s) { return &s.Group<TSpellSettings>().skipAllCaps; }},
+            {"chbSpellDetectLanguage",
+             [](TAppSettings& s) { return &s.Group<TSpellSettings>().detectLanguage; }},
+            {"chbKeysEnabled",
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().enabled; }},
+            {"chbKeysDuplicates",
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().checkDuplicates; }},
+            {"chbKeysDead",
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().checkDeadKeys; }},
+            {"chbKeysMenus",
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().checkMenus; }},
+            {"chbKeysShortcuts",
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().checkShortcuts; }},
             {"chbKeysFocusPlace",
-             [](TAppSettings& s) { return &s.accessKeys.checkFocusControlPlace; }},
+             [](TAppSettings& s) { return &s.Group<TAccessKeySettings>().checkFocusControlPlace; }},
         };
         for (const Case& c : cases) {
             init();
@@ -147,11 +176,11 @@ private slots:
         for (const char* name : {"de_DE.aff", "de_DE.dic", "en_US.aff", "en_US.dic", "xx.aff"})
             QFile(system.filePath(name)).open(QIODevice::WriteOnly);
         const std::string systemFolder = FromQ(system.path());
-        AppSettings().spelling.systemDictionaryFolder = systemFolder;
-        AppSettings().spelling.languages = "en_US, missing_XX";
+        AppSettings().Group<TSpellSettings>().systemDictionaryFolder = systemFolder;
+        AppSettings().Group<TSpellSettings>().languages = "en_US, missing_XX";
         TfrmSettings dialog;
         dialog.show();
-        QListWidget* list = dialog.lstDictionaries;
+        QListWidget* list = Child<QListWidget>(dialog, "lstDictionaries");
         // The bundled en_US and en_GB; en_US of the dictionary folder hides the system's.
         QCOMPARE(list->count(), 3);
         const auto item = [list](const QString& text) -> QListWidgetItem* {
@@ -166,11 +195,11 @@ private slots:
         QVERIFY(german);
         QVERIFY(!(german->flags() & Qt::ItemIsUserCheckable));
         english->setCheckState(Qt::Unchecked);
-        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX"));
+        QCOMPARE(Child<QLineEdit>(dialog, "edLanguages")->text(), QString("missing_XX"));
         english->setCheckState(Qt::Checked);
-        QCOMPARE(dialog.edLanguages->text(), QString("missing_XX,en_US"));
+        QCOMPARE(Child<QLineEdit>(dialog, "edLanguages")->text(), QString("missing_XX,en_US"));
         ClickOk(dialog);
-        QCOMPARE(ToQ(AppSettings().spelling.languages), QString("missing_XX,en_US"));
+        QCOMPARE(ToQ(AppSettings().Group<TSpellSettings>().languages), QString("missing_XX,en_US"));
     }
 
     void integers_data() {
@@ -197,7 +226,7 @@ private slots:
         dialog.findChild<QLineEdit*>(edit)->setText(text);
         ClickOk(dialog);
         const TAppSettings& s = AppSettings();
-        QCOMPARE(s.spelling.minWordLength, want);
+        QCOMPARE(s.Group<TSpellSettings>().minWordLength, want);
     }
 
     // The tolerance is typed into a spin box in pixels, which refuses what it cannot store.
@@ -215,21 +244,23 @@ private slots:
         QFETCH(int, want);
         TfrmSettings dialog;
         dialog.show();
-        QCOMPARE(dialog.edTolerance->suffix(), QString(" px"));
-        dialog.edTolerance->selectAll();
-        QTest::keyClicks(dialog.edTolerance, keys);
+        QCOMPARE(Child<QSpinBox>(dialog, "edTolerance")->suffix(), QString(" px"));
+        Child<QSpinBox>(dialog, "edTolerance")->selectAll();
+        QTest::keyClicks(Child<QSpinBox>(dialog, "edTolerance"), keys);
         ClickOk(dialog);
-        QCOMPARE(AppSettings().tabOrder.tolerance, want);
+        QCOMPARE(AppSettings().Group<TTabOrderSettings>().tolerance, want);
     }
 
     // The ignored words get the room; the editor command goes to the general settings.
     void ignoredWordsAreTallAndTheEditorCommandIsStored() {
         TfrmSettings dialog;
         dialog.pageControl->setCurrentIndex(2);
-        QVERIFY(dialog.pageControl->currentWidget()->isAncestorOf(dialog.tsSpelling));
+        QVERIFY(dialog.pageControl->currentWidget()->isAncestorOf(
+            Child<QWidget>(dialog, "tsSpelling")));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.memoIgnore->height() >= 6 * dialog.memoIgnore->fontMetrics().lineSpacing());
+        QVERIFY(Child<QPlainTextEdit>(dialog, "memoIgnore")->height() >=
+                6 * Child<QPlainTextEdit>(dialog, "memoIgnore")->fontMetrics().lineSpacing());
         dialog.edEditorCommand->setText(" code -g {file}:{line} ");
         ClickOk(dialog);
         QCOMPARE(AppSettings().general.editorCommand, std::string("code -g {file}:{line}"));
@@ -243,28 +274,29 @@ private slots:
         dialog.show();
         dialog.edExtensions->setText("  cpp, h\t");
         dialog.edCodepage->setText(" cp1252 ");
-        dialog.edLanguages->setText(" en_US,pl_PL ");
-        dialog.edDfmProps->setText("\tCaption,Hint ");
+        Child<QLineEdit>(dialog, "edLanguages")->setText(" en_US,pl_PL ");
+        Child<QLineEdit>(dialog, "edDfmProps")->setText("\tCaption,Hint ");
         ClickOk(dialog);
         const TAppSettings& s = AppSettings();
         QCOMPARE(s.general.sourceExtensions, std::string("cpp, h"));
         QCOMPARE(s.general.fallbackCodepage, std::string("cp1252"));
-        QCOMPARE(s.spelling.languages, std::string("en_US,pl_PL"));
-        QCOMPARE(s.spelling.dfmProperties, std::string("Caption,Hint"));
+        QCOMPARE(s.Group<TSpellSettings>().languages, std::string("en_US,pl_PL"));
+        QCOMPARE(s.Group<TSpellSettings>().dfmProperties, std::string("Caption,Hint"));
     }
 
     void memoLinesAreTrimmedAndBlankLinesDropped() {
         TfrmSettings dialog;
         dialog.show();
         dialog.memoIgnoredPaths->setPlainText("  /p/gen/ \n\n/p/a.cpp\n   \n/p/a.cpp\n");
-        dialog.memoIgnore->setPlainText("\nColour\r\n  Grey\t\n");
+        Child<QPlainTextEdit>(dialog, "memoIgnore")->setPlainText("\nColour\r\n  Grey\t\n");
         dialog.memoFocusableClasses->setPlainText(" TMyEdit\n\nTGridCell \n");
         dialog.memoUnfocusableClasses->setPlainText("\tTMyCaption\r\n");
         ClickOk(dialog);
         const TAppSettings& s = AppSettings();
         QCOMPARE(s.general.ignoredPaths,
                  (std::vector<std::string>{"/p/gen/", "/p/a.cpp", "/p/a.cpp"}));
-        QCOMPARE(s.spelling.ignoreWords, (std::vector<std::string>{"Colour", "Grey"}));
+        QCOMPARE(s.Group<TSpellSettings>().ignoreWords,
+                 (std::vector<std::string>{"Colour", "Grey"}));
         QCOMPARE(s.forms.focusableClasses, (std::vector<std::string>{"TMyEdit", "TGridCell"}));
         QCOMPARE(s.forms.unfocusableClasses, (std::vector<std::string>{"TMyCaption"}));
     }
@@ -272,11 +304,11 @@ private slots:
     void comboBoxesStoreTheirIndex() {
         TfrmSettings dialog;
         dialog.show();
-        dialog.cbTabMode->setCurrentIndex(1);
-        dialog.cbCamelCase->setCurrentIndex(1);
+        Child<QComboBox>(dialog, "cbTabMode")->setCurrentIndex(1);
+        Child<QComboBox>(dialog, "cbCamelCase")->setCurrentIndex(1);
         ClickOk(dialog);
-        QCOMPARE(AppSettings().tabOrder.mode, 1);
-        QCOMPARE(AppSettings().spelling.camelCase, 1);
+        QCOMPARE(AppSettings().Group<TTabOrderSettings>().mode, 1);
+        QCOMPARE(AppSettings().Group<TSpellSettings>().camelCase, 1);
     }
 
     void okAcceptsAndCancelRejects() {
@@ -293,17 +325,17 @@ private slots:
         const TJson before = AppSettings().ToJson();
         TfrmSettings dialog;
         dialog.show();
-        dialog.chbTabEnabled->setChecked(false);
-        dialog.edTolerance->setValue(20);
-        dialog.memoIgnore->setPlainText("Colour");
+        Child<QCheckBox>(dialog, "chbTabEnabled")->setChecked(false);
+        Child<QSpinBox>(dialog, "edTolerance")->setValue(20);
+        Child<QPlainTextEdit>(dialog, "memoIgnore")->setPlainText("Colour");
         dialog.edExtensions->setText("pas");
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(AppSettings().ToJson().dump(), before.dump());
         dialog.show();
-        QVERIFY(dialog.chbTabEnabled->isChecked());
-        QCOMPARE(dialog.edTolerance->value(), 8);
-        QCOMPARE(dialog.memoIgnore->toPlainText(), QString());
+        QVERIFY(Child<QCheckBox>(dialog, "chbTabEnabled")->isChecked());
+        QCOMPARE(Child<QSpinBox>(dialog, "edTolerance")->value(), 8);
+        QCOMPARE(Child<QPlainTextEdit>(dialog, "memoIgnore")->toPlainText(), QString());
         QCOMPARE(dialog.edExtensions->text(),
                  QString("cpp,h,hpp,c,cc,cxx,dfm,fmx,pas,dpr,dpk,inc,rc,rc2,dlg"));
     }

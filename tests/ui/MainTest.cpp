@@ -10,6 +10,8 @@
 #include "FormSpellCheck.h"
 #include "FormTabOrderCheck.h"
 #include "QtText.h"
+#include "checks/forms/TabOrderSettings.h"
+#include "checks/spelling/SpellSettings.h"
 #include "settings/Settings.h"
 #include "ui/RecordingDialogs.h"
 
@@ -337,7 +339,7 @@ private slots:
 
     void checkOnOpenSkipsADisabledCheckSilently() {
         TRecordingDialogs dialogs;
-        AppSettings().spelling.enabled = false;
+        AppSettings().Group<TSpellSettings>().enabled = false;
         TApp app;
         app.Show();
         app.main->OpenPath(FromQ(FProject));
@@ -607,11 +609,11 @@ private slots:
         TApp app;
         app.Show();
         QTimer::singleShot(0, [] {
-            frmSettings->edTolerance->setValue(3);
+            frmSettings->findChild<QSpinBox*>("edTolerance")->setValue(3);
             QTest::mouseClick(frmSettings->btnOk, Qt::LeftButton);
         });
         app.main->miConfiguration->trigger();
-        QCOMPARE(AppSettings().tabOrder.tolerance, 3);
+        QCOMPARE(AppSettings().Group<TTabOrderSettings>().tolerance, 3);
         QVERIFY(QFile::exists(Cfg()));
         QVERIFY(app.PageInfo(app.main->Page("taborder")).contains("tolerance 3 px"));
     }
@@ -620,11 +622,11 @@ private slots:
         TApp app;
         app.Show();
         QTimer::singleShot(0, [] {
-            frmSettings->edTolerance->setValue(3);
+            frmSettings->findChild<QSpinBox*>("edTolerance")->setValue(3);
             QTest::mouseClick(frmSettings->btnCancel, Qt::LeftButton);
         });
         app.main->miConfiguration->trigger();
-        QCOMPARE(AppSettings().tabOrder.tolerance, 8);
+        QCOMPARE(AppSettings().Group<TTabOrderSettings>().tolerance, 8);
         QVERIFY(!QFile::exists(Cfg()));
     }
 

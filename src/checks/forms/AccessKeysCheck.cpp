@@ -1,6 +1,7 @@
 // The access-key and shortcut check behind the check interface.
 #include "checks/forms/AccessKeysCheck.h"
 
+#include "checks/forms/AccessKeySettings.h"
 #include "checks/forms/WholeForm.h"
 #include "dfm/ResourceScript.h"
 #include "settings/Settings.h"
@@ -11,7 +12,7 @@ namespace orvane {
 
 TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
                                      TFormResolver& forms) {
-    const TAccessKeySettings& keys = settings.accessKeys;
+    const TAccessKeySettings& keys = settings.Group<TAccessKeySettings>();
     TAccessKeyOptions options;
     options.CheckDuplicates = keys.checkDuplicates;
     options.CheckDeadKeys = keys.checkDeadKeys;
@@ -32,10 +33,6 @@ std::span<const TRule* const> TAccessKeysCheck::Rules() const {
         &RuleAccessKeyDuplicate, &RuleAccessKeyDead, &RuleMenuAccessKeyDuplicate,
         &RuleShortcutDuplicate, &RuleFocusControlElsewhere};
     return rules;
-}
-
-bool TAccessKeysCheck::Enabled(const TAppSettings& settings) const {
-    return settings.accessKeys.enabled;
 }
 
 void TAccessKeysCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checks/Check.h"
+#include "checks/forms/AccessKeySettings.h"
 #include "checks/forms/AccessKeys.h"
 
 namespace orvane {
@@ -13,15 +14,13 @@ namespace orvane {
 TAccessKeyOptions AccessKeyOptionsOf(const TAppSettings& settings, const std::string& path,
                                      TFormResolver& forms);
 
-class TAccessKeysCheck : public TCheck {
+class TAccessKeysCheck : public TCheckWithSettings<TAccessKeySettings> {
 public:
     const char* Id() const override { return "keys"; }
     const char* Title() const override { return "Access keys"; }
     const char* Summary() const override { return "access keys and shortcuts"; }
     std::span<const TRule* const> Rules() const override;
-    const char* SettingsGroup() const override { return "accessKeys"; }
     TFindingCategory Category() const override { return fcAccessKeys; }
-    bool Enabled(const TAppSettings& settings) const override;
 
     bool ReadsForms() const override { return true; }
     bool MergesForms() const override { return true; }

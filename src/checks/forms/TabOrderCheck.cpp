@@ -1,6 +1,7 @@
 // The TabOrder check behind the check interface.
 #include "checks/forms/TabOrderCheck.h"
 
+#include "checks/forms/TabOrderSettings.h"
 #include "checks/forms/WholeForm.h"
 #include "settings/Settings.h"
 
@@ -9,7 +10,7 @@
 namespace orvane {
 
 TTabOrderOptions TabOrderOptionsOf(const TAppSettings& settings, std::string_view path) {
-    const TTabOrderSettings& tabOrder = settings.tabOrder;
+    const TTabOrderSettings& tabOrder = settings.Group<TTabOrderSettings>();
     TTabOrderOptions options;
     options.CheckDuplicates = tabOrder.checkDuplicates;
     options.CheckGaps = tabOrder.checkGaps;
@@ -27,10 +28,6 @@ std::span<const TRule* const> TTabOrderCheck::Rules() const {
                                                    &RuleTabOrderVisualOrder,
                                                    &RuleTabOrderInitialFocus};
     return rules;
-}
-
-bool TTabOrderCheck::Enabled(const TAppSettings& settings) const {
-    return settings.tabOrder.enabled;
 }
 
 void TTabOrderCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile&,

@@ -4,6 +4,7 @@
 
 #include "checks/Check.h"
 #include "checks/forms/TabOrder.h"
+#include "checks/forms/TabOrderSettings.h"
 
 namespace orvane {
 
@@ -11,15 +12,13 @@ namespace orvane {
 // form file at path (its kind tells the framework).
 TTabOrderOptions TabOrderOptionsOf(const TAppSettings& settings, std::string_view path);
 
-class TTabOrderCheck : public TCheck {
+class TTabOrderCheck : public TCheckWithSettings<TTabOrderSettings> {
 public:
     const char* Id() const override { return "taborder"; }
     const char* Title() const override { return "TabOrder"; }
     const char* Summary() const override { return "the TabOrder of form controls"; }
     std::span<const TRule* const> Rules() const override;
-    const char* SettingsGroup() const override { return "tabOrder"; }
     TFindingCategory Category() const override { return fcTabOrder; }
-    bool Enabled(const TAppSettings& settings) const override;
 
     bool ReadsForms() const override { return true; }
     bool MergesForms() const override { return true; }

@@ -435,7 +435,7 @@ bool IsDateTimePicture(std::string_view Word) {
     return sawRun;
 }
 
-bool IsPlaceholderRun(std::string_view Word) {
+bool IsPlaceholderRun(std::string_view Word, const std::function<bool(std::string_view)>& IsSlip) {
     if (Word.size() < 3) return false;
     bool same = true, consecutive = true, hex = true;
     for (size_t i = 0; i < Word.size(); ++i) {
@@ -451,7 +451,7 @@ bool IsPlaceholderRun(std::string_view Word) {
         // Nearly every word fails all three within its first letters.
         if (!same && !consecutive && !hex) return false;
     }
-    return same || consecutive || hex;
+    return same || consecutive || (hex && !(IsSlip && IsSlip(Word)));
 }
 
 void BlankFragments(std::string& Text) {

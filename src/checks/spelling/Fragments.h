@@ -5,6 +5,7 @@
 // argument list. They are blanked before the words of a text are judged.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,10 @@ std::string_view WithoutClosingPunctuation(std::string_view Token);
 bool IsDateTimePicture(std::string_view Word);
 
 // True for a placeholder or hex run: one letter repeated (xxxx), consecutive letters of the
-// alphabet (abcd, xyz), or hex letters with an optional u or x prefix (ufffd, xbf, abcdef).
-bool IsPlaceholderRun(std::string_view Word);
+// alphabet (abcd, xyz), or hex letters with an optional u or x prefix (ufffd, xbf, abcdef)
+// unless IsSlip, when given, takes them for a slip of a word ("beed" for "been").
+bool IsPlaceholderRun(std::string_view Word,
+                      const std::function<bool(std::string_view)>& IsSlip = {});
 
 // True for a word, in lower case (FoldCase), of four letters or more that is a run of a keyboard
 // row (qwertyuiop, asdf, йцукен, фыва) or of an alphabet in order beyond ASCII (абвгд,

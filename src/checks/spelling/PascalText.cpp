@@ -104,8 +104,9 @@ public:
 
 private:
     bool CodeBefore(const char* at) const;
+    // opening: the line holds the comment's opening mark.
     void ReportComment(std::int32_t line, const char* from, const char* to, bool afterCode,
-                       bool documentation);
+                       bool documentation, bool opening);
     void ReportString(std::int32_t line, std::string_view text);
     // A comment or directive from FP to closer; FP is left after it.
     void BlockComment(size_t openerLength, std::string_view closer, bool directive);
@@ -137,7 +138,7 @@ bool TPascalScanner::CodeBefore(const char* at) const {
 }
 
 void TPascalScanner::ReportComment(std::int32_t line, const char* from, const char* to,
-                                   bool afterCode, bool documentation) {
+                                   bool afterCode, bool documentation, bool opening) {
     const std::string_view text(from, static_cast<size_t>(to - from));
     if (!FOptions.CheckComments || TrimBlanks(text).empty()) return;
     if (!FOptions.CodeAware) {
@@ -148,6 +149,12 @@ void TPascalScanner::ReportComment(std::int32_t line, const char* from, const ch
     // One word after code names what the line holds ("FCount: Integer; // Items").
     if (afterCode && IsOneIdentifier(TrimBlanks(text))) return;
     std::string prose(text);
+    // A dash before the first word is the comment's decoration ("{-Return the count}", the
+    // TurboPower way of describing a routine), not a command-line flag.
+    const size_t first = prose.find_first_not_of(" \t");
+    if (opening && first != std::string::npos && first + 1 < prose.size() && prose[first] == '-' &&
+        AsciiLower(prose[first + 1]) >= 'a' && AsciiLower(prose[first + 1]) <= 'z')
+        prose[first] = ' ';
     BlankNoteOptions(prose);
     if (documentation) BlankXmlTags(prose);
     SpellAssignmentAsEquals(prose);
@@ -169,23 +176,24 @@ void TPascalScanner::ReportString(std::int32_t line, std::string_view text) {
 void TPascalScanner::BlockComment(size_t openerLength, std::string_view closer, bool directive) {
     bool afterCode = CodeBefore(FP);
     FP += openerLength;
+    const char* const opener = FP;
     const char* from = FP;
     while (FP < FEnd) {
         if (static_cast<size_t>(FEnd - FP) >= closer.size() &&
             std::memcmp(FP, closer.data(), closer.size()) == 0) {
-            if (!directive) ReportComment(FLine, from, FP, afterCode, false);
+            if (!directive) ReportComment(FLine, from, FP, afterCode, false, from == opener);
             FP += closer.size();
             return;
         }
         if (*FP == '\n') {
-            if (!directive) ReportComment(FLine, from, FP, afterCode, false);
+            if (!directive) ReportComment(FLine, from, FP, afterCode, false, from == opener);
             afterCode = false;
             ++FLine;
             from = FP + 1;
         }
         ++FP;
     }
-    if (!directive) ReportComment(FLine, from, FEnd, afterCode, false);
+    if (!directive) ReportComment(FLine, from, FEnd, afterCode, false, from == opener);
 }
 
 void TPascalScanner::LineComment() {
@@ -193,7 +201,7 @@ void TPascalScanner::LineComment() {
     const char* from = FP + 2;
     const void* lf = std::memchr(from, '\n', static_cast<size_t>(FEnd - from));
     FP = lf ? static_cast<const char*>(lf) : FEnd;
-    ReportComment(FLine, from, FP, afterCode, from < FEnd && *from == '/');
+    ReportComment(FLine, from, FP, afterCode, from < FEnd && *from == '/', true);
 }
 
 void TPascalScanner::StringRun() {

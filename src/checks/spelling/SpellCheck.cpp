@@ -102,14 +102,24 @@ bool HasShortExtension(std::string_view token) {
 }
 
 // Tokens that are code, paths or addresses rather than prose.
+bool IsHexLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f');
+}
+
 bool IsNonWordToken(std::string_view token) {
     if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
     // Most tokens hold none of the marks' characters: one pass answers them.
-    if (std::any_of(token.begin(), token.end(),
-                    [](char c) { return c == ':' || c == '@' || c == '\\' || c == '-'; })) {
+    if (std::any_of(token.begin(), token.end(), [](char c) {
+            return c == ':' || c == '@' || c == '\\' || c == '-' || c == '+';
+        })) {
         for (std::string_view mark : {"://", "@", "\\", "::", "->"}) {
             if (token.find(mark) != std::string_view::npos) return true;
         }
+        // A code point: "U+FFFD", "U+fdd0..U+fdef".
+        const size_t plus = token.find("U+");
+        if (plus != std::string_view::npos && plus + 2 < token.size() &&
+            IsHexLetterOrDigit(token[plus + 2]))
+            return true;
     }
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
 }
@@ -294,7 +304,9 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     if (hasDigit || hasUnderscore || length < Options.MinWordLength) return;
     if (Options.SkipAllCaps && allUpper) return;
     if (Options.CodeAware &&
-        (IsDateTimePicture(Word) || IsPlaceholderRun(Word) || StartsWithCapitals(Word)))
+        (IsDateTimePicture(Word) ||
+         IsPlaceholderRun(Word, [this](std::string_view hex) { return IsHexSlip(hex); }) ||
+         StartsWithCapitals(Word)))
         return;
     if (!mixedCase) {
         CheckPart(Word, Options, Unknown);
@@ -461,6 +473,20 @@ bool TSpellChecker::CheckCapitalized(std::string_view Word, bool OpensSentence,
     if (!nameLike || IsWordKnown(Word)) return false;
     if (!afterName) Names.Wait(Word);
     return false;
+}
+
+bool TSpellChecker::IsHexSlip(std::string_view Word) {
+    const std::string word(Word);
+    if (const auto it = FHexSlipVerdicts.find(word); it != FHexSlipVerdicts.end())
+        return it->second;
+    // Four letters or more (three are as often a tool's or a register's name), and the main
+    // dictionary alone: the word lists hold hex-like terms ("ffffffff", "def").
+    const bool slip = word.size() >= 4 && !IsWordKnown(word) &&
+                      IsOneEditFromKnown(AsciiLowerCase(word), [this](const std::string& w) {
+                          return InMainDictionary(w);
+                      });
+    FHexSlipVerdicts.emplace(word, slip);
+    return slip;
 }
 
 bool TSpellChecker::IsNearKnownWord(const std::string& Word) {

@@ -118,12 +118,16 @@ private:
     // sentence); otherwise a name or held by Names until its neighbour is known.
     bool CheckCapitalized(std::string_view Word, bool OpensSentence, TNamePhrase& Names);
     void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // True for hex letters that are no word but one edit from a word of the main dictionary:
+    // a slip ("beed", "eacf"), not a hex number. Cached.
+    bool IsHexSlip(std::string_view Word);
 
     TDictionaryList FDictionaries;
     std::unordered_set<std::string> FIgnoreWords; // case-folded
     TWordVerdicts FVerdicts;                      // IsWordKnown's answers
     std::unordered_map<std::string, bool> FFormVerdicts;
     std::unordered_map<std::string, bool> FNearVerdicts; // IsNearKnownWord's answers
+    std::unordered_map<std::string, bool> FHexSlipVerdicts;
     std::vector<std::string> FMessages;
 };
 

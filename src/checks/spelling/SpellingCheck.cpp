@@ -5,6 +5,7 @@
 #include "checks/spelling/PascalText.h"
 #include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "checks/spelling/SpellingRun.h"
 #include "input/FormResolver.h"
 #include "settings/Settings.h"
@@ -32,19 +33,16 @@ std::span<const TRule* const> TSpellingCheck::Rules() const {
     return rules;
 }
 
-bool TSpellingCheck::Enabled(const TAppSettings& settings) const {
-    return settings.spelling.enabled;
-}
-
 bool TSpellingCheck::Start(TCheckRun& run, TFindingList& findings) {
-    FReady = FRun->Prepare(run.Settings.spelling, run.DictionaryFolder);
+    FReady = FRun->Prepare(run.Settings.Group<TSpellSettings>(), run.DictionaryFolder);
     for (const std::string& message : FRun->Checker().Messages())
         findings.Add(RuleDictionaryProblem, "", 0, "dictionary", message);
     return FReady;
 }
 
 bool TSpellingCheck::ReadsSources(const TAppSettings& settings) const {
-    return settings.spelling.checkComments || settings.spelling.checkStrings;
+    return settings.Group<TSpellSettings>().checkComments ||
+           settings.Group<TSpellSettings>().checkStrings;
 }
 
 TDecodingScore TSpellingCheck::DecodingScore() {
@@ -54,7 +52,8 @@ TDecodingScore TSpellingCheck::DecodingScore() {
 void TSpellingCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,
                                TFindingList& findings) {
     FRun->HarvestForm(*form.Root);
-    if (run.Settings.spelling.checkDfm) FRun->CheckDfmTexts(*form.Root, path, findings);
+    if (run.Settings.Group<TSpellSettings>().checkDfm)
+        FRun->CheckDfmTexts(*form.Root, path, findings);
 }
 
 void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, TFileKind kind,
@@ -64,7 +63,7 @@ void TSpellingCheck::CheckSource(TCheckRun& run, const std::string& path, TFileK
     if (IsNotText(text))
         findings.Add(RuleNotTextFile, path, 0, "spelling", "Not a text file; not checked");
     else
-        FRun->CheckSourceText(text, path, run.Settings.spelling, findings,
+        FRun->CheckSourceText(text, path, run.Settings.Group<TSpellSettings>(), findings,
                               IsPascalKind(kind) ? ExtractPascalTexts : ExtractSourceTexts);
 }
 
@@ -75,7 +74,7 @@ bool TSpellingCheck::ReadsResourceScripts(const TAppSettings& settings) const {
 void TSpellingCheck::CheckResourceScript(TCheckRun& run, const std::string& path,
                                          std::string_view text, const TResourceScript& script,
                                          TFindingList& findings) {
-    FRun->CheckResourceScript(text, script, path, run.Settings.spelling, findings);
+    FRun->CheckResourceScript(text, script, path, run.Settings.Group<TSpellSettings>(), findings);
 }
 
 void TSpellingCheck::FileDone(const std::string& path, TFindingList& findings) {

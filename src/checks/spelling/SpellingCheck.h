@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checks/Check.h"
+#include "checks/spelling/SpellSettings.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ extern const TRule RuleDictionaryProblem;
 class TSpellChecker;
 class TSpellingRun;
 
-class TSpellingCheck : public TCheck {
+class TSpellingCheck : public TCheckWithSettings<TSpellSettings> {
 public:
     TSpellingCheck();
     ~TSpellingCheck() override;
@@ -24,9 +25,7 @@ public:
     const char* Title() const override { return "Spelling"; }
     const char* Summary() const override { return "spelling of form texts, comments and strings"; }
     std::span<const TRule* const> Rules() const override;
-    const char* SettingsGroup() const override { return "spelling"; }
     TFindingCategory Category() const override { return fcSpelling; }
-    bool Enabled(const TAppSettings& settings) const override;
 
     // Opens the dictionaries; without one the check cannot run.
     bool Start(TCheckRun& run, TFindingList& findings) override;

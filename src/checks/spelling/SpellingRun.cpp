@@ -13,6 +13,7 @@
 #include "checks/spelling/RepeatedText.h"
 #include "checks/spelling/SourceText.h"
 #include "checks/spelling/SpellCheck.h"
+#include "checks/spelling/SpellSettings.h"
 #include "checks/spelling/TestSources.h"
 #include "checks/spelling/Vocabulary.h"
 #include "checks/spelling/WordForms.h"

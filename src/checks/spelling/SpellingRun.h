@@ -4,6 +4,7 @@
 
 #include "base/EncodingDetect.h"
 #include "checks/spelling/SourceText.h"
+#include "checks/spelling/SpellSettings.h"
 #include "findings/Findings.h"
 
 #include <memory>

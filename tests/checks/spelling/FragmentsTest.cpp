@@ -115,6 +115,13 @@ TEST(FragmentsTest, PicturesAndPlaceholders) {
         EXPECT_EQ(IsDateTimePicture(c.word), c.picture);
         EXPECT_EQ(IsPlaceholderRun(c.word), c.placeholder);
     }
+    // A slip turns hex letters into a word, not a repeated letter or a run of the alphabet.
+    const auto slip = [](std::string_view) { return true; };
+    for (const auto& [word, placeholder] : {std::pair{"beed", false}, std::pair{"xbf", false},
+                                            std::pair{"abcd", true}, std::pair{"aaaa", true}}) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(IsPlaceholderRun(word, slip), placeholder);
+    }
 }
 
 TEST(FragmentsTest, CharacterRows) {

@@ -338,6 +338,7 @@ TEST(SpellCheckRules, CodeAwareWords) {
          {"Teh"}},
         {"pictures and placeholders", "yyyy-mm-dd xxxx ufffd abcd wrod", aware, {"wrod"}},
         {"fragments blanked", "run -Wall on /usr/lib nwo", aware, {"run", "nwo"}},
+        {"code points", "U+FFFD (U+fdd0..U+fdef) U+ wrod", TSpellOptions(), {"wrod"}},
         {"names inside sentences",
          "Ask Fulkerson and Wellons. Teh end",
          names,
