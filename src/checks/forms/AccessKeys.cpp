@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 #include "checks/forms/ControlBoxes.h"
 #include "checks/forms/FocusClasses.h"
+#include "checks/forms/FormClasses.h"
 
 #include <algorithm>
 #include <climits>
@@ -111,39 +112,16 @@ std::string_view LocalName(std::string_view reference) {
 // their number explode.
 constexpr size_t kMaxSetsPerKey = 32;
 
-bool EndsWithTextAscii(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && SameTextAscii(s.substr(s.size() - suffix.size()), suffix);
-}
-
-bool ContainsTextAscii(std::string_view s, std::string_view part) {
-    return std::search(s.begin(), s.end(), part.begin(), part.end(),
-                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }) != s.end();
-}
-
-// Menu items of every VCL menu library (TMenuItem, toolbar menus) have class names ending in
-// "Item", and a sub-menu of a resource script is a POPUP; FireMonkey has list box, tab and
-// other items besides.
 bool IsMenuItem(const TDfmObject& obj, TFormFramework framework) {
-    if (framework == ffFmx) return EndsWithTextAscii(obj.ClassName, "MenuItem");
-    return EndsWithTextAscii(obj.ClassName, "Item") || SameTextAscii(obj.ClassName, "POPUP");
+    return IsMenuItemClass(obj.ClassName, framework);
 }
 
 bool IsAction(const TDfmObject& obj) {
-    return obj.Parent != nullptr && (ContainsTextAscii(obj.Parent->ClassName, "ActionList") ||
-                                     ContainsTextAscii(obj.Parent->ClassName, "ActionManager"));
-}
-
-// Containers that show one of their children at a time (a VCL tab control is one control
-// with tabs; a FireMonkey one holds its pages).
-bool IsPageContainer(const TDfmObject& obj, TFormFramework framework) {
-    return EndsWithTextAscii(obj.ClassName, "PageControl") ||
-           EndsWithTextAscii(obj.ClassName, "Notebook") ||
-           (framework == ffFmx && EndsWithTextAscii(obj.ClassName, "TabControl"));
+    return obj.Parent != nullptr && IsActionHolderClass(obj.Parent->ClassName);
 }
 
 bool IsLabel(const TDfmObject& obj) {
-    return EndsWithTextAscii(obj.ClassName, "Label") ||
-           EndsWithTextAscii(obj.ClassName, "StaticText");
+    return IsLabelClass(obj.ClassName);
 }
 
 bool IsBlank(utf8proc_int32_t cp) {
@@ -206,19 +184,11 @@ struct TKeyed {
     std::int32_t Scope; // window tests: where the object can be seen (see TScope)
 };
 
-// FireMonkey controls whose Text is a caption that takes an accelerator; in others (edits,
-// memos, combo boxes) it is what the user typed.
-bool HasFmxAccelerator(const TDfmObject& obj) {
-    for (std::string_view kind :
-         {"Button", "CheckBox", "Label", "TabItem", "GroupBox", "Expander", "ListBoxItem"})
-        if (EndsWithTextAscii(obj.ClassName, kind)) return true;
-    return false;
-}
-
 // The caption a control shows, its own or the label of a labelled edit; null when none.
 const TDfmProp* ControlCaption(const TDfmObject& obj, char32_t& key, TFormFramework framework) {
     if (framework == ffFmx) {
-        const TDfmProp* text = HasFmxAccelerator(obj) ? StringProp(obj, "Text") : nullptr;
+        const TDfmProp* text =
+            TakesFmxAccelerator(obj.ClassName) ? StringProp(obj, "Text") : nullptr;
         if (text != nullptr) key = AccessKeyOf(text->Value);
         return text;
     }
@@ -381,7 +351,7 @@ std::vector<const TDfmObject*> StackedChildren(const TDfmObject& parent,
 // control that shows it has the focus, so two popups never compete for a key.
 const TDfmObject* PopupOf(const TDfmObject& obj) {
     for (const TDfmObject* up = obj.Parent; up != nullptr; up = up->Parent)
-        if (EndsWithTextAscii(up->ClassName, "PopupMenu")) return up;
+        if (IsPopupMenuClass(up->ClassName)) return up;
     return nullptr;
 }
 
@@ -510,7 +480,7 @@ const TDfmObject* TFormCheck::ActionOf(const TDfmObject& obj) const {
 // (the action then gives it its caption).
 const TDfmProp* TFormCheck::CaptionOf(const TDfmObject& obj, char32_t& key) const {
     if (const TDfmProp* own = ControlCaption(obj, key, FFramework)) return own;
-    if (FFramework == ffFmx && !HasFmxAccelerator(obj) && !IsMenuItem(obj, FFramework))
+    if (FFramework == ffFmx && !TakesFmxAccelerator(obj.ClassName) && !IsMenuItem(obj, FFramework))
         return nullptr;
     const TDfmObject* action = ActionOf(obj);
     const TDfmProp* caption =
@@ -586,7 +556,7 @@ void TFormCheck::Walk(const TDfmObject& form) {
             std::any_of(obj.Children.begin(), obj.Children.end(),
                         [&](const auto& child) { return IsMenuItem(*child, FFramework); }))
             CheckMenuLevel(obj);
-        const bool pages = IsPageContainer(obj, FFramework);
+        const bool pages = IsPageContainerClass(obj.ClassName, FFramework);
         const std::vector<const TDfmObject*> stacked =
             pages ? std::vector<const TDfmObject*>(obj.Children.size())
                   : StackedChildren(obj, FBoxes);
@@ -616,7 +586,7 @@ void TFormCheck::Visit(const TDfmObject& obj, std::int32_t scope) {
         return;
     }
     // The pages of a plain notebook show no tabs.
-    if (obj.Parent != nullptr && SameTextAscii(obj.Parent->ClassName, "TNotebook")) return;
+    if (obj.Parent != nullptr && IsNotebookClass(obj.Parent->ClassName)) return;
     char32_t key = 0;
     const TDfmProp* caption = CaptionOf(obj, key);
     if (caption == nullptr) return;

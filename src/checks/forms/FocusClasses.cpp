@@ -114,33 +114,6 @@ const std::unordered_map<std::string, TFocusKind>& FmxClasses() {
     return classes;
 }
 
-bool EndsWithTextAscii(std::string_view s, std::string_view suffix) {
-    return s.size() > suffix.size() && SameTextAscii(s.substr(s.size() - suffix.size()), suffix);
-}
-
-// The VCL family a third-party class name shows: vendors prefix the name of the class they
-// derive from or imitate. Families whose members may differ (images: a data-aware one takes
-// the focus) are left out.
-TFocusKind FamilyKind(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, TFocusKind>, 10> families{{
-        // Windowed labels and static texts of the suites take the focus only when TabStop is
-        // set on them.
-        {"Label", fkOptIn},
-        {"StaticText", fkOptIn},
-        {"GroupBox", fkContainer},
-        {"Panel", fkContainer},
-        {"ScrollBox", fkContainer},
-        {"PageControl", fkSelf},
-        {"Bevel", fkNever},
-        {"Shape", fkNever},
-        {"Splitter", fkNever},
-        {"ProgressBar", fkNever},
-    }};
-    for (const auto& [suffix, kind] : families)
-        if (EndsWithTextAscii(name, suffix)) return kind;
-    return fkUnknown;
-}
-
 // Whether a FireMonkey object holds controls that store a TabOrder; effects, animations and
 // style objects do not count.
 bool HoldsFmxControls(const TDfmObject& obj) {
@@ -197,7 +170,7 @@ TFocusKind TFocusClasses::KindOf(std::string_view className) const {
         return it != table.end() ? it->second : fkUnknown;
     }
     const TFocusKind kind = FocusKindOf(className);
-    return kind != fkUnknown ? kind : FamilyKind(className);
+    return kind != fkUnknown ? kind : FamilyFocusKind(className);
 }
 
 TFocusKind FocusKindOf(std::string_view className) {

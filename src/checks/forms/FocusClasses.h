@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/FileKinds.h"
+#include "checks/forms/FormClasses.h"
 #include "dfm/DfmParser.h"
 
 #include <string>
@@ -15,15 +16,6 @@
 
 namespace orvane {
 
-enum TFocusKind : int {
-    fkUnknown = 0,   // any other class: focusable, unless its child controls show otherwise
-    fkNever = 1,     // never takes the focus (labels, images, status bars, ...)
-    fkContainer = 2, // only holds controls; the focus goes to them
-    fkSelf = 3,      // takes the focus itself, even when it holds controls (page control, ...)
-    fkUnstored = 4,  // a windowed control whose TabOrder the form file does not store
-    fkOptIn = 5,     // takes the focus only when the form sets TabStop = True (static text)
-};
-
 // Classes a team names in its settings: its own and third-party components.
 struct TFocusClassLists {
     std::vector<std::string> Focusable;   // take the focus themselves, as an edit does
@@ -31,8 +23,8 @@ struct TFocusClassLists {
 };
 
 // The kinds of class names of one framework, compared without regard to ASCII case: the
-// user's lists first, then the built-in table, then, for VCL, the families a third-party name
-// shows it belongs to (a "TcxLabel" is a label, a "TRzGroupBox" a group box).
+// user's lists first, then the built-in table, then, for VCL, the family a third-party name
+// shows it belongs to (checks/forms/FormClasses).
 class TFocusClasses {
 public:
     explicit TFocusClasses(TFormFramework framework = ffVcl, const TFocusClassLists& lists = {});

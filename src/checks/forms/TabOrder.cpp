@@ -4,6 +4,7 @@
 
 #include "checks/forms/ControlBoxes.h"
 #include "checks/forms/FocusClasses.h"
+#include "checks/forms/FormClasses.h"
 #include "checks/forms/ReadingOrder.h"
 
 #include <algorithm>
@@ -457,7 +458,7 @@ void CheckScopedContainer(const TDfmObject& container, const TScope& scope, cons
                           TFindingList& findings) {
     // The items of a FireMonkey tab control are its pages, chosen by their tabs rather than the
     // Tab key; the designer numbers them all 0.
-    if (options.Framework == ffFmx && container.ClassName.ends_with("TabControl")) return;
+    if (options.Framework == ffFmx && IsPageContainerClass(container.ClassName, ffFmx)) return;
     std::vector<TTabItem> items = TabItems(container, model.Boxes);
     if (items.size() < 2) return;
     const std::string context = container.Name + ": " + container.ClassName;

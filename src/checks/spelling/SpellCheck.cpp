@@ -270,8 +270,22 @@ void TSpellChecker::CheckPart(std::string_view Part, const TSpellOptions& Option
     }
     if (IsWordKnown(Part)) return;
     // Asked of unknown words alone: it needs a lower-case copy.
-    if (Options.CodeAware && IsCharacterRow(FoldCase(Part))) return;
+    if (Options.CodeAware && (IsCharacterRow(FoldCase(Part)) || IsElision(Part))) return;
     Unknown.Add(Part);
+}
+
+bool TSpellChecker::IsElision(std::string_view Word) {
+    // Words and single letters joined by apostrophes, ending in a word: "o'text", "go'round",
+    // "m'casts", "rock'n'roll". A contraction ending in a letter ("should't") is a slip.
+    if (Word.find('\'') == std::string_view::npos) return false;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(Word.find('\'', start), Word.size());
+        const std::string piece(Word.substr(start, end - start));
+        const bool last = end == Word.size();
+        if (piece.empty() || ((last || piece.size() > 1) && !IsWordKnown(piece))) return false;
+        if (last) return piece.size() > 1;
+        start = end + 1;
+    }
 }
 
 bool TSpellChecker::IsKnownForm(const std::string& Word) {

@@ -118,6 +118,9 @@ private:
     // sentence); otherwise a name or held by Names until its neighbour is known.
     bool CheckCapitalized(std::string_view Word, bool OpensSentence, TNamePhrase& Names);
     void CheckPart(std::string_view Part, const TSpellOptions& Options, TUnknownWords& Unknown);
+    // True for known words and single letters joined by apostrophes, ending in a known word
+    // ("o'text", "go'round"): an elision, not a slip.
+    bool IsElision(std::string_view Word);
     // True for hex letters that are no word but one edit from a word of the main dictionary:
     // a slip ("beed", "eacf"), not a hex number. Cached.
     bool IsHexSlip(std::string_view Word);

@@ -351,6 +351,10 @@ TEST(SpellCheckRules, CodeAwareWords) {
          aware,
          {"scan", "doxygen", "wrod", "tset"}},
         {"quote doubled to escape it", "don''t wrod''s", aware, {"don't", "wrod"}},
+        {"elisions of known words",
+         "a bit o'text, go'round, rock'n'roll, should't, wha't, o'wrod",
+         aware,
+         {"bit", "should't", "wha't", "o'wrod"}},
         {"ordinal after an apostrophe", "the index'th wrod'th", aware, {"the", "index", "wrod"}},
         {"apostrophe suffixes judged by the stem",
          "regfree'ing unparen'd wrod'll",
@@ -365,7 +369,8 @@ TEST(SpellCheckRules, CodeAwareWords) {
          TSpellOptions(),
          {"mis", "spelled", "regfree'ing", "NULLs"}},
     };
-    checker.SetIgnoreWords({"misspelled", "segfault"});
+    checker.SetIgnoreWords(
+        {"misspelled", "segfault", "text", "go", "round", "rock", "roll", "should"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UnknownOf(checker, c.text, c.options), c.want);
