@@ -299,6 +299,16 @@ bool TSpellChecker::IsKnownForm(const std::string& Word) {
     return known;
 }
 
+bool TSpellChecker::IsAbbreviation(const std::string& Word, bool Recurs) {
+    // As for word forms: the ignore list and the main dictionary, lower case.
+    return IsVowellessAbbreviation(
+        Word,
+        [this](const std::string& word) {
+            return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+        },
+        Recurs);
+}
+
 void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,
                               TUnknownWords& Unknown) {
     bool hasDigit = false, hasUnderscore = false, mixedCase = false, allUpper = true;
