@@ -62,9 +62,6 @@ bool IsSeparator(std::int32_t c) {
 bool IsDigit(std::int32_t c) {
     return c >= '0' && c <= '9';
 }
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 bool IsAsciiAlnum(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
