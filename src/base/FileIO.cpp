@@ -83,14 +83,24 @@ std::error_code LastStreamError() {
 }
 
 // opened tells whether the file was created (or truncated) before a failure.
-std::error_code WritePath(const fs::path& path, std::string_view bytes, bool& opened) {
+std::error_code WritePath(const fs::path& path, const std::function<void(std::ostream&)>& write,
+                          bool& opened) {
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     opened = static_cast<bool>(out);
     if (!out) return LastStreamError();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    write(out);
     out.close();
     return out ? std::error_code() : LastStreamError();
+}
+
+std::error_code WritePath(const fs::path& path, std::string_view bytes, bool& opened) {
+    return WritePath(
+        path,
+        [bytes](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        },
+        opened);
 }
 
 } // namespace
@@ -115,6 +125,12 @@ std::string ReadFileBytes(const std::string& fileName) {
 std::error_code WriteFileBytes(const std::string& fileName, std::string_view bytes) {
     bool opened = false;
     return WritePath(ToPath(fileName), bytes, opened);
+}
+
+std::error_code WriteFileWith(const std::string& fileName,
+                              const std::function<void(std::ostream&)>& write) {
+    bool opened = false;
+    return WritePath(ToPath(fileName), write, opened);
 }
 
 std::error_code ReplaceFileAtomically(const std::string& fileName, std::string_view bytes) {

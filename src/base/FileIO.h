@@ -2,6 +2,8 @@
 // for devices, FIFOs and folders live here, and a replacing write never leaves half a file.
 #pragma once
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,6 +17,10 @@ std::string ReadFileBytes(const std::string& fileName);
 
 // Writes bytes to fileName, created or truncated; the error of the first failing step.
 std::error_code WriteFileBytes(const std::string& fileName, std::string_view bytes);
+// Writes what write puts out to fileName, created or truncated, piece by piece as it comes;
+// the error of the first failing step.
+std::error_code WriteFileWith(const std::string& fileName,
+                              const std::function<void(std::ostream&)>& write);
 
 // Replaces fileName with bytes in one step: they go to fileName + ".tmp", which is then
 // renamed over it, so a failed write leaves the old file as it was; a replaced file keeps its

@@ -20,6 +20,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ void WriteWholeFile(const std::string& fileName, const std::string& text) {
     const std::error_code ec = WriteFileBytes(fileName, text);
     if (ec) throw ERunFailed("cannot write " + fileName + ": " + ec.message());
 }
+
+using TWriter = std::function<void(std::ostream&)>;
 
 TBaseline ReadBaseline(const std::string& fileName) {
     std::string text;
@@ -114,7 +117,7 @@ public:
 private:
     std::vector<std::vector<std::string>> Suggestions(TProjectChecker& checker,
                                                       const std::vector<const TFinding*>& shown);
-    void Emit(const std::string& text);
+    void Emit(const TWriter& write);
     int ListFiles(const TFileList& files, const TFindingList& collected,
                   const THidingRules& hiding);
     int Fix(const TFileList& files, const THidingRules& hiding);
@@ -150,11 +153,14 @@ TCliRun::Suggestions(TProjectChecker& checker, const std::vector<const TFinding*
     return suggestions;
 }
 
-void TCliRun::Emit(const std::string& text) {
-    if (FOptions.OutputFile.empty())
-        FOut << text << std::flush;
-    else
-        WriteWholeFile(FOptions.OutputFile, text);
+void TCliRun::Emit(const TWriter& write) {
+    if (FOptions.OutputFile.empty()) {
+        write(FOut);
+        FOut << std::flush;
+        return;
+    }
+    const std::error_code ec = WriteFileWith(FOptions.OutputFile, write);
+    if (ec) throw ERunFailed("cannot write " + FOptions.OutputFile + ": " + ec.message());
 }
 
 // Freeing the opened dictionaries word by word takes longer than a small run's checks: a
@@ -172,17 +178,18 @@ bool HasProblems(const std::vector<const TFinding*>& findings) {
 
 int TCliRun::ListFiles(const TFileList& files, const TFindingList& collected,
                        const THidingRules& hiding) {
-    std::string text;
-    for (const std::string& file : files) {
-        text += file;
-        if (FSettings.general.IsIgnored(file)) text += " (ignored)";
-        text += '\n';
-    }
     TReport report;
     report.BaseDir = FBaseDir;
     AddShown(hiding, FProjectConfig.Findings, report.Findings);
     AddShown(hiding, collected, report.Findings);
-    Emit(text + TextReport(report));
+    Emit([&](std::ostream& out) {
+        for (const std::string& file : files) {
+            out << file;
+            if (FSettings.general.IsIgnored(file)) out << " (ignored)";
+            out << '\n';
+        }
+        TextReport(report, out);
+    });
     return HasProblems(report.Findings) ? 1 : 0;
 }
 
@@ -193,10 +200,10 @@ int TCliRun::Fix(const TFileList& files, const THidingRules& hiding) {
     TFixPlan plan = PlanFixes(files, kind, FSettings, FBaseDir);
     const size_t planned = plan.Files.size();
     const int written = FOptions.DryRun ? 0 : ApplyFixes(plan);
-    std::string diff;
-    for (const TFileFix& fix : plan.Files)
-        if (FOptions.DryRun || fix.Written) diff += fix.Diff;
-    Emit(diff);
+    Emit([&](std::ostream& out) {
+        for (const TFileFix& fix : plan.Files)
+            if (FOptions.DryRun || fix.Written) out << fix.Diff;
+    });
     int left = plan.Left;
     if (written > 0) {
         TProjectChecker checker(FSettings);
@@ -208,7 +215,7 @@ int TCliRun::Fix(const TFileList& files, const THidingRules& hiding) {
     TReport notes;
     notes.BaseDir = FBaseDir;
     AddShown(hiding, plan.Notes, notes.Findings);
-    FErr << TextReport(notes);
+    TextReport(notes, FErr);
     bool errors = false;
     for (int i = 0; i < plan.Notes.Count(); ++i)
         errors = errors || plan.Notes[i].Severity == fsError;
@@ -298,8 +305,12 @@ int TCliRun::Execute() {
         for (const TFinding* finding : report.Findings)
             PreviewOfFindingFile(*finding, FSettings, report.Pictures.emplace_back());
 
-    Emit(FOptions.Words ? DistinctWordsText(report.Findings, FBaseDir)
-                        : FormatReport(report, FOptions.Format));
+    Emit([&](std::ostream& out) {
+        if (FOptions.Words)
+            out << DistinctWordsText(report.Findings, FBaseDir);
+        else
+            WriteReport(report, FOptions.Format, out);
+    });
     if (!FOptions.Quiet) {
         FErr << checker.FilesRead() << " files checked, " << report.Findings.size() << " findings";
         if (baseline) FErr << ", " << hiddenByBaseline << " hidden by the baseline";

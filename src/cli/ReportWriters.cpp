@@ -95,6 +95,41 @@ std::string DumpJson(const TJsonOut& json) {
     return json.dump(2, ' ', false, TJsonOut::error_handler_t::replace) + "\n";
 }
 
+void StreamJson(std::ostream& out, TJsonOut document, const TJsonOut::json_pointer& pointer,
+                const std::function<bool(TJsonOut& element)>& next) {
+    // The document is dumped with a marker in the array's place; the array goes where the
+    // marker stands, its elements indented two more than the marker's line.
+    static const std::string marker = "\x01orvane-array\x01";
+    document[pointer] = marker;
+    const std::string text = DumpJson(document);
+    const std::string dumped = TJsonOut(marker).dump(-1, ' ', false);
+    const size_t at = text.find(dumped);
+    const size_t lineStart = text.rfind('\n', at) + 1; // npos + 1: the first line
+    const size_t lineIndent = text.find_first_not_of(' ', lineStart) - lineStart;
+    const std::string indent(lineIndent + 2, ' ');
+    out.write(text.data(), static_cast<std::streamsize>(at));
+    TJsonOut element;
+    bool first = true;
+    while (next(element)) {
+        out << (first ? "[\n" : ",\n") << indent;
+        first = false;
+        // Strings in JSON hold no line end: every one ends a line of the element's structure.
+        const std::string lines = element.dump(2, ' ', false, TJsonOut::error_handler_t::replace);
+        for (size_t start = 0;;) {
+            const size_t end = lines.find('\n', start);
+            if (end == std::string::npos) {
+                out << std::string_view(lines).substr(start);
+                break;
+            }
+            out << std::string_view(lines).substr(start, end + 1 - start) << indent;
+            start = end + 1;
+        }
+        element = TJsonOut();
+    }
+    out << (first ? "[]" : "\n" + std::string(lineIndent, ' ') + "]");
+    out << std::string_view(text).substr(at + dumped.size());
+}
+
 std::string MessageWithSuggestions(const TReport& report, size_t index) {
     std::string message = report.Findings[index]->Message;
     if (!report.Suggestions.empty() && !report.Suggestions[index].empty())
@@ -167,34 +202,32 @@ std::string FileUri(std::string_view fullPath) {
     return uri + PercentEncodePath(path);
 }
 
-std::string TextReport(const TReport& report) {
-    std::string text;
+void TextReport(const TReport& report, std::ostream& out) {
     for (size_t i = 0; i < report.Findings.size(); ++i) {
         const TFinding& finding = *report.Findings[i];
-        text += finding.FileName.empty() ? "orvane"
-                                         : OneLine(RelativeName(report.BaseDir, finding.FileName));
-        if (finding.Line != 0) text += ':' + std::to_string(finding.Line);
-        text += ": ";
-        text += AsciiLowerCase(SeverityText(finding.Severity));
-        text += ": ";
-        text += MessageLine(report, i);
+        out << (finding.FileName.empty() ? "orvane"
+                                         : OneLine(RelativeName(report.BaseDir, finding.FileName)));
+        if (finding.Line != 0) out << ':' << finding.Line;
+        out << ": " << AsciiLowerCase(SeverityText(finding.Severity)) << ": "
+            << MessageLine(report, i);
     }
-    return text;
 }
 
-std::string CsvReport(const TReport& report) {
-    return CsvText(report.Findings, report.BaseDir);
+void CsvReport(const TReport& report, std::ostream& out) {
+    out << CsvHeader() << "\r\n";
+    for (const TFinding* finding : report.Findings)
+        out << CsvLine(*finding, report.BaseDir) << "\r\n";
 }
 
-std::string JsonReport(const TReport& report) {
+void JsonReport(const TReport& report, std::ostream& out) {
     TJsonOut root;
     root["version"] = ORVANE_VERSION;
     root["path"] = report.Path;
     root["files"] = report.FileCount;
-    auto& findings = root["findings"] = TJsonOut::array();
-    for (size_t i = 0; i < report.Findings.size(); ++i) {
+    size_t i = 0;
+    StreamJson(out, std::move(root), TJsonOut::json_pointer("/findings"), [&](TJsonOut& item) {
+        if (i == report.Findings.size()) return false;
         const TFinding& finding = *report.Findings[i];
-        TJsonOut item;
         item["ruleId"] = finding.Rule->Id;
         item["category"] = CategoryText(finding.Category);
         item["severity"] = SeverityText(finding.Severity);
@@ -206,12 +239,12 @@ std::string JsonReport(const TReport& report) {
         item["word"] = finding.Word;
         item["details"] = finding.Details;
         if (!report.Suggestions.empty()) item["suggestions"] = report.Suggestions[i];
-        findings.push_back(std::move(item));
-    }
-    return DumpJson(root);
+        ++i;
+        return true;
+    });
 }
 
-std::string SarifReport(const TReport& report) {
+void SarifReport(const TReport& report, std::ostream& out) {
     TJsonOut rules = TJsonOut::array();
     for (const TRule* rule : AllRules()) {
         rules.push_back({{"id", rule->Id},
@@ -219,38 +252,6 @@ std::string SarifReport(const TReport& report) {
                          {"shortDescription", {{"text", rule->ShortDescription}}},
                          {"help", {{"text", rule->Help}}},
                          {"defaultConfiguration", {{"level", SarifLevel(rule->DefaultSeverity)}}}});
-    }
-    TJsonOut results = TJsonOut::array();
-    for (size_t i = 0; i < report.Findings.size(); ++i) {
-        const TFinding& finding = *report.Findings[i];
-        TJsonOut result;
-        result["ruleId"] = finding.Rule->Id;
-        result["ruleIndex"] = RuleIndex(*finding.Rule);
-        result["level"] = SarifLevel(finding.Severity);
-        result["message"] = {{"text", MessageWithSuggestions(report, i)}};
-        if (!finding.FileName.empty()) {
-            TJsonOut artifact;
-            const std::string relative = RelativeName(report.BaseDir, finding.FileName);
-            if (relative != finding.FileName) {
-                artifact["uri"] =
-                    PercentEncodePath(PortableRelativeName(report.BaseDir, finding.FileName));
-                artifact["uriBaseId"] = "SRCROOT";
-            } else {
-                artifact["uri"] = FileUri(finding.FileName);
-            }
-            TJsonOut physical;
-            physical["artifactLocation"] = std::move(artifact);
-            if (finding.Line > 0) physical["region"] = {{"startLine", finding.Line}};
-            result["locations"] = TJsonOut::array({{{"physicalLocation", std::move(physical)}}});
-        }
-        result["partialFingerprints"] = {
-            {"orvaneFingerprint/v1", FindingFingerprint(finding, report.BaseDir)}};
-        TJsonOut properties;
-        properties["category"] = CategoryText(finding.Category);
-        properties["context"] = finding.Context;
-        if (!finding.Details.empty()) properties["details"] = finding.Details;
-        result["properties"] = std::move(properties);
-        results.push_back(std::move(result));
     }
     TJsonOut run;
     run["tool"] = {{"driver",
@@ -260,80 +261,104 @@ std::string SarifReport(const TReport& report) {
                      {"rules", std::move(rules)}}}};
     if (!report.BaseDir.empty())
         run["originalUriBaseIds"] = {{"SRCROOT", {{"uri", FileUri(report.BaseDir)}}}};
-    run["results"] = std::move(results);
+    run["results"] = nullptr; // its place among the keys
     TJsonOut root;
     root["$schema"] = "https://json.schemastore.org/sarif-2.1.0.json";
     root["version"] = "2.1.0";
     root["runs"] = TJsonOut::array({std::move(run)});
-    return DumpJson(root);
+    size_t i = 0;
+    StreamJson(
+        out, std::move(root), TJsonOut::json_pointer("/runs/0/results"), [&](TJsonOut& result) {
+            if (i == report.Findings.size()) return false;
+            const TFinding& finding = *report.Findings[i];
+            result["ruleId"] = finding.Rule->Id;
+            result["ruleIndex"] = RuleIndex(*finding.Rule);
+            result["level"] = SarifLevel(finding.Severity);
+            result["message"] = {{"text", MessageWithSuggestions(report, i)}};
+            if (!finding.FileName.empty()) {
+                TJsonOut artifact;
+                const std::string relative = RelativeName(report.BaseDir, finding.FileName);
+                if (relative != finding.FileName) {
+                    artifact["uri"] =
+                        PercentEncodePath(PortableRelativeName(report.BaseDir, finding.FileName));
+                    artifact["uriBaseId"] = "SRCROOT";
+                } else {
+                    artifact["uri"] = FileUri(finding.FileName);
+                }
+                TJsonOut physical;
+                physical["artifactLocation"] = std::move(artifact);
+                if (finding.Line > 0) physical["region"] = {{"startLine", finding.Line}};
+                result["locations"] =
+                    TJsonOut::array({{{"physicalLocation", std::move(physical)}}});
+            }
+            result["partialFingerprints"] = {
+                {"orvaneFingerprint/v1", FindingFingerprint(finding, report.BaseDir)}};
+            TJsonOut properties;
+            properties["category"] = CategoryText(finding.Category);
+            properties["context"] = finding.Context;
+            if (!finding.Details.empty()) properties["details"] = finding.Details;
+            result["properties"] = std::move(properties);
+            ++i;
+            return true;
+        });
 }
 
-std::string GithubReport(const TReport& report) {
-    std::string text;
+void GithubReport(const TReport& report, std::ostream& out) {
     for (size_t i = 0; i < report.Findings.size(); ++i) {
         const TFinding& finding = *report.Findings[i];
-        text += "::";
-        text += GithubCommand(finding.Severity);
-        text += ' ';
+        out << "::" << GithubCommand(finding.Severity) << ' ';
         if (!finding.FileName.empty()) {
-            text += "file=" +
-                    GithubEscape(PortableRelativeName(report.BaseDir, finding.FileName), true) +
-                    ',';
-            if (finding.Line > 0) text += "line=" + std::to_string(finding.Line) + ',';
+            out << "file="
+                << GithubEscape(PortableRelativeName(report.BaseDir, finding.FileName), true)
+                << ',';
+            if (finding.Line > 0) out << "line=" << finding.Line << ',';
         }
-        text +=
-            "title=" + GithubEscape(std::string("Orvane ") + CategoryText(finding.Category), true);
-        text += "::";
+        out << "title="
+            << GithubEscape(std::string("Orvane ") + CategoryText(finding.Category), true) << "::";
         std::string message = MessageWithSuggestions(report, i);
         if (!finding.Context.empty()) message += " [" + finding.Context + "]";
-        text += GithubEscape(message, false);
-        text += '\n';
+        out << GithubEscape(message, false) << '\n';
     }
-    return text;
 }
 
-std::string MsbuildReport(const TReport& report) {
-    std::string text;
+void MsbuildReport(const TReport& report, std::ostream& out) {
     for (size_t i = 0; i < report.Findings.size(); ++i) {
         const TFinding& finding = *report.Findings[i];
-        text += finding.FileName.empty()
+        out << (finding.FileName.empty()
                     ? "orvane"
-                    : OneLine(NativeRelativeName(report.BaseDir, finding.FileName));
-        if (finding.Line > 0) text += '(' + std::to_string(finding.Line) + ')';
-        text += ": ";
-        text += AsciiLowerCase(SeverityText(finding.Severity));
-        text += ' ';
-        text += finding.Rule->Id;
-        text += ": ";
-        text += MessageLine(report, i);
+                    : OneLine(NativeRelativeName(report.BaseDir, finding.FileName)));
+        if (finding.Line > 0) out << '(' << finding.Line << ')';
+        out << ": " << AsciiLowerCase(SeverityText(finding.Severity)) << ' ' << finding.Rule->Id
+            << ": " << MessageLine(report, i);
     }
-    return text;
 }
 
-std::string FormatReport(const TReport& report, TOutputFormat format) {
+void WriteReport(const TReport& report, TOutputFormat format, std::ostream& out) {
     switch (format) {
     case TOutputFormat::Csv:
-        return CsvReport(report);
+        return CsvReport(report, out);
     case TOutputFormat::Json:
-        return JsonReport(report);
+        return JsonReport(report, out);
     case TOutputFormat::Sarif:
-        return SarifReport(report);
+        return SarifReport(report, out);
     case TOutputFormat::Github:
-        return GithubReport(report);
+        return GithubReport(report, out);
     case TOutputFormat::Msbuild:
-        return MsbuildReport(report);
+        return MsbuildReport(report, out);
     case TOutputFormat::Sonarqube:
-        return SonarqubeReport(report);
+        return SonarqubeReport(report, out);
     case TOutputFormat::Codeclimate:
-        return CodeclimateReport(report);
+        return CodeclimateReport(report, out);
     case TOutputFormat::Junit:
-        return JunitReport(report);
+        out << JunitReport(report);
+        return;
     case TOutputFormat::Html:
-        return HtmlReport(report);
+        out << HtmlReport(report);
+        return;
     case TOutputFormat::Text:
         break;
     }
-    return TextReport(report);
+    TextReport(report, out);
 }
 
 } // namespace orvane

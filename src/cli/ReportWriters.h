@@ -1,14 +1,17 @@
 // The output formats of orvane-cli: text lines for editors and problem matchers, the
 // desktop application's CSV export, JSON, a SARIF 2.1.0 log, GitHub workflow commands and the
-// MSBuild line format that IDE message panes read; FormatReport picks any format, those of
-// the CI servers (ServerReports) included.
+// MSBuild line format that IDE message panes read; WriteReport picks any format, those of
+// the CI servers (ServerReports) included. Writers put out one finding at a time, so a report
+// of a large tree is never held whole in memory.
 #pragma once
 
 #include "cli/CliOptions.h"
 #include "engine/FormPicture.h"
 #include "findings/Findings.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +37,15 @@ struct TReport {
     std::vector<TPreviewContent> Pictures;
 };
 
-std::string TextReport(const TReport& report);
-std::string CsvReport(const TReport& report);
-std::string JsonReport(const TReport& report);
-std::string SarifReport(const TReport& report);
-std::string GithubReport(const TReport& report);
+void TextReport(const TReport& report, std::ostream& out);
+void CsvReport(const TReport& report, std::ostream& out);
+void JsonReport(const TReport& report, std::ostream& out);
+void SarifReport(const TReport& report, std::ostream& out);
+void GithubReport(const TReport& report, std::ostream& out);
 // "FILE(LINE): warning ORV2001: MESSAGE [CONTEXT]", FILE relative with the platform's
 // delimiters; "FILE: ..." without a line and "orvane: ..." without a file.
-std::string MsbuildReport(const TReport& report);
-std::string FormatReport(const TReport& report, TOutputFormat format);
+void MsbuildReport(const TReport& report, std::ostream& out);
+void WriteReport(const TReport& report, TOutputFormat format, std::ostream& out);
 
 // Every control character (bytes below 32 and 127) replaced by a space.
 std::string OneLine(std::string_view text);
@@ -50,6 +53,12 @@ std::string OneLine(std::string_view text);
 // The JSON text of a report, indented, with a final line end. Text from files in an unknown
 // code page keeps its bytes in the findings; JSON gets U+FFFD for them.
 std::string DumpJson(const TJsonOut& json);
+
+// Writes what DumpJson writes for document with the value at pointer (set by the call) the
+// array of the elements next makes: each call fills one and answers true, or answers false
+// after the last. The same bytes, without the whole document in memory.
+void StreamJson(std::ostream& out, TJsonOut document, const TJsonOut::json_pointer& pointer,
+                const std::function<bool(TJsonOut& element)>& next);
 
 // The message as reports show it: suggestions appended when there are any.
 std::string MessageWithSuggestions(const TReport& report, size_t index);

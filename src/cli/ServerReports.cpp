@@ -73,22 +73,10 @@ std::string WithContext(const TReport& report, size_t index) {
 
 } // namespace
 
-std::string SonarqubeReport(const TReport& report) {
+void SonarqubeReport(const TReport& report, std::ostream& out) {
     std::vector<bool> used(AllRules().size());
-    TJsonOut issues = TJsonOut::array();
-    for (size_t i = 0; i < report.Findings.size(); ++i) {
-        const TFinding& finding = *report.Findings[i];
-        if (finding.FileName.empty()) continue;
-        used[RuleIndex(*finding.Rule)] = true;
-        TJsonOut location;
-        location["message"] = WithContext(report, i);
-        location["filePath"] = ServerPath(report, finding.FileName);
-        // The primary location needs a range; a finding about the whole file marks line 1.
-        location["textRange"] = {{"startLine", std::max(finding.Line, 1)}};
-        issues.push_back({{"engineId", "orvane"},
-                          {"ruleId", finding.Rule->Id},
-                          {"primaryLocation", std::move(location)}});
-    }
+    for (const TFinding* finding : report.Findings)
+        if (!finding->FileName.empty()) used[RuleIndex(*finding->Rule)] = true;
     TJsonOut rules = TJsonOut::array();
     for (size_t i = 0; i < AllRules().size(); ++i) {
         if (!used[i]) continue;
@@ -106,20 +94,36 @@ std::string SonarqubeReport(const TReport& report) {
     }
     TJsonOut root;
     root["rules"] = std::move(rules);
-    root["issues"] = std::move(issues);
-    return DumpJson(root);
+    size_t i = 0;
+    StreamJson(out, std::move(root), TJsonOut::json_pointer("/issues"), [&](TJsonOut& issue) {
+        while (i < report.Findings.size() && report.Findings[i]->FileName.empty())
+            ++i;
+        if (i == report.Findings.size()) return false;
+        const TFinding& finding = *report.Findings[i];
+        TJsonOut location;
+        location["message"] = WithContext(report, i);
+        location["filePath"] = ServerPath(report, finding.FileName);
+        // The primary location needs a range; a finding about the whole file marks line 1.
+        location["textRange"] = {{"startLine", std::max(finding.Line, 1)}};
+        issue = {{"engineId", "orvane"},
+                 {"ruleId", finding.Rule->Id},
+                 {"primaryLocation", std::move(location)}};
+        ++i;
+        return true;
+    });
 }
 
-std::string CodeclimateReport(const TReport& report) {
-    TJsonOut issues = TJsonOut::array();
+void CodeclimateReport(const TReport& report, std::ostream& out) {
     // GitLab tells issues apart by fingerprint alone; findings alike but on other lines get
     // their occurrence appended, so none is dropped and each keeps its fingerprint across
     // edits that only move lines.
     std::map<std::string, int> occurrences;
-    for (size_t i = 0; i < report.Findings.size(); ++i) {
+    size_t i = 0;
+    StreamJson(out, TJsonOut(), TJsonOut::json_pointer(), [&](TJsonOut& issue) {
+        while (i < report.Findings.size() && report.Findings[i]->FileName.empty())
+            ++i;
+        if (i == report.Findings.size()) return false;
         const TFinding& finding = *report.Findings[i];
-        if (finding.FileName.empty()) continue;
-        TJsonOut issue;
         issue["type"] = "issue";
         issue["description"] = WithContext(report, i);
         issue["check_name"] = finding.Rule->Id;
@@ -132,9 +136,9 @@ std::string CodeclimateReport(const TReport& report) {
         issue["severity"] = CodeclimateSeverity(finding.Severity);
         issue["location"] = {{"path", ServerPath(report, finding.FileName)},
                              {"lines", {{"begin", std::max(finding.Line, 1)}}}};
-        issues.push_back(std::move(issue));
-    }
-    return DumpJson(issues);
+        ++i;
+        return true;
+    });
 }
 
 namespace {

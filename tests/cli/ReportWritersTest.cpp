@@ -7,6 +7,7 @@
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
 #include "input/FormResolver.h"
+#include "support/ReportText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(ReportWritersTest, Text) {
-    EXPECT_EQ(TextReport(FReport),
+    EXPECT_EQ(test::ReportText(FReport, TOutputFormat::Text),
               "App.cbproj: warning: File listed in project not found: x.cpp [project]\n"
               "forms/F1.dfm:5: warning: Duplicate TabOrder 0: A, B [Form1: TForm1]\n"
               "a.cpp:3: warning: Unknown word \"teh\" [comment]\n"
@@ -55,14 +56,14 @@ TEST_F(ReportWritersTest, Text) {
 
 TEST_F(ReportWritersTest, TextWithSuggestions) {
     FReport.Suggestions = {{}, {}, {"the", "tech"}, {}, {}, {}};
-    const std::string text = TextReport(FReport);
+    const std::string text = test::ReportText(FReport, TOutputFormat::Text);
     EXPECT_NE(text.find("a.cpp:3: warning: Unknown word \"teh\" (did you mean: the, tech) "
                         "[comment]\n"),
               std::string::npos);
 }
 
 TEST_F(ReportWritersTest, Csv) {
-    EXPECT_EQ(CsvReport(FReport),
+    EXPECT_EQ(test::ReportText(FReport, TOutputFormat::Csv),
               "Severity,File,Line,Context,Message\r\n"
               "\"Warning\",\"App.cbproj\",0,\"project\",\"File listed in project not found: "
               "x.cpp\"\r\n"
@@ -76,7 +77,7 @@ TEST_F(ReportWritersTest, Csv) {
 }
 
 TEST_F(ReportWritersTest, Github) {
-    EXPECT_EQ(GithubReport(FReport),
+    EXPECT_EQ(test::ReportText(FReport, TOutputFormat::Github),
               "::warning file=App.cbproj,title=Orvane File::File listed in project not found: "
               "x.cpp [project]\n"
               "::warning file=forms/F1.dfm,line=5,title=Orvane TabOrder::Duplicate TabOrder 0: "
@@ -93,7 +94,7 @@ TEST_F(ReportWritersTest, Github) {
 TEST_F(ReportWritersTest, Msbuild) {
     FReport.Suggestions = {{}, {}, {"the", "tech"}, {}, {}, {}};
     // File names come with the system's separators (backslashes on Windows).
-    EXPECT_EQ(test::Slashed(MsbuildReport(FReport)),
+    EXPECT_EQ(test::Slashed(test::ReportText(FReport, TOutputFormat::Msbuild)),
               "App.cbproj: warning ORV3004: File listed in project not found: x.cpp [project]\n"
               "forms/F1.dfm(5): warning ORV1001: Duplicate TabOrder 0: A, B [Form1: TForm1]\n"
               "a.cpp(3): warning ORV2001: Unknown word \"teh\" (did you mean: the, tech) "
@@ -109,13 +110,13 @@ TEST_F(ReportWritersTest, GithubPropertiesEscapeColonAndComma) {
     TReport report;
     report.Path = report.BaseDir = "/p/";
     report.Findings = {&FList[FList.Count() - 1]};
-    EXPECT_EQ(GithubReport(report),
+    EXPECT_EQ(test::ReportText(report, TOutputFormat::Github),
               "::warning file=a%3Ab%2Cc%25d.cpp,line=1,title=Orvane Spelling::m [comment]\n");
 }
 
 TEST_F(ReportWritersTest, Json) {
     FReport.Suggestions = {{}, {}, {"the"}, {}, {}, {}};
-    const auto json = nlohmann::json::parse(JsonReport(FReport));
+    const auto json = nlohmann::json::parse(test::ReportText(FReport, TOutputFormat::Json));
     EXPECT_EQ(json["path"], "/p/App.cbproj");
     EXPECT_EQ(json["files"], 4);
     ASSERT_EQ(json["findings"].size(), 6u);
@@ -131,14 +132,30 @@ TEST_F(ReportWritersTest, Json) {
 
 TEST_F(ReportWritersTest, JsonReplacesInvalidUtf8) {
     FList[2].Message = "Unknown word \"caf\xE9\"";
-    const std::string text = JsonReport(FReport);
+    const std::string text = test::ReportText(FReport, TOutputFormat::Json);
     const auto json = nlohmann::json::parse(text);
     EXPECT_EQ(json["findings"][2]["message"], "Unknown word \"caf\xEF\xBF\xBD\"");
     EXPECT_FALSE(json["findings"][2].contains("suggestions"));
 }
 
+// The JSON formats are written element by element; the bytes are those of one dump of the
+// whole document: indentation, commas, and an empty array as "[]".
+TEST_F(ReportWritersTest, StreamedJsonIsTheDumpOfTheWholeDocument) {
+    FReport.Suggestions = {{}, {}, {"the", "tech"}, {}, {}, {}};
+    TReport empty = FReport;
+    empty.Findings.clear();
+    empty.Suggestions.clear();
+    for (const TOutputFormat format : {TOutputFormat::Json, TOutputFormat::Sarif,
+                                       TOutputFormat::Sonarqube, TOutputFormat::Codeclimate})
+        for (const TReport* report : {&FReport, &empty}) {
+            SCOPED_TRACE(static_cast<int>(format));
+            const std::string text = test::ReportText(*report, format);
+            EXPECT_EQ(text, DumpJson(TJsonOut::parse(text)));
+        }
+}
+
 TEST_F(ReportWritersTest, Sarif) {
-    const auto sarif = nlohmann::json::parse(SarifReport(FReport));
+    const auto sarif = nlohmann::json::parse(test::ReportText(FReport, TOutputFormat::Sarif));
     EXPECT_EQ(sarif["version"], "2.1.0");
     const auto& run = sarif["runs"][0];
     EXPECT_EQ(run["tool"]["driver"]["name"], "Orvane");

@@ -8,6 +8,7 @@
 #include "cli/FindingRules.h"
 #include "engine/ProjectCheck.h"
 #include "input/FormResolver.h"
+#include "support/ReportText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(ServerReportsTest, Sonarqube) {
-    const auto sonar = nlohmann::json::parse(SonarqubeReport(FReport));
+    const auto sonar = nlohmann::json::parse(test::ReportText(FReport, TOutputFormat::Sonarqube));
     // The run-wide finding has no file and is left out; rules are those the issues use.
     ASSERT_EQ(sonar["issues"].size(), 6u);
     EXPECT_EQ(sonar["issues"][1], nlohmann::json::parse(R"({"engineId": "orvane",
@@ -93,7 +94,8 @@ TEST_F(ServerReportsTest, Sonarqube) {
 }
 
 TEST_F(ServerReportsTest, Codeclimate) {
-    const auto issues = nlohmann::json::parse(CodeclimateReport(FReport));
+    const auto issues =
+        nlohmann::json::parse(test::ReportText(FReport, TOutputFormat::Codeclimate));
     ASSERT_EQ(issues.size(), 6u);
     const std::string word = FindingFingerprint(FList[2], "/repo/app/");
     EXPECT_EQ(issues[2], nlohmann::json::parse(R"({"type": "issue",
