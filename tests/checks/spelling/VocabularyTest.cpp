@@ -76,12 +76,12 @@ TEST(VocabularyTest, HarvestFromCodeAndForms) {
     options.CodeAware = true;
     const auto harvest = [&](std::string_view id) { vocabulary.AddIdentifier(id); };
     const auto ignore = [](TSourceTextKind, std::int32_t, std::string_view) {};
-    ExtractSourceTexts("// ps->endidx = loopend - zzstart;\n// stop zzprose at Node->zzfield\n"
+    ExtractSourceTexts("// it->rowend = rowbegin - zzstart;\n// stop zzprose at Node->zzfield\n"
                        "// names[] = { \"zzjoe\", \"zztom\" };\n",
                        options, ignore, harvest);
     ExtractPascalTexts("{ FZzCount := zzpascal + 1; } // zzpasprose\n// Caption := 'zzhello';\n",
                        options, ignore, harvest);
-    for (const char* word : {"endidx", "loopend", "zzstart", "zzfield", "zzpascal", "FZzCount"})
+    for (const char* word : {"rowend", "rowbegin", "zzstart", "zzfield", "zzpascal", "FZzCount"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     for (const char* word : {"zzprose", "zzpasprose", "stop", "zzjoe", "zztom", "zzhello"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;
