@@ -26,17 +26,10 @@ const TPattern& FormatSpecifier() {
 }
 
 bool IsIdentifierStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return IsAsciiLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 bool IsIdentifierByte(char c) {
-    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return IsIdentifierStart(c) || IsAsciiDigit(c);
 }
 bool IsLineBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -65,7 +58,7 @@ void BlankNoteOptions(std::string& text) {
     if (!SameTextAscii(marker, "TODO") && !SameTextAscii(marker, "DONE")) return;
     while (end < text.size() && IsAsciiBlank(text[end]))
         ++end;
-    if (end == text.size() || (text[end] != '-' && !IsDigit(text[end]))) return;
+    if (end == text.size() || (text[end] != '-' && !IsAsciiDigit(text[end]))) return;
     const size_t colon = text.find(':', end);
     Blank(text, end, colon == std::string::npos ? text.size() : colon + 1);
 }
@@ -250,10 +243,8 @@ void TPascalScanner::StringRun() {
             if (hex) ++q;
             std::int32_t code = 0;
             const char* digits = q;
-            while (q < FEnd && (hex ? IsHexDigit(*q) : IsDigit(*q)) && code <= 0x10FFFF) {
-                const char d = *q++;
-                code = code * (hex ? 16 : 10) + (IsDigit(d) ? d - '0' : (AsciiLower(d) - 'a' + 10));
-            }
+            while (q < FEnd && (hex ? IsHexDigit(*q) : IsAsciiDigit(*q)) && code <= 0x10FFFF)
+                code = code * (hex ? 16 : 10) + HexDigitValue(*q++);
             if (q == digits) break;
             FP = q;
             opened = true;
@@ -339,7 +330,7 @@ void TPascalScanner::Run() {
             StringRun();
         } else if (IsIdentifierStart(c)) {
             Identifier();
-        } else if (IsDigit(c) || ((c == '$' || c == '%') && IsHexDigit(next))) {
+        } else if (IsAsciiDigit(c) || ((c == '$' || c == '%') && IsHexDigit(next))) {
             // Numbers: "1E5", "$FF", "%1010" hold no names.
             ++FP;
             while (FP < FEnd && IsIdentifierByte(*FP))

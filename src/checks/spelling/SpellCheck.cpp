@@ -70,11 +70,8 @@ bool IsSeparator(std::int32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
 }
 
-bool IsDigit(std::int32_t c) {
-    return c >= '0' && c <= '9';
-}
 bool IsAsciiAlnum(char c) {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+    return IsAsciiLetter(c) || IsAsciiDigit(c);
 }
 
 // ASCII is answered inline: it is nearly all of the text on the hot path.
@@ -110,10 +107,6 @@ bool HasShortExtension(std::string_view token) {
 }
 
 // Tokens that are code, paths or addresses rather than prose.
-bool IsHexLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f');
-}
-
 bool IsNonWordToken(std::string_view token) {
     if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
     // Most tokens hold none of the marks' characters: one pass answers them.
@@ -126,7 +119,7 @@ bool IsNonWordToken(std::string_view token) {
         // A code point: "U+FFFD", "U+fdd0..U+fdef".
         const size_t plus = token.find("U+");
         if (plus != std::string_view::npos && plus + 2 < token.size() &&
-            IsHexLetterOrDigit(token[plus + 2]))
+            IsHexDigit(token[plus + 2]))
             return true;
     }
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
@@ -160,7 +153,7 @@ bool IsCoinagePiece(std::string_view piece) {
 
 bool IsYear(std::string_view word) {
     return word.size() == 4 && (word.starts_with("19") || word.starts_with("20")) &&
-           IsDigit(word[2]) && IsDigit(word[3]);
+           IsAsciiDigit(word[2]) && IsAsciiDigit(word[3]);
 }
 
 int CodePointCount(std::string_view text) {
@@ -328,7 +321,7 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     int length = 0;
     ForEachChar(Word, [&](std::int32_t c, size_t, size_t) {
         ++length;
-        hasDigit = hasDigit || IsDigit(c);
+        hasDigit = hasDigit || IsAsciiDigit(c);
         hasUnderscore = hasUnderscore || c == '_';
         allUpper = allUpper && ToUpper(c) == c;
         if (IsWordLetter(c)) {
@@ -466,7 +459,7 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         };
         ForEachChar(token, [&](std::int32_t c, size_t pos, size_t) {
             const bool inWord = wordStart != std::string_view::npos;
-            const bool wordChar = IsWordLetter(c) || IsDigit(c) || c == '_' ||
+            const bool wordChar = IsWordLetter(c) || IsAsciiDigit(c) || c == '_' ||
                                   (inWord && (c == '\'' || c == RightSingleQuote));
             if (wordChar && !inWord) wordStart = pos;
             if (!wordChar && inWord) {
