@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows build scripts: debian_source <work folder> <package=version>... unpacks
 # each Debian source package into <work folder>/src-<package>.
 # Source packages come through apt, from the archive the system already uses: its deb lines
