@@ -14,6 +14,11 @@ constexpr char AsciiLower(char c) {
 constexpr char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
+// A-Z and a-z; a byte of a multi-byte character (negative as char) or any other code point is
+// none.
+constexpr bool IsAsciiLetter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 // The blanks that separate the tokens of a line of text: space, tab and line ends.
 constexpr bool IsAsciiBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';

@@ -15,10 +15,6 @@ bool IsIdentChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 size_t SkipBlanks(std::string_view text, size_t pos) {
     while (pos < text.size() && IsAsciiBlank(text[pos]))
         ++pos;

@@ -11,7 +11,6 @@
 #include "checks/forms/AccessKeysCheck.h"
 #include "checks/forms/TabOrder.h"
 #include "checks/forms/TabOrderCheck.h"
-#include "checks/forms/TabOrderSettings.h"
 #include "checks/forms/WholeForm.h"
 #include "dfm/DfmEdit.h"
 #include "engine/FindingText.h"
@@ -169,7 +168,7 @@ void PlanAccessKeys(TFormResolver& resolver, const std::string& path,
                     TRound& round, std::set<std::string>& fixed,
                     std::map<std::string, char32_t>& keys) {
     const TFormFile& form = resolver.Form(path);
-    const bool whole = resolver.Resolving() && TFormResolver::NeedsOtherForms(*form.Root);
+    const bool whole = TFormResolver::NeedsOtherForms(*form.Root);
     const TDfmObject& root = whole ? *resolver.Merged(path).Root : *form.Root;
     const auto own = ObjectsByLine(*form.Root);
     const auto inFile = [&](const TDfmObject& obj) -> const TDfmObject* {
@@ -253,11 +252,10 @@ TFixPlan PlanFixes(const TFileList& files, TFixKind kind, const TAppSettings& se
     TRound round;
     for (int r = 0; r < kMaxRounds && (r == 0 || round.Changed); ++r) {
         round = TRound();
-        TFormResolver resolver(files.Items(), {general.fallbackCodepage,
-                                               general.readBinaryForms,
-                                               settings.Group<TTabOrderSettings>().keyboardModel,
-                                               general.detectEncoding,
-                                               {}});
+        TFormResolver resolver(files.Items(), {.Codepage = general.fallbackCodepage,
+                                               .ReadBinary = general.readBinaryForms,
+                                               .DetectEncoding = general.detectEncoding,
+                                               .Score = {}});
         for (const auto& [path, bytes] : planning.Current)
             resolver.UseBytes(path, bytes);
         for (const std::string& path : files) {

@@ -6,7 +6,6 @@
 #include "base/FileKinds.h"
 #include "base/Paths.h"
 #include "base/TextUtils.h"
-#include "checks/forms/TabOrderSettings.h"
 #include "checks/spelling/SpellCheck.h"
 #include "checks/spelling/SpellSettings.h"
 #include "dfm/DfmParser.h"
@@ -183,11 +182,10 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
     for (const auto& check : FChecks)
         if (std::ranges::find(checks, check->Id()) != checks.end() && check->Start(context, into))
             run.push_back(check.get());
-    TFormReadOptions formOptions{general.fallbackCodepage,
-                                 general.readBinaryForms,
-                                 FSettings.Group<TTabOrderSettings>().keyboardModel,
-                                 general.detectEncoding,
-                                 {}};
+    TFormReadOptions formOptions{.Codepage = general.fallbackCodepage,
+                                 .ReadBinary = general.readBinaryForms,
+                                 .DetectEncoding = general.detectEncoding,
+                                 .Score = {}};
     bool readForms = false, readSources = false, readScripts = false, merge = false;
     for (TCheck* check : run) {
         readForms = readForms || check->ReadsForms();
@@ -256,7 +254,7 @@ void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<T
         findings.Add(*form.Problem, fileName, form.ProblemLine, "dfm", form.ProblemMessage);
         return;
     }
-    if (merge && FForms->Resolving() && TFormResolver::NeedsOtherForms(*form.Root)) {
+    if (merge && TFormResolver::NeedsOtherForms(*form.Root)) {
         const TMergedForm& merged = FForms->Merged(fileName);
         if (!merged.Missing.empty())
             findings.Add(RuleAncestorNotFound, fileName, 0, "dfm",

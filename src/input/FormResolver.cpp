@@ -526,7 +526,7 @@ void TFormResolver::Build(const std::string& path, TMergedForm& merged) {
     for (const auto& top : form.Root->Children) {
         std::unique_ptr<TDfmObject> target;
         if (top->IsInherited) {
-            const std::string ancestorPath = FOptions.Resolve ? FindAncestor(path, *top) : "";
+            const std::string ancestorPath = FindAncestor(path, *top);
             if (const TMergedForm* base = other(ancestorPath);
                 base && !base->Root->Children.empty())
                 target = copyFrom(*base, ancestorPath);
@@ -573,7 +573,7 @@ void TFormResolver::Build(const std::string& path, TMergedForm& merged) {
             }
             if (target == nullptr) {
                 std::unique_ptr<TDfmObject> added;
-                if (child->IsInline && FOptions.Resolve) {
+                if (child->IsInline) {
                     const std::string framePath = FindFormOfClass(child->ClassName, path);
                     if (const TMergedForm* frame = other(framePath);
                         frame && !frame->Root->Children.empty()) {

@@ -57,7 +57,6 @@ struct TMergedForm {
 struct TFormReadOptions {
     std::string Codepage; // fallback of text forms and of short and long strings in binary ones
     bool ReadBinary = true;
-    bool Resolve = true;         // look for ancestors and frames
     bool DetectEncoding = false; // text forms that are not UTF-8: detect their code page
     TDecodingScore Score;        // judges the decodings of detected code pages, when given
 };
@@ -77,8 +76,6 @@ public:
 
     // The form read once per run. Throws std::runtime_error when the file cannot be read.
     const TFormFile& Form(const std::string& path);
-
-    bool Resolving() const { return FOptions.Resolve; }
 
     // The form at path is read from bytes instead of its file (a fix planned but not written);
     // before the form is first read.

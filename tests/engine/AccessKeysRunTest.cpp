@@ -228,12 +228,14 @@ TEST(AccessKeysRunTest, InheritedFormsAndFramesAreJudgedMerged) {
            child + Obj("inherited", "lblName", "TLabel", {"Caption = '&Name'"}) + "end\n"}},
          {"Info|child.dfm|0|dfm|Ancestor form of TfrmChild not found; checked without it / own"},
          {"taborder", "keys"}},
-        {"without the keyboard model the file is checked alone",
+        // A TabOrder setting has no say in how the access keys read a form.
+        {"without the keyboard model the form is judged merged as well",
          {{"base.dfm", KeysBase},
           {"child.h", KeysChildHeader},
           {"child.dfm",
            child + Obj("object", "cbFilter", "TCheckBox", {"Caption = '&Filter'"}) + "end\n"}},
-         {},
+         {"Warning|child.dfm|2|frmChild: TfrmChild|Duplicate access key Alt+F: btnFind, cbFilter "
+          "/ own"},
          {"keys"},
          false},
     };

@@ -233,12 +233,12 @@ TEST(LanguageRunTest, FrenchCoinagesAndCapitals) {
     // capital written without its accent in a lone word of a French run are French; a slip
     // inside a prefixed word is not.
     const std::string file =
-        dir.Write("jeu.cpp", "// On réaffiche le curseur et on réautorise l'action de jouer.\n"
-                             "// Précalcul pour la phase suivante du jeu.\n"
-                             "// (In/Dé)crémentation de la valeur des lettres du mot\n"
-                             "// Icônes des bêtes : (B)ête (E)ntière\n"
-                             "// Evénements\n"
-                             "const char* Etat = \"Ecrasé\";\n"
+        dir.Write("jeu.cpp", "// Ici on réaffiche la grille et on réautorise le bouton de sortie.\n"
+                             "// Précalcul des distances avant le tri.\n"
+                             "// (Dé/In)crémentation du compteur de pages\n"
+                             "// Valeurs : (E)ntière ou (F)lottante\n"
+                             "// Etapes\n"
+                             "const char* Etat = \"Evité\";\n"
                              "// Puis on réaffihce la grille.\n");
     TAppSettings settings;
     const auto checker = CheckFile(settings, dict, file);

@@ -19,22 +19,22 @@ namespace {
 const std::string kDict = ORVANE_BIN_DIR "/dict";
 
 const char* const kForm = "object Form1: TForm1\n"
-                          "  Caption = '&Spel&ling and &&zzqxv'\n"
-                          "  Font.Name = 'zzqxfont'\n"
-                          "  Text = zzqxplain\n"
+                          "  Caption = '&Spel&ling and &&zoqxv'\n"
+                          "  Font.Name = 'zoqxfont'\n"
+                          "  Text = zoqxplain\n"
                           "  object Btn: TButton\n"
                           "    caption = 'qwzxy blorfy and qwzxy'\n"
-                          "    Hint = 'Line one'#13#10'zzqx two zzqxtech'\n"
+                          "    Hint = 'Line one'#13#10'zoqx two zoqxtech'\n"
                           "  end\n"
                           "  object M: TMemo\n"
                           "    Lines.Strings = (\n"
-                          "      'first wrdx'\n"
+                          "      'first wrax'\n"
                           "      'second wrdy')\n"
                           "  end\n"
                           "end\n";
 
-const char* const kSource = "// a comment with zzqxc\n"
-                            "const char* s = \"literal zzqxs\";\n";
+const char* const kSource = "// a comment with zoqxc\n"
+                            "const char* s = \"literal zoqxs\";\n";
 
 // "line|context|message|word|details", or the usual finding line for findings of no word.
 std::vector<std::string> SpellingLines(const TFindingList& findings, const std::string& root) {
@@ -60,16 +60,16 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
         std::vector<std::string> want;
     };
     const std::vector<std::string> formFindings = {
-        "Warning|f.dfm|2|Form1.Caption|Unknown word \"zzqxv\"|zzqxv|Text: Spelling and zzqxv",
+        "Warning|f.dfm|2|Form1.Caption|Unknown word \"zoqxv\"|zoqxv|Text: Spelling and zoqxv",
         "Warning|f.dfm|6|Btn.caption|Unknown word \"qwzxy\"|qwzxy|Text: qwzxy blorfy and qwzxy",
         "Warning|f.dfm|6|Btn.caption|Unknown word \"blorfy\"|blorfy|Text: qwzxy blorfy and qwzxy",
-        "Warning|f.dfm|7|Btn.Hint|Unknown word \"zzqx\"|zzqx|Text: Line one  zzqx two zzqxtech",
-        "Warning|f.dfm|11|M.Lines.Strings|Unknown word \"wrdx\"|wrdx|Text: first wrdx",
+        "Warning|f.dfm|7|Btn.Hint|Unknown word \"zoqx\"|zoqx|Text: Line one  zoqx two zoqxtech",
+        "Warning|f.dfm|11|M.Lines.Strings|Unknown word \"wrax\"|wrax|Text: first wrax",
         "Warning|f.dfm|12|M.Lines.Strings|Unknown word \"wrdy\"|wrdy|Text: second wrdy",
     };
     const std::vector<std::string> sourceFindings = {
-        "Warning|s.cpp|1|comment|Unknown word \"zzqxc\"|zzqxc|Text: a comment with zzqxc",
-        "Warning|s.cpp|2|string literal|Unknown word \"zzqxs\"|zzqxs|Text: literal zzqxs",
+        "Warning|s.cpp|1|comment|Unknown word \"zoqxc\"|zoqxc|Text: a comment with zoqxc",
+        "Warning|s.cpp|2|string literal|Unknown word \"zoqxs\"|zoqxs|Text: literal zoqxs",
     };
     const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -81,13 +81,13 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
          [](TAppSettings& s) {
              s.Group<TSpellSettings>().dfmProperties = " HINT , \"Text\",font.name";
          },
-         join({"Warning|f.dfm|3|Form1.Font.Name|Unknown word \"zzqxfont\"|zzqxfont|Text: "
-               "zzqxfont",
+         join({"Warning|f.dfm|3|Form1.Font.Name|Unknown word \"zoqxfont\"|zoqxfont|Text: "
+               "zoqxfont",
                formFindings[3]},
               sourceFindings)},
         {"ignore words and the technical word list",
          [](TAppSettings& s) {
-             s.Group<TSpellSettings>().ignoreWords = {"BLORFY", "zzqxc"};
+             s.Group<TSpellSettings>().ignoreWords = {"BLORFY", "zoqxc"};
          },
          {formFindings[0], formFindings[1], formFindings[3], formFindings[4], formFindings[5],
           sourceFindings[1]}},
@@ -105,7 +105,7 @@ TEST(SpellingRunTest, FormAndSourceTexts) {
         // The dictionary pairs of the build, with a technical word list of our own.
         for (const char* name : {"en_US.aff", "en_US.dic", "en_GB.aff", "en_GB.dic"})
             test::LinkOrCopy(kDict + "/" + name, dir / name);
-        dir.Write("technical.txt", "# project words\n  zzqxtech  \n\n");
+        dir.Write("technical.txt", "# project words\n  zoqxtech  \n\n");
         TFileList files;
         files.Add(dir.Write("f.dfm", kForm));
         files.Add(dir.Write("s.cpp", kSource));
@@ -199,29 +199,29 @@ TEST(SpellingRunTest, InFileDirectives) {
     const Case cases[] = {
         {"comments on",
          true,
-         {"Warning|a.cpp|1|comment|Unknown word \"zzqxc\"",
+         {"Warning|a.cpp|1|comment|Unknown word \"zoqxc\"",
           "Warning|a.cpp|3|string literal|"
-          "Unknown word \"zzqxc\"",
-          "Warning|a.cpp|6|string literal|Unknown word \"zzqxe\"",
-          "Warning|b.cpp|1|string literal|Unknown word \"zzqxa\""}},
+          "Unknown word \"zoqxc\"",
+          "Warning|a.cpp|6|string literal|Unknown word \"zoqxe\"",
+          "Warning|b.cpp|1|string literal|Unknown word \"zoqxa\""}},
         {"comments off",
          false,
-         {"Warning|a.cpp|3|string literal|Unknown word \"zzqxc\"",
-          "Warning|a.cpp|6|string literal|Unknown word \"zzqxe\"",
-          "Warning|b.cpp|1|string literal|Unknown word \"zzqxa\""}},
+         {"Warning|a.cpp|3|string literal|Unknown word \"zoqxc\"",
+          "Warning|a.cpp|6|string literal|Unknown word \"zoqxe\"",
+          "Warning|b.cpp|1|string literal|Unknown word \"zoqxa\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir dir;
         TFileList files;
-        files.Add(dir.Write("a.cpp", "// zzqxa and zzqxc before the directive\n"
-                                     "/* orvane:ignore zzqxa, ZZQXB */\n"
-                                     "const char* s = \"zzqxb zzqxc\";\n"
+        files.Add(dir.Write("a.cpp", "// zoqxa and zoqxc before the directive\n"
+                                     "/* orvane:ignore zoqxa, ZOQXB */\n"
+                                     "const char* s = \"zoqxb zoqxc\";\n"
                                      "// orvane:ignore-next-line\n"
-                                     "const char* t = \"zzqxd now\";\n"
-                                     "const char* u = \"zzqxe now\";\n"));
+                                     "const char* t = \"zoqxd now\";\n"
+                                     "const char* u = \"zoqxe now\";\n"));
         // Two words in each literal: a literal of one lower-case word is a key, not prose.
-        files.Add(dir.Write("b.cpp", "const char* s = \"zzqxa now\";\n"));
+        files.Add(dir.Write("b.cpp", "const char* s = \"zoqxa now\";\n"));
         TAppSettings settings;
         settings.Group<TSpellSettings>().checkComments = c.comments;
         TProjectChecker checker(settings);
@@ -237,11 +237,11 @@ TEST(SpellingRunTest, BothChecksInOneRun) {
     TFileList files;
     files.Add(dir.Write("f.dfm", "object Form1: TForm1\n"
                                  "  object A: TEdit\n"
-                                 "    Hint = 'zzqxa'\n"
+                                 "    Hint = 'zoqxa'\n"
                                  "    TabOrder = 0\n"
                                  "  end\n"
                                  "  object B: TEdit\n"
-                                 "    Hint = 'zzqxb'\n"
+                                 "    Hint = 'zoqxb'\n"
                                  "    TabOrder = 0\n"
                                  "  end\n"
                                  "end\n"));
@@ -254,8 +254,8 @@ TEST(SpellingRunTest, BothChecksInOneRun) {
         got.push_back(std::string(CategoryText(checker.Findings[i].Category)) + " " +
                       checker.Findings[i].Word);
     ASSERT_GE(got.size(), 3u);
-    EXPECT_EQ(got[got.size() - 2], "Spelling zzqxa");
-    EXPECT_EQ(got.back(), "Spelling zzqxb");
+    EXPECT_EQ(got[got.size() - 2], "Spelling zoqxa");
+    EXPECT_EQ(got.back(), "Spelling zoqxb");
     for (size_t i = 0; i + 2 < got.size(); ++i)
         EXPECT_EQ(got[i], "TabOrder ");
 }
@@ -289,7 +289,7 @@ TEST(SpellingRunTest, DisplayText) {
 
 TEST(SpellingRunTest, LongFormTextInTheDetails) {
     TTempDir dir;
-    std::string text = "zzqxlong";
+    std::string text = "zoqxlong";
     for (int i = 0; i < 28; ++i)
         text += " and";
     text += "!";
@@ -307,7 +307,7 @@ TEST(SpellingRunTest, LongFormTextInTheDetails) {
 TEST(SpellingRunTest, SuggestAndAddIgnoreWord) {
     TTempDir dir;
     TFileList files;
-    files.Add(dir.Write("s.cpp", "// zzqxw\n"));
+    files.Add(dir.Write("s.cpp", "// zoqxw\n"));
     TAppSettings settings;
     settings.Group<TSpellSettings>().languages =
         "en_US"; // each dictionary adds its own suggestions
@@ -322,8 +322,8 @@ TEST(SpellingRunTest, SuggestAndAddIgnoreWord) {
     EXPECT_LE(list.size(), 2u);
     EXPECT_NE(std::find(list.begin(), list.end(), "spelling"), list.end());
 
-    checker.AddIgnoreWord("zzqxw");
+    checker.AddIgnoreWord("zoqxw");
     TUnknownWords unknown;
-    checker.SpellChecker().CheckText("zzqxw", TSpellOptions(), unknown);
+    checker.SpellChecker().CheckText("zoqxw", TSpellOptions(), unknown);
     EXPECT_EQ(unknown.Count(), 0);
 }

@@ -270,9 +270,9 @@ TEST(WholeFormTest, Frames) {
     }
 }
 
-// Without the keyboard model the file alone is checked, as before: the numbers the ancestor
-// fills look like a gap.
-TEST(WholeFormTest, KeyboardModelOffChecksTheFileAlone) {
+// The keyboard model picks the order rules, not whether the ancestor is merged: either way the
+// numbers the ancestor fills are no gap.
+TEST(WholeFormTest, KeyboardModelOffStillMergesTheAncestor) {
     const TFiles files{{"base.dfm", kBase},
                        {"child.h", kChildHeader},
                        {"child.dfm", "inherited frmChild: TfrmChild\n" +
@@ -280,9 +280,7 @@ TEST(WholeFormTest, KeyboardModelOffChecksTheFileAlone) {
                                          Control("object", "edtC", "TEdit", At(8, 300, 3)) +
                                          "end\n"}};
     EXPECT_EQ(Check(files), std::vector<std::string>{});
-    EXPECT_EQ(Check(files, false, false),
-              std::vector<std::string>{"Info|child.dfm|1|frmChild: TfrmChild|TabOrder values are "
-                                       "not contiguous (2..3 for 2 controls)"});
+    EXPECT_EQ(Check(files, false, false), std::vector<std::string>{});
 }
 
 // Every binary form of the corpus is read and checked: no skip notice, no read error.

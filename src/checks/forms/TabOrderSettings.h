@@ -22,8 +22,8 @@ public:
 
     std::int32_t mode = DefaultMode; // 0 rows, 1 columns, 2 reading order
     std::int32_t tolerance = 8;
-    // Off: the plain rows/columns rules of earlier versions, and each form file checked alone
-    // (without its ancestor forms and the frames it embeds).
+    // Off: the plain rows/columns rules of earlier versions. Inherited forms and frames are merged
+    // either way.
     bool keyboardModel = true;
 
     // Brings values from outside into their ranges: a mode outside MinMode..MaxMode becomes

@@ -54,7 +54,7 @@ void ForEachTabOrderContainer(
     const std::function<void(const TDfmObject& container, const TTabOrderOptions& options,
                              const TFindingList& found)>& visit) {
     const TFormFile& form = resolver.Form(path);
-    const bool whole = resolver.Resolving() && TFormResolver::NeedsOtherForms(*form.Root);
+    const bool whole = TFormResolver::NeedsOtherForms(*form.Root);
     const TMergedForm* merged = whole ? &resolver.Merged(path) : nullptr;
     TTabOrderOptions wholeOptions = options;
     wholeOptions.AncestorMissing = merged != nullptr && !merged->Missing.empty();
@@ -86,7 +86,7 @@ void ForEachTabOrderContainer(
 void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
                             const TTabOrderOptions& options, TFindingList& findings) {
     const TFormFile& form = resolver.Form(path);
-    if (!resolver.Resolving() || !TFormResolver::NeedsOtherForms(*form.Root)) {
+    if (!TFormResolver::NeedsOtherForms(*form.Root)) {
         CheckTabOrder(*form.Root, path, options, findings);
         return;
     }
@@ -102,7 +102,7 @@ void CheckWholeFormTabOrder(TFormResolver& resolver, const std::string& path,
 void CheckWholeFormAccessKeys(TFormResolver& resolver, const std::string& path,
                               const TAccessKeyOptions& options, TFindingList& findings) {
     const TFormFile& form = resolver.Form(path);
-    if (!resolver.Resolving() || !TFormResolver::NeedsOtherForms(*form.Root)) {
+    if (!TFormResolver::NeedsOtherForms(*form.Root)) {
         CheckAccessKeys(*form.Root, path, options, findings);
         return;
     }

@@ -1,6 +1,7 @@
 // Decoding scores from the words of a text.
 #include "checks/spelling/DecodingScore.h"
 
+#include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "checks/spelling/LanguageChoice.h"
 #include "checks/spelling/SpellCheck.h"
@@ -13,10 +14,6 @@ namespace {
 
 // Enough words to tell code pages apart; a long file needs no more.
 constexpr size_t MaxWords = 400;
-
-bool IsAsciiLetter(std::int32_t c) {
-    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-}
 
 } // namespace
 

@@ -11,10 +11,6 @@ namespace orvane {
 
 namespace {
 
-constexpr bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Words of the lorem ipsum passages that English texts do not use ("in", "at", "id", "do",
 // "ante" and the like are left out).
 const std::unordered_set<std::string>& FillerWords() {

@@ -12,9 +12,6 @@ namespace orvane {
 
 namespace {
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 bool IsIdentifierChar(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
 }
@@ -437,6 +434,9 @@ bool IsDateTimePicture(std::string_view Word) {
 
 bool IsPlaceholderRun(std::string_view Word, const std::function<bool(std::string_view)>& IsSlip) {
     if (Word.size() < 3) return false;
+    // Digits or letters to fill in ("xxxk", "XXXXms"): no word starts with three x.
+    if (AsciiLower(Word[0]) == 'x' && AsciiLower(Word[1]) == 'x' && AsciiLower(Word[2]) == 'x')
+        return true;
     bool same = true, consecutive = true, hex = true;
     for (size_t i = 0; i < Word.size(); ++i) {
         const char c = AsciiLower(Word[i]);

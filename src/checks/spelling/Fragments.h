@@ -21,9 +21,10 @@ std::string_view WithoutClosingPunctuation(std::string_view Token);
 // True for a word that is a date or time picture (yyyy, hhnnss, ddddd, yyyymmdd, DDThh).
 bool IsDateTimePicture(std::string_view Word);
 
-// True for a placeholder or hex run: one letter repeated (xxxx), consecutive letters of the
-// alphabet (abcd, xyz), or hex letters with an optional u or x prefix (ufffd, xbf, abcdef)
-// unless IsSlip, when given, takes them for a slip of a word ("beed" for "been").
+// True for a placeholder or hex run: three x first (xxxk), one letter repeated (xxxx),
+// consecutive letters of the alphabet (abcd, xyz), or hex letters with an optional u or x prefix
+// (ufffd, xbf, abcdef) unless IsSlip, when given, takes them for a slip of a word ("beed" for
+// "been").
 bool IsPlaceholderRun(std::string_view Word,
                       const std::function<bool(std::string_view)>& IsSlip = {});
 

@@ -62,9 +62,6 @@ bool IsSeparator(std::int32_t c) {
 bool IsDigit(std::int32_t c) {
     return c >= '0' && c <= '9';
 }
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 bool IsAsciiAlnum(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
@@ -297,6 +294,16 @@ bool TSpellChecker::IsKnownForm(const std::string& Word) {
     });
     FFormVerdicts.emplace(Word, known);
     return known;
+}
+
+bool TSpellChecker::IsAbbreviation(const std::string& Word, bool Recurs) {
+    // As for word forms: the ignore list and the main dictionary, lower case.
+    return IsVowellessAbbreviation(
+        Word,
+        [this](const std::string& word) {
+            return FIgnoreWords.count(word) > 0 || InMainDictionary(word);
+        },
+        Recurs);
 }
 
 void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Options,

@@ -105,6 +105,9 @@ public:
     // True for an unknown word that is a form of a dictionary word (see WordForms.h): asked
     // once per distinct word of a run's findings, as it costs hundreds of look-ups.
     bool IsKnownForm(const std::string& Word);
+    // True for an unknown word that is an abbreviation (see WordForms.h); Recurs: the run
+    // reports it more than once.
+    bool IsAbbreviation(const std::string& Word, bool Recurs);
     // Appends one list of the dictionaries' suggestions merged: no word twice, closest first
     // (see SuggestionOrder.h), at most MaxCount.
     void Suggest(const std::string& Word, std::vector<std::string>& List, int MaxCount);

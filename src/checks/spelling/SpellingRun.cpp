@@ -204,8 +204,14 @@ void TSpellingRun::Finish(TFindingList& findings) {
     FPathWords.clear();
     FLastFile.clear();
     DropProjectWords(findings, *FVocabulary, *FChecker);
-    findings.RemoveIf([this](const TFinding& finding) {
-        return finding.Rule == &RuleUnknownWord && FChecker->IsKnownForm(finding.Word);
+    std::unordered_map<std::string, int> uses; // unknown words by their case-folded text
+    for (int i = 0; i < findings.Count(); ++i) {
+        if (findings[i].Rule == &RuleUnknownWord) ++uses[FoldCase(findings[i].Word)];
+    }
+    findings.RemoveIf([&](const TFinding& finding) {
+        return finding.Rule == &RuleUnknownWord &&
+               (FChecker->IsKnownForm(finding.Word) ||
+                FChecker->IsAbbreviation(finding.Word, uses[FoldCase(finding.Word)] > 1));
     });
     // Asked last of the words' rules, as it costs hundreds of look-ups per word. Only the
     // addresses of findings still held are compared.

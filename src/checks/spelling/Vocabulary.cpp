@@ -122,7 +122,13 @@ void TVocabulary::AddIdentifier(std::string_view Identifier) {
             flush(i);
     }
     flush(Identifier.size());
-    if (wordLike) FWords.Insert(FoldedHashOf(Identifier));
+    if (!wordLike) return;
+    FWords.Insert(FoldedHashOf(Identifier));
+    // A class named the VCL's way names its thing without the T ("TTrackBar": trackbars).
+    const std::string_view rest = Identifier.substr(1);
+    if (Identifier[0] == 'T' && IsUpper(rest[0]) && rest.size() >= MinPartLength &&
+        std::any_of(rest.begin(), rest.end(), IsLower))
+        FWords.Insert(FoldedHashOf(rest));
 }
 
 bool TVocabulary::Contains(std::string_view Word) const {

@@ -155,6 +155,38 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
            });
 }
 
+bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown, bool Recurs) {
+    constexpr std::string_view Vowels = "aeiouy";
+    if (Word.size() < 3 || Word.size() > 5 ||
+        !std::all_of(Word.begin(), Word.end(), [](char c) { return IsLowerAscii(AsciiLower(c)); }))
+        return false;
+    const std::string word = AsciiLowerCase(Word);
+    if (word.find_first_of(Vowels) != std::string::npos) return false;
+    std::string candidate = word;
+    for (size_t i = 0; i + 1 < word.size() && !Recurs; ++i) {
+        std::swap(candidate[i], candidate[i + 1]);
+        const bool known = IsKnown(candidate);
+        std::swap(candidate[i], candidate[i + 1]);
+        if (known) return false;
+    }
+    for (size_t i = 0; i <= word.size(); ++i) {
+        candidate.insert(i, 1, 'a');
+        for (char vowel : Vowels) {
+            candidate[i] = vowel;
+            if (IsKnown(candidate)) return false;
+        }
+        candidate.erase(i, 1);
+    }
+    for (size_t i = 0; i < word.size() && !Recurs; ++i) {
+        for (char vowel : Vowels) {
+            candidate[i] = vowel;
+            if (IsKnown(candidate)) return false;
+        }
+        candidate[i] = word[i];
+    }
+    return true;
+}
+
 size_t ApostropheStemLength(std::string_view Word) {
     const size_t apostrophe = Word.rfind('\'');
     if (apostrophe == 0 || apostrophe == std::string_view::npos) return Word.size();

@@ -20,6 +20,13 @@ using TIsKnownWord = std::function<bool(const std::string&)>;
 // IsKnown answers for the dictionaries.
 bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown);
 
+// True for a word of three to five letters without vowels that is an abbreviation ("pdt",
+// "chgt", "prkg"): no known word with a vowel dropped ("thn"), and, unless it Recurs (the
+// project writes it more than once, as it does not a slip), none with two letters swapped
+// ("Crtl") or a vowel mistyped as another letter ("cbll"). IsKnown answers for the
+// dictionaries, in lower case.
+bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown, bool Recurs);
+
 // True when one letter inserted, removed, replaced, or two neighbours swapped, make Word a
 // known word (lower-case ASCII letters are tried).
 bool IsOneEditFromKnown(std::string_view Word, const TIsKnownWord& IsKnown);

@@ -108,7 +108,8 @@ TEST(FragmentsTest, PicturesAndPlaceholders) {
         {"need", false, false}, {"xxxx", false, true},   {"abcd", false, true},
         {"xyz", false, true},   {"ufffd", false, true},  {"xbf", false, true},
         {"Axxx", false, false}, {"wrod", false, false},  {"ab", false, false},
-        {"dd", true, false},
+        {"dd", true, false},    {"xxxk", false, true},   {"XXXXms", false, true},
+        {"xxl", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

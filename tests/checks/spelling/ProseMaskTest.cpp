@@ -65,7 +65,7 @@ TEST(ProseMaskTest, CodeTokensMaskedProseKept) {
         {"code spans in backticks", " use `x + y` or `Foo`, not tehm", "use or not tehm"},
         {"a lone backtick stays prose", " it`s teh end", "it`s teh end"},
         {"commented-out block keeps its words", " virtual vodi SetUp() {", "virtual vodi"},
-        {"an assignment that ends its statement", " ps->looplen = loopend - startpoint;", ""},
+        {"an assignment that ends its statement", " it->total = lastrow - firstrow;", ""},
         {"an assignment in a sentence", " set a->b = c when tehn ready", "set c when tehn ready"},
     };
     for (const auto& c : cases) {

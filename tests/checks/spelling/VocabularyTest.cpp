@@ -24,14 +24,15 @@ bool Known(const std::string& word) {
 
 TEST(VocabularyTest, IdentifiersAndTheirWords) {
     TVocabulary vocabulary;
-    for (std::string_view id : {"nelems", "HTTPServerConfig", "m_retryCnt", "kMaxValue"})
+    for (std::string_view id :
+         {"nelems", "HTTPServerConfig", "m_retryCnt", "kMaxValue", "TTrackBar", "TEXTLEN"})
         vocabulary.AddIdentifier(id);
     vocabulary.AddIdentifier("nelems"); // held once
     for (const char* word : {"nelems", "NELEMS", "httpserverconfig", "Server", "Config", "HTTP",
-                             "retry", "Cnt", "kMaxValue", "Max"})
+                             "retry", "Cnt", "kMaxValue", "Max", "trackbar"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     // An identifier with an underscore or a digit is held by its parts only: no word is so.
-    for (const char* word : {"nelem", "ServerConfig", "m", "ax", "m_retryCnt"})
+    for (const char* word : {"nelem", "ServerConfig", "m", "ax", "m_retryCnt", "EXTLEN"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;
 }
 
@@ -75,12 +76,12 @@ TEST(VocabularyTest, HarvestFromCodeAndForms) {
     options.CodeAware = true;
     const auto harvest = [&](std::string_view id) { vocabulary.AddIdentifier(id); };
     const auto ignore = [](TSourceTextKind, std::int32_t, std::string_view) {};
-    ExtractSourceTexts("// ps->endidx = loopend - zzstart;\n// stop zzprose at Node->zzfield\n"
+    ExtractSourceTexts("// it->rowend = rowbegin - zzstart;\n// stop zzprose at Node->zzfield\n"
                        "// names[] = { \"zzjoe\", \"zztom\" };\n",
                        options, ignore, harvest);
     ExtractPascalTexts("{ FZzCount := zzpascal + 1; } // zzpasprose\n// Caption := 'zzhello';\n",
                        options, ignore, harvest);
-    for (const char* word : {"endidx", "loopend", "zzstart", "zzfield", "zzpascal", "FZzCount"})
+    for (const char* word : {"rowend", "rowbegin", "zzstart", "zzfield", "zzpascal", "FZzCount"})
         EXPECT_TRUE(vocabulary.Contains(word)) << word;
     for (const char* word : {"zzprose", "zzpasprose", "stop", "zzjoe", "zztom", "zzhello"})
         EXPECT_FALSE(vocabulary.Contains(word)) << word;

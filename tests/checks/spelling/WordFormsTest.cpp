@@ -8,11 +8,11 @@ using namespace orvane;
 
 TEST(WordFormsTest, FormsOfKnownWords) {
     const std::set<std::string> dictionary = {
-        "Jupiter",       "Joe",          "Fromm",       "from",     "square",
-        "problematic",   "till",         "until",       "pored",    "reported",
-        "haps",          "perhaps",      "thread",      "dispatch", "heap",
-        "checker",       "convert",      "convertible", "word",     "stride",
-        "parameterized", "organization", "organized",   "realized", "library"};
+        "Jupiter", "Joe",      "Fromm",         "from",         "square",    "problematic",
+        "till",    "until",    "pored",         "reported",     "haps",      "perhaps",
+        "thread",  "dispatch", "heap",          "checker",      "convert",   "convertible",
+        "word",    "stride",   "parameterized", "organization", "organized", "realized",
+        "library", "then",     "ctrl"};
     const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
     struct Case {
         const char* word;
@@ -53,6 +53,34 @@ TEST(WordFormsTest, FormsOfKnownWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(IsFormOfKnownWord(c.word, isKnown), c.form);
+    }
+}
+
+TEST(WordFormsTest, VowellessAbbreviations) {
+    const std::set<std::string> dictionary = {"then", "ctrl", "call", "chat"};
+    const auto isKnown = [&](const std::string& word) { return dictionary.count(word) > 0; };
+    struct Case {
+        const char* word;
+        bool recurs;
+        bool abbreviation;
+    };
+    const Case cases[] = {
+        {"pdt", false, true},        // no known word near it
+        {"Prkg", false, true},       //
+        {"thn", true, false},        // "then" with its vowel dropped
+        {"Crtl", false, false},      // "ctrl" with two letters swapped...
+        {"cbll", false, false},      // "call" with its vowel mistyped...
+        {"chgt", false, false},      //
+        {"chgt", true, true},        // ...unless the project writes it again
+        {"Crtl", true, true},        //
+        {"strngth", true, false},    // too long to be taken for one
+        {"ab", true, false},         //
+        {"wrdy", true, false},       // a vowel
+        {"n\xC3\xA9t", true, false}, // not ASCII
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(IsVowellessAbbreviation(c.word, isKnown, c.recurs), c.abbreviation);
     }
 }
 
