@@ -19,6 +19,19 @@ constexpr char AsciiUpper(char c) {
 constexpr bool IsAsciiLetter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+constexpr bool IsAsciiDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other character.
+constexpr int HexDigitValue(char32_t c) {
+    if (IsAsciiDigit(c)) return int(c - '0');
+    if (c >= 'a' && c <= 'f') return int(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return int(c - 'A' + 10);
+    return -1;
+}
+constexpr bool IsHexDigit(char32_t c) {
+    return HexDigitValue(c) >= 0;
+}
 // The blanks that separate the tokens of a line of text: space, tab and line ends.
 constexpr bool IsAsciiBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';

@@ -91,10 +91,7 @@ bool ReadStringValue(std::string_view line, size_t pos, std::vector<TRawChar>& c
             std::int64_t code = 0;
             const size_t digits = pos;
             for (; pos < line.size(); ++pos) {
-                const char c = AsciiLower(line[pos]);
-                const int digit = c >= '0' && c <= '9'          ? c - '0'
-                                  : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                                : -1;
+                const int digit = hex || IsAsciiDigit(line[pos]) ? HexDigitValue(line[pos]) : -1;
                 if (digit < 0) break;
                 code = std::min<std::int64_t>(code * (hex ? 16 : 10) + digit, 0x10FFFF + 1);
             }

@@ -12,20 +12,8 @@ namespace orvane {
 
 namespace {
 
-constexpr bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-constexpr bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
 constexpr bool IsIdentChar(char c) {
-    return IsLetter(c) || IsDigit(c) || c == '_' || c == '.';
-}
-constexpr int HexValue(char c) {
-    return IsDigit(c) ? c - '0' : (AsciiLower(c) - 'a' + 10);
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c == '.';
 }
 
 enum TTokenKind : int {
@@ -97,13 +85,13 @@ void TLexer::Next() {
     }
     const size_t start = FPos;
     const char c = FText[FPos];
-    if (IsLetter(c) || c == '_') {
+    if (IsAsciiLetter(c) || c == '_') {
         ++FPos;
         while (FPos < n && IsIdentChar(FText[FPos]))
             ++FPos;
         Kind = tkIdent;
         Token = FText.substr(start, FPos - start);
-    } else if (c == '$' || c == '-' || IsDigit(c)) {
+    } else if (c == '$' || c == '-' || IsAsciiDigit(c)) {
         ++FPos;
         while (FPos < n) {
             const char d = FText[FPos];
@@ -189,9 +177,10 @@ void TLexer::ReadCharCode() {
     const std::uint64_t limit = hex ? 0xFFFFFFFFu : 0x7FFFFFFFu;
     std::uint64_t value = 0;
     bool any = false;
-    while (FPos < n && (hex ? IsHexDigit(FText[FPos]) : IsDigit(FText[FPos]))) {
+    while (FPos < n && (hex ? IsHexDigit(FText[FPos]) : IsAsciiDigit(FText[FPos]))) {
         if (value <= limit)
-            value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(HexValue(FText[FPos]));
+            value =
+                value * (hex ? 16 : 10) + static_cast<std::uint64_t>(HexDigitValue(FText[FPos]));
         any = true;
         ++FPos;
     }

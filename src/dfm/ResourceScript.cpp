@@ -30,13 +30,6 @@ bool IsOctal(char c) {
     return c >= '0' && c <= '7';
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The tokens of a script without comments and preprocessor lines. Quoted raw data in single
 // quotes is passed over.
 class TTokenizer {
@@ -100,8 +93,8 @@ std::string TTokenizer::String() {
             break; // right-aligns the rest of a menu item
         case 'x': {
             int code = 0, digits = 0;
-            while (digits < 4 && FPos < FText.size() && HexValue(FText[FPos]) >= 0) {
-                code = code * 16 + HexValue(FText[FPos++]);
+            while (digits < 4 && FPos < FText.size() && IsHexDigit(FText[FPos])) {
+                code = code * 16 + HexDigitValue(FText[FPos++]);
                 ++digits;
             }
             AppendUtf8(text, code);

@@ -4,6 +4,7 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/spelling/Fragments.h"
 #include "checks/spelling/ProseMask.h"
 
 #include <algorithm>
@@ -25,17 +26,10 @@ const TPattern& FormatSpecifier() {
 }
 
 bool IsIdentifierStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return IsAsciiLetter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 bool IsIdentifierByte(char c) {
-    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return IsIdentifierStart(c) || IsAsciiDigit(c);
 }
 bool IsLineBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -64,7 +58,7 @@ void BlankNoteOptions(std::string& text) {
     if (!SameTextAscii(marker, "TODO") && !SameTextAscii(marker, "DONE")) return;
     while (end < text.size() && IsAsciiBlank(text[end]))
         ++end;
-    if (end == text.size() || (text[end] != '-' && !IsDigit(text[end]))) return;
+    if (end == text.size() || (text[end] != '-' && !IsAsciiDigit(text[end]))) return;
     const size_t colon = text.find(':', end);
     Blank(text, end, colon == std::string::npos ? text.size() : colon + 1);
 }
@@ -127,6 +121,8 @@ private:
     // Code-aware: the strings of asm blocks are operands, those of uses clauses file names.
     bool FInAsm = false;
     bool FInUses = false;
+    // A query goes on in the strings joined to it by "+" ('SELECT a, b ' + 'FROM t').
+    bool FInQuery = false;
 };
 
 bool TPascalScanner::CodeBefore(const char* at) const {
@@ -168,6 +164,10 @@ void TPascalScanner::ReportComment(std::int32_t line, const char* from, const ch
 
 void TPascalScanner::ReportString(std::int32_t line, std::string_view text) {
     if (!FOptions.CheckStrings || (FOptions.CodeAware && (FInAsm || FInUses))) return;
+    if (FOptions.CodeAware && (FInQuery || IsDatabaseQuery(text))) {
+        FInQuery = true;
+        return;
+    }
     const std::string prose =
         text.find('%') == std::string_view::npos ? std::string(text) : BlankPascalFormat(text);
     if (!TrimBlanks(prose).empty()) FCallback(stStringLiteral, line, prose);
@@ -243,10 +243,8 @@ void TPascalScanner::StringRun() {
             if (hex) ++q;
             std::int32_t code = 0;
             const char* digits = q;
-            while (q < FEnd && (hex ? IsHexDigit(*q) : IsDigit(*q)) && code <= 0x10FFFF) {
-                const char d = *q++;
-                code = code * (hex ? 16 : 10) + (IsDigit(d) ? d - '0' : (AsciiLower(d) - 'a' + 10));
-            }
+            while (q < FEnd && (hex ? IsHexDigit(*q) : IsAsciiDigit(*q)) && code <= 0x10FFFF)
+                code = code * (hex ? 16 : 10) + HexDigitValue(*q++);
             if (q == digits) break;
             FP = q;
             opened = true;
@@ -306,6 +304,7 @@ void TPascalScanner::Identifier() {
         ++FP;
     const std::string_view identifier(from, static_cast<size_t>(FP - from));
     if (FOnIdentifier) FOnIdentifier(identifier);
+    FInQuery = false;
     if (!FOptions.CodeAware) return;
     if (SameTextAscii(identifier, "asm")) FInAsm = true;
     if (SameTextAscii(identifier, "end")) FInAsm = false;
@@ -331,13 +330,14 @@ void TPascalScanner::Run() {
             StringRun();
         } else if (IsIdentifierStart(c)) {
             Identifier();
-        } else if (IsDigit(c) || ((c == '$' || c == '%') && IsHexDigit(next))) {
+        } else if (IsAsciiDigit(c) || ((c == '$' || c == '%') && IsHexDigit(next))) {
             // Numbers: "1E5", "$FF", "%1010" hold no names.
             ++FP;
             while (FP < FEnd && IsIdentifierByte(*FP))
                 ++FP;
         } else {
             if (c == ';') FInUses = false;
+            FInQuery = FInQuery && (c == '+' || IsLineBlank(c));
             ++FP;
         }
     }

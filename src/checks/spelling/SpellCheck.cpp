@@ -35,6 +35,17 @@ const TRule RuleNotTextFile{"ORV2011",
 
 namespace {
 
+// Russian writes "ё" or "е" as the writer likes; dictionaries mostly hold "е". Both letters
+// are two bytes in UTF-8, so the replacement keeps every offset.
+std::string WithoutYo(std::string_view Word) {
+    std::string plain(Word);
+    for (size_t at = 0; at + 1 < plain.size(); ++at) {
+        if (plain[at] == '\xD1' && plain[at + 1] == '\x91') plain.replace(at, 2, "\xD0\xB5");
+        if (plain[at] == '\xD0' && plain[at + 1] == '\x81') plain.replace(at, 2, "\xD0\x95");
+    }
+    return plain;
+}
+
 constexpr std::int32_t RightSingleQuote = 0x2019;
 // Hunspell gives at most 15 suggestions per dictionary.
 constexpr int MaxSuggestionsAsked = 15;
@@ -59,11 +70,8 @@ bool IsSeparator(std::int32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
 }
 
-bool IsDigit(std::int32_t c) {
-    return c >= '0' && c <= '9';
-}
 bool IsAsciiAlnum(char c) {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+    return IsAsciiLetter(c) || IsAsciiDigit(c);
 }
 
 // ASCII is answered inline: it is nearly all of the text on the hot path.
@@ -99,10 +107,6 @@ bool HasShortExtension(std::string_view token) {
 }
 
 // Tokens that are code, paths or addresses rather than prose.
-bool IsHexLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f');
-}
-
 bool IsNonWordToken(std::string_view token) {
     if (token.size() >= 2 && token[0] == '#' && IsAsciiLetter(token[1])) return true;
     // Most tokens hold none of the marks' characters: one pass answers them.
@@ -115,7 +119,7 @@ bool IsNonWordToken(std::string_view token) {
         // A code point: "U+FFFD", "U+fdd0..U+fdef".
         const size_t plus = token.find("U+");
         if (plus != std::string_view::npos && plus + 2 < token.size() &&
-            IsHexLetterOrDigit(token[plus + 2]))
+            IsHexDigit(token[plus + 2]))
             return true;
     }
     return StartsWithTextAscii(token, "www.") || HasShortExtension(token);
@@ -149,7 +153,7 @@ bool IsCoinagePiece(std::string_view piece) {
 
 bool IsYear(std::string_view word) {
     return word.size() == 4 && (word.starts_with("19") || word.starts_with("20")) &&
-           IsDigit(word[2]) && IsDigit(word[3]);
+           IsAsciiDigit(word[2]) && IsAsciiDigit(word[3]);
 }
 
 int CodePointCount(std::string_view text) {
@@ -245,6 +249,10 @@ bool TSpellChecker::IsWordKnown(std::string_view Word) {
     if (const std::optional<bool> cached = FVerdicts.Find(Word)) return *cached;
     bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
     if (!known) known = FDictionaries.Spell(std::string(Word));
+    if (!known) {
+        const std::string plain = WithoutYo(Word);
+        known = plain != Word && FDictionaries.Spell(plain);
+    }
     FVerdicts.Add(Word, known);
     return known;
 }
@@ -313,7 +321,7 @@ void TSpellChecker::CheckWord(std::string_view Word, const TSpellOptions& Option
     int length = 0;
     ForEachChar(Word, [&](std::int32_t c, size_t, size_t) {
         ++length;
-        hasDigit = hasDigit || IsDigit(c);
+        hasDigit = hasDigit || IsAsciiDigit(c);
         hasUnderscore = hasUnderscore || c == '_';
         allUpper = allUpper && ToUpper(c) == c;
         if (IsWordLetter(c)) {
@@ -451,7 +459,7 @@ void TSpellChecker::CheckText(std::string_view Text, const TSpellOptions& Option
         };
         ForEachChar(token, [&](std::int32_t c, size_t pos, size_t) {
             const bool inWord = wordStart != std::string_view::npos;
-            const bool wordChar = IsWordLetter(c) || IsDigit(c) || c == '_' ||
+            const bool wordChar = IsWordLetter(c) || IsAsciiDigit(c) || c == '_' ||
                                   (inWord && (c == '\'' || c == RightSingleQuote));
             if (wordChar && !inWord) wordStart = pos;
             if (!wordChar && inWord) {

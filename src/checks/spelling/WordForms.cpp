@@ -158,7 +158,7 @@ bool IsFormOfKnownWord(std::string_view Word, const TIsKnownWord& IsKnown) {
 bool IsVowellessAbbreviation(std::string_view Word, const TIsKnownWord& IsKnown, bool Recurs) {
     constexpr std::string_view Vowels = "aeiouy";
     if (Word.size() < 3 || Word.size() > 5 ||
-        !std::all_of(Word.begin(), Word.end(), [](char c) { return IsLowerAscii(AsciiLower(c)); }))
+        !std::all_of(Word.begin(), Word.end(), [](char c) { return IsAsciiLetter(c); }))
         return false;
     const std::string word = AsciiLowerCase(Word);
     if (word.find_first_of(Vowels) != std::string::npos) return false;
