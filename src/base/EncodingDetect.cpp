@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <uchardet/uchardet.h>
+#include <utility>
 
 namespace orvane {
 
@@ -23,6 +24,24 @@ bool IsAcceptedFamily(std::string_view name) {
         if (name == cjk) return true;
     }
     return false;
+}
+
+// The detector's names for DOS pages, and the Mac pages it takes lower-case Windows text for
+// (the two Cyrillic pages share their lower-case letters): the page a Windows source was
+// written in. The related pages are weighed after this.
+std::string WindowsCodepageOf(std::string name) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 5> pages{{
+        {"ibm866", "cp866"},
+        {"ibm852", "cp852"},
+        {"koi8-r", "koi8-r"},
+        {"mac-cyrillic", "cp1251"},
+        {"mac-centraleurope", "cp1250"},
+    }};
+    if (name.starts_with("windows-")) return "cp" + name.substr(8);
+    for (const auto& [detected, page] : pages) {
+        if (name == detected) return std::string(page);
+    }
+    return IsAcceptedFamily(name) ? name : std::string();
 }
 
 // Fewer bytes beyond ASCII than this leave the detector guessing: a word or two.
@@ -43,9 +62,8 @@ std::string DetectCodepage(std::string_view bytes) {
     uchardet_data_end(detector.get());
     // An empty answer is the detector's way of saying it is not sure.
     const char* charset = uchardet_get_charset(detector.get());
-    std::string name = AsciiLowerCase(charset ? charset : "");
-    if (name.starts_with("windows-")) name = "cp" + name.substr(8);
-    if (!IsAcceptedFamily(name) || !CodeSetKnown(name)) return {};
+    const std::string name = WindowsCodepageOf(AsciiLowerCase(charset ? charset : ""));
+    if (name.empty() || !CodeSetKnown(name)) return {};
     return name;
 }
 

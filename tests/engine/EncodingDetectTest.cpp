@@ -1,6 +1,7 @@
-// Code page detection: legacy Cyrillic and Central European files are recognised, UTF-8 is
-// left alone, unsure detection or a switched-off setting falls back, and a related code page
-// wins over the detected one when its decoding reads better, whichever checks run.
+// Code page detection: legacy Cyrillic (Windows, DOS, KOI) and Central European files are
+// recognised, UTF-8 is left alone, unsure detection or a switched-off setting falls back, and a
+// related code page wins over the detected one when its decoding reads better, whichever checks
+// run.
 #include "base/EncodingDetect.h"
 
 #include "base/Encoding.h"
@@ -36,6 +37,11 @@ TEST(EncodingDetectTest, ReadsLegacyFilesWithTheirCodePage) {
         {"russian-cp1251.cpp", "cp1251", "Читает список пользователей"},
         {"polish-cp1250.cpp", "cp1250", "Hasło zostało zmienione"},
         {"mixed-en-ru-cp1251.cpp", "cp1251", "Параметры загружены"},
+        // The detector names these by DOS, KOI and Mac pages; the Mac answer comes for
+        // Windows text of mixed-case codes, whose lower-case letters the two pages share.
+        {"russian-koi8r.cpp", "koi8-r", "восстановим список"},
+        {"russian-cp866.cpp", "cp866", "восстановим список"},
+        {"russian-codes-cp1251.cpp", "cp1251", "вернём пустую строку"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.file);

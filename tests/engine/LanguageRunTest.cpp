@@ -176,9 +176,12 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
     }
     TTempDir dir;
     const std::string dict = MakeDictionary(dir, {"ru_RU", "pl_PL"});
-    const std::string misspelt = dir.Write("misspelt.cpp", "// Загружает парамтеры из файла.\n"
-                                                           "// Wczytuje ustawienia z plikku.\n"
-                                                           "// Zapisuje zmiany w bazie danych.\n");
+    const std::string misspelt =
+        dir.Write("misspelt.cpp", "// Загружает парамтеры из файла.\n"
+                                  "// Wczytuje ustawienia z plikku.\n"
+                                  "// Zapisuje zmiany w bazie danych.\n"
+                                  "// Глагол несовершённого вида; ошибкаа ещё видна.\n"
+                                  "// Автозамена после перевыбора, но не перевыборра.\n");
     struct TCase {
         std::string file;
         std::vector<std::string> want;
@@ -190,7 +193,11 @@ TEST(LanguageRunTest, DictionaryOfTheLanguageChecksIt) {
         // Short Polish texts without its letters or function words: the dictionaries decide.
         {misspelt,
          {"Warning|misspelt.cpp|1|comment|Unknown word \"парамтеры\"",
-          "Warning|misspelt.cpp|2|comment|Unknown word \"plikku\""}},
+          "Warning|misspelt.cpp|2|comment|Unknown word \"plikku\"",
+          // "ё" may be written where the dictionary has "е"; a slip beside it is still one.
+          "Warning|misspelt.cpp|4|comment|Unknown word \"ошибкаа\"",
+          // A prefix before a known word builds a word; before a slip it does not.
+          "Warning|misspelt.cpp|5|comment|Unknown word \"перевыборра\""}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.file);

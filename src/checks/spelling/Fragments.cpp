@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -410,6 +412,61 @@ bool IsAssemblyTemplate(std::string_view Literal) {
         if (at + 2 < Literal.size() && IsAsciiLetter(Literal[at + 2])) return true;
     }
     return false;
+}
+
+bool IsDatabaseQuery(std::string_view Literal) {
+    // Words that stand only in queries; the rest of the clause words are common in capitals.
+    static constexpr std::array<std::string_view, 16> Statements{
+        "SELECT",  "INSERT",   "UPDATE", "DELETE", "FROM",     "WHERE",  "JOIN",  "VALUES",
+        "VARCHAR", "DISTINCT", "HAVING", "UNION",  "NVARCHAR", "CREATE", "ALTER", "INTO"};
+    static constexpr std::array<std::string_view, 24> Clauses{
+        "SET",  "ORDER", "GROUP", "BY",    "AS",   "ON",      "AND",   "OR",
+        "NOT",  "NULL",  "IS",    "IN",    "LIKE", "BETWEEN", "TABLE", "INDEX",
+        "LEFT", "INNER", "OUTER", "COUNT", "SUM",  "INTEGER", "ASC",   "DESC"};
+    const auto contains = [](const auto& list, std::string_view word) {
+        return std::find(list.begin(), list.end(), word) != list.end();
+    };
+    std::vector<std::string_view> seen;
+    bool statement = false;
+    for (size_t i = 0; i < Literal.size();) {
+        if (!IsAsciiLetter(Literal[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < Literal.size() && IsIdentifierChar(Literal[j]))
+            ++j;
+        const std::string_view word = Literal.substr(i, j - i);
+        i = j;
+        const bool inStatements = contains(Statements, word);
+        if (!inStatements && !contains(Clauses, word)) continue;
+        statement = statement || inStatements;
+        if (!contains(seen, word)) seen.push_back(word);
+    }
+    if (statement && seen.size() >= 2) return true;
+    if (contains(seen, "BY") && (contains(seen, "ORDER") || contains(seen, "GROUP"))) return true;
+    // The first piece of a query built over several literals ("SELECT nme, qty " + ...).
+    const std::string_view trimmed = TrimBlanks(Literal);
+    for (std::string_view head :
+         {"SELECT ", "INSERT INTO ", "UPDATE ", "DELETE FROM ", "CREATE TABLE ", "ALTER TABLE "}) {
+        if (trimmed.starts_with(head)) return true;
+    }
+
+    // In lower case a statement must also hold its clause and the marks of code, so that
+    // "select a file from the list" stays prose.
+    const std::string text = AsciiLowerCase(trimmed);
+    const bool marks = text.find_first_of("=*,(%'") != std::string::npos;
+    if (!marks) return false;
+    const auto opens = [&](std::string_view head) { return text.starts_with(head); };
+    const auto has = [&](std::string_view part) { return text.find(part) != std::string::npos; };
+    // A condition added to a query built piece by piece: " and code = '", "' or code <= '".
+    const std::string_view clause(text.c_str() +
+                                  std::min(text.find_first_not_of("' "), text.size()));
+    const bool condition = (clause.starts_with("and ") || clause.starts_with("or ")) && has("'") &&
+                           text.find_first_of("=<>") != std::string::npos;
+    return condition || (opens("select ") && has(" from ")) ||
+           (opens("insert into ") && has("(")) || (opens("update ") && has(" set ") && has("=")) ||
+           (opens("delete from ") && has("=")) || opens("create table ") || opens("alter table ");
 }
 
 bool IsDateTimePicture(std::string_view Word) {

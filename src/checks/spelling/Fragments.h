@@ -41,4 +41,10 @@ bool IsKeyLiteral(std::string_view Text);
 // template of inline assembly ("movl %%fs:0x18, %0").
 bool IsAssemblyTemplate(std::string_view Literal);
 
+// True for a string literal that is a database query or opens one: two keywords of its clauses
+// in capitals, one of them a statement or clause word ("name AS n FROM t"), a statement opening
+// it ("SELECT nme, qty "), or a lower-case statement with the clause and punctuation it needs
+// ("select * from t where id=%d"). Its words are tables, columns and aliases, not prose.
+bool IsDatabaseQuery(std::string_view Literal);
+
 } // namespace orvane

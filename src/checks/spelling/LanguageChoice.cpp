@@ -182,6 +182,26 @@ std::string EncodeUtf8(const std::vector<std::int32_t>& chars) {
     return text;
 }
 
+// Russian prefixes that build new words of known ones ("перевыбор", "автозамена"):
+// developers coin them faster than dictionaries list them.
+const std::vector<std::string_view> RussianPrefixes = {
+    "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5", // пере
+    "\xD0\xBF\xD1\x80\xD0\xB5\xD0\xB4", // пред
+    "\xD0\xBD\xD0\xB5\xD0\xB4\xD0\xBE", // недо
+    "\xD0\xB0\xD0\xB2\xD1\x82\xD0\xBE", // авто
+    "\xD0\xB0\xD0\xBD\xD1\x82\xD0\xB8", // анти
+    "\xD1\x81\xD0\xB0\xD0\xBC\xD0\xBE", // само
+    "\xD0\xBF\xD0\xBE\xD0\xBB\xD1\x83", // полу
+    "\xD0\xBF\xD1\x80\xD0\xB8",         // при
+    "\xD0\xBF\xD1\x80\xD0\xBE",         // про
+    "\xD0\xBF\xD0\xBE\xD0\xB4",         // под
+    "\xD1\x80\xD0\xB0\xD0\xB7",         // раз
+    "\xD0\xBE\xD1\x82",                 // от
+    "\xD0\xB2\xD1\x8B",                 // вы
+    "\xD0\xB7\xD0\xB0",                 // за
+    "\xD0\xBF\xD0\xBE",                 // по
+};
+
 const TLatinEvidence* EvidenceOf(std::string_view code) {
     for (const TLatinEvidence& language : LatinLanguages) {
         if (code == language.Info.Code) return &language;
@@ -562,6 +582,9 @@ bool TLanguageChooser::Judge(std::string_view text, std::int32_t line, const TSp
     for (int i = 0; i < unknown.Count(); ++i) {
         const std::string& word = unknown.Items()[static_cast<size_t>(i)];
         if (chosen && chosen->Checker->IsWordKnown(word)) continue;
+        if (chosen && LanguageCode(chosen->Entry.Language) == "ru" &&
+            IsPrefixedWord(*chosen->Checker, RussianPrefixes, word))
+            continue;
         if (accented && accentChecker &&
             (KnownWithAccents(*accentChecker, accented->Info.Code, word, accented->Letters) ||
              IsPrefixedWord(*accentChecker, accented->Prefixes, word)))

@@ -4,6 +4,7 @@
 #include "base/Pattern.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "checks/spelling/Fragments.h"
 #include "checks/spelling/ProseMask.h"
 
 #include <algorithm>
@@ -120,6 +121,8 @@ private:
     // Code-aware: the strings of asm blocks are operands, those of uses clauses file names.
     bool FInAsm = false;
     bool FInUses = false;
+    // A query goes on in the strings joined to it by "+" ('SELECT a, b ' + 'FROM t').
+    bool FInQuery = false;
 };
 
 bool TPascalScanner::CodeBefore(const char* at) const {
@@ -161,6 +164,10 @@ void TPascalScanner::ReportComment(std::int32_t line, const char* from, const ch
 
 void TPascalScanner::ReportString(std::int32_t line, std::string_view text) {
     if (!FOptions.CheckStrings || (FOptions.CodeAware && (FInAsm || FInUses))) return;
+    if (FOptions.CodeAware && (FInQuery || IsDatabaseQuery(text))) {
+        FInQuery = true;
+        return;
+    }
     const std::string prose =
         text.find('%') == std::string_view::npos ? std::string(text) : BlankPascalFormat(text);
     if (!TrimBlanks(prose).empty()) FCallback(stStringLiteral, line, prose);
@@ -297,6 +304,7 @@ void TPascalScanner::Identifier() {
         ++FP;
     const std::string_view identifier(from, static_cast<size_t>(FP - from));
     if (FOnIdentifier) FOnIdentifier(identifier);
+    FInQuery = false;
     if (!FOptions.CodeAware) return;
     if (SameTextAscii(identifier, "asm")) FInAsm = true;
     if (SameTextAscii(identifier, "end")) FInAsm = false;
@@ -329,6 +337,7 @@ void TPascalScanner::Run() {
                 ++FP;
         } else {
             if (c == ';') FInUses = false;
+            FInQuery = FInQuery && (c == '+' || IsLineBlank(c));
             ++FP;
         }
     }

@@ -142,6 +142,9 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
     // Inline assembly: its strings are instructions, registers and constraints, not prose.
     bool asmNext = false; // "asm" (and its qualifiers) read, its bracket not yet
     int asmDepth = 0;     // brackets open inside the statement
+    // A query goes on in the literals joined to it ("CREATE TABLE t (" "id INT,"), whose
+    // pieces alone hold too few of its words to tell.
+    bool inQuery = false;
 
     // Whether code stands before at on its line.
     auto codeBefore = [&](const char* at) {
@@ -171,6 +174,10 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
         if (!Options.CheckStrings || inPreprocessor) return;
         const std::string_view literal(from, static_cast<size_t>(to - from));
         if (Options.CodeAware && (asmDepth > 0 || IsAssemblyTemplate(literal))) return;
+        if (Options.CodeAware && (inQuery || IsDatabaseQuery(literal))) {
+            inQuery = true;
+            return;
+        }
         std::string text = BlankFormatAndEscapes(literal, Options.CodeAware);
         // A trace or log format names its function first: "decodefrm: id=%d".
         if (Options.CodeAware) std::fill_n(text.begin(), FormatLabelLength(literal), ' ');
@@ -264,12 +271,14 @@ void ExtractSourceTexts(std::string_view Text, const TSourceTextOptions& Options
                 ++p;
             const std::string_view identifier(from, static_cast<size_t>(p - from));
             if (OnIdentifier) OnIdentifier(identifier);
+            inQuery = false;
             asmNext = Options.CodeAware &&
                       (IsAsmKeyword(identifier) || (asmNext && IsAsmQualifier(identifier)));
         } else {
             if (c == '(' && (asmNext || asmDepth > 0)) ++asmDepth;
             if (c == ')' && asmDepth > 0) --asmDepth;
             asmNext = false;
+            inQuery = inQuery && c == '+';
             ++p;
         }
     }

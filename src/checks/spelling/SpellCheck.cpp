@@ -35,6 +35,17 @@ const TRule RuleNotTextFile{"ORV2011",
 
 namespace {
 
+// Russian writes "ё" or "е" as the writer likes; dictionaries mostly hold "е". Both letters
+// are two bytes in UTF-8, so the replacement keeps every offset.
+std::string WithoutYo(std::string_view Word) {
+    std::string plain(Word);
+    for (size_t at = 0; at + 1 < plain.size(); ++at) {
+        if (plain[at] == '\xD1' && plain[at + 1] == '\x91') plain.replace(at, 2, "\xD0\xB5");
+        if (plain[at] == '\xD0' && plain[at + 1] == '\x81') plain.replace(at, 2, "\xD0\x95");
+    }
+    return plain;
+}
+
 constexpr std::int32_t RightSingleQuote = 0x2019;
 // Hunspell gives at most 15 suggestions per dictionary.
 constexpr int MaxSuggestionsAsked = 15;
@@ -238,6 +249,10 @@ bool TSpellChecker::IsWordKnown(std::string_view Word) {
     if (const std::optional<bool> cached = FVerdicts.Find(Word)) return *cached;
     bool known = FIgnoreWords.count(FoldCase(Word)) > 0;
     if (!known) known = FDictionaries.Spell(std::string(Word));
+    if (!known) {
+        const std::string plain = WithoutYo(Word);
+        known = plain != Word && FDictionaries.Spell(plain);
+    }
     FVerdicts.Add(Word, known);
     return known;
 }

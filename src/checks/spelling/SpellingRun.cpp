@@ -15,6 +15,7 @@
 #include "checks/spelling/SpellCheck.h"
 #include "checks/spelling/SpellSettings.h"
 #include "checks/spelling/TestSources.h"
+#include "checks/spelling/Transliteration.h"
 #include "checks/spelling/Vocabulary.h"
 #include "checks/spelling/WordForms.h"
 #include "dfm/DfmParser.h"
@@ -212,6 +213,17 @@ void TSpellingRun::Finish(TFindingList& findings) {
         return finding.Rule == &RuleUnknownWord &&
                (FChecker->IsKnownForm(finding.Word) ||
                 FChecker->IsAbbreviation(finding.Word, uses[FoldCase(finding.Word)] > 1));
+    });
+    // Hundreds of look-ups for each Cyrillic word; asked once per word.
+    std::unordered_map<std::string, bool> terms;
+    const TIsKnownWord knownOrNamed = [this](const std::string& word) {
+        return FChecker->IsWordKnown(word) || FVocabulary->Contains(word);
+    };
+    findings.RemoveIf([&](const TFinding& finding) {
+        if (finding.Rule != &RuleUnknownWord) return false;
+        const auto [verdict, added] = terms.try_emplace(finding.Word, false);
+        if (added) verdict->second = IsTransliteratedTerm(finding.Word, knownOrNamed);
+        return verdict->second;
     });
     // Asked last of the words' rules, as it costs hundreds of look-ups per word. Only the
     // addresses of findings still held are compared.

@@ -185,3 +185,37 @@ TEST(FragmentsTest, AssemblyTemplates) {
         EXPECT_EQ(IsAssemblyTemplate(c.literal), c.assembly);
     }
 }
+
+TEST(FragmentsTest, DatabaseQueries) {
+    struct Case {
+        const char* literal;
+        bool query;
+    };
+    const Case cases[] = {
+        {"SELECT id, nme AS shrtname FROM custmr ", true},
+        {"LEFT JOIN ordr AS o2 ON o2.id = o.parnt ", true},
+        {"pcode NVARCHAR(20),", false}, // one word: only the statement around it tells
+        {"UPDATE stok SET qty = qty - 1", true},
+        {" SELECT nme, qty ", true},
+        {"' ORDER BY nme, qty", true},
+        {" and kode >= '", true},
+        {"' or kode <= '", true},
+        {"and then = done", false},
+        {"select * from stok where qty<%d", true},
+        {"insert into logg (tm, msg) values (?, ?)", true},
+        {"update itms set flg=1", true},
+        {"delete from itms where id=5", true},
+        {"create table tmpx (a int)", true},
+        // Prose that uses the words.
+        {"Select a file from the list", false},
+        {"select the rows from the grid", false},
+        {"Update the list, then close", false},
+        {"Press OK AND wait", false},
+        {"Not found IN the archive", false},
+        {"FROM", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        EXPECT_EQ(IsDatabaseQuery(c.literal), c.query);
+    }
+}

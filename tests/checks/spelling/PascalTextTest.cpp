@@ -116,6 +116,11 @@ TEST(PascalTextTest, ExtractPascalTexts) {
          "uses\n  Unit1 in 'Src\\Unit1.pas' {Form1};\nasm\n  db 'xyz'\nend;\ns := 'shown';",
          CodeAware,
          {"6 string: shown"}},
+        {"a query goes on in the strings joined by plus, code aware",
+         "Q.SQL.Text := 'SELECT nme, qty ' +\n  'FROM stok ' + { kod nmbr }\n  'ORDR BY nme';\n"
+         "Q.SQL.Add('Teh end');\n",
+         CodeAware,
+         {"2 comment:  kod nmbr ", "4 string: Teh end"}},
         {"the same strings without code awareness",
          "uses U in 'u.pas';\nasm db 'xyz' end;",
          Plain,

@@ -170,6 +170,12 @@ TEST(SourceTextTest, ExtractSourceTexts) {
          CodeAware,
          {"2 string: Teh end"}},
         {"inline assembly as plain text", "asm(\"divpd\");", {}, {"1 string: divpd"}},
+        {"a query goes on in the literals joined to it, code aware",
+         "q(\"CREATE TABLE tmpx (\"\n  \"pcode NVARCHAR(20),\" // kod nmbr\n  \") AS sl\");\n"
+         "s = \"SELECT a FROM tbl \" + x + \") AS sl \";\nf(\"Teh end\");\n",
+         CodeAware,
+         {"2 comment:  kod nmbr", "4 string: ) AS sl ", "5 string: Teh end"}},
+        {"a query as plain text", "q(\"SELECT a FROM tbl\");", {}, {"1 string: SELECT a FROM tbl"}},
         {"name opening a trace format, code aware",
          "trace(3,\"decodefrm: id=%d\\n\",id);\nf(\"lexsatpos: tiem\");\nf(\"note: n=%d\");\n",
          CodeAware,
