@@ -121,40 +121,43 @@ bool TGeneralSettings::IsIgnored(std::string_view path) const {
     return projectIgnoredPaths.IsIgnored(path);
 }
 
+namespace {
+
+const TJsonField<TGeneralSettings> GeneralSettingsFields[] = {
+    {"checkOnOpen", &TGeneralSettings::checkOnOpen},
+    {"sourceExtensions", &TGeneralSettings::sourceExtensions},
+    {"fallbackCodepage", &TGeneralSettings::fallbackCodepage},
+    {"detectEncoding", &TGeneralSettings::detectEncoding},
+    {"ignoredPaths", &TGeneralSettings::ignoredPaths},
+    {"readBinaryForms", &TGeneralSettings::readBinaryForms},
+    {"editorCommand", &TGeneralSettings::editorCommand},
+};
+
+} // namespace
+
 void TGeneralSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadJsonBool(value, "checkOnOpen", checkOnOpen);
-    ReadJsonString(value, "sourceExtensions", sourceExtensions);
-    ReadJsonString(value, "fallbackCodepage", fallbackCodepage);
-    ReadJsonBool(value, "detectEncoding", detectEncoding);
-    ReadJsonStrings(value, "ignoredPaths", ignoredPaths);
-    ReadJsonBool(value, "readBinaryForms", readBinaryForms);
-    ReadJsonString(value, "editorCommand", editorCommand);
+    ReadJsonFields<TGeneralSettings>(value, *this, GeneralSettingsFields);
 }
 
 TJson TGeneralSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["checkOnOpen"] = checkOnOpen;
-    o["sourceExtensions"] = sourceExtensions;
-    o["fallbackCodepage"] = fallbackCodepage;
-    o["detectEncoding"] = detectEncoding;
-    o["ignoredPaths"] = StringsToJsonArray(ignoredPaths);
-    o["readBinaryForms"] = readBinaryForms;
-    o["editorCommand"] = editorCommand;
-    return o;
+    return JsonOfFields<TGeneralSettings>(*this, GeneralSettingsFields);
 }
 
+namespace {
+
+const TJsonField<TFormsSettings> FormsSettingsFields[] = {
+    {"focusableClasses", &TFormsSettings::focusableClasses},
+    {"unfocusableClasses", &TFormsSettings::unfocusableClasses},
+};
+
+} // namespace
+
 void TFormsSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadJsonStrings(value, "focusableClasses", focusableClasses);
-    ReadJsonStrings(value, "unfocusableClasses", unfocusableClasses);
+    ReadJsonFields<TFormsSettings>(value, *this, FormsSettingsFields);
 }
 
 TJson TFormsSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["focusableClasses"] = StringsToJsonArray(focusableClasses);
-    o["unfocusableClasses"] = StringsToJsonArray(unfocusableClasses);
-    return o;
+    return JsonOfFields<TFormsSettings>(*this, FormsSettingsFields);
 }
 
 std::string SettingsFileFor(const std::string& programDir, const std::string& userConfigDir) {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace orvane {
@@ -70,6 +72,46 @@ void ReadJsonInt(const TJson& object, const char* key, std::int32_t& field);
 void ReadJsonBool(const TJson& object, const char* key, bool& field);
 void ReadJsonString(const TJson& object, const char* key, std::string& field);
 void ReadJsonStrings(const TJson& object, const char* key, std::vector<std::string>& field);
+
+// One key of a group's JSON object and the field that holds it. A group lists its keys once, in
+// the order they are written, and reads and writes by the list.
+template <typename TGroup> struct TJsonField {
+    const char* Key;
+    std::variant<bool TGroup::*, std::int32_t TGroup::*, std::string TGroup::*,
+                 std::vector<std::string> TGroup::*>
+        Field;
+};
+
+// Reads every listed key of object (anything but an object changes nothing) as the readers
+// above do.
+template <typename TGroup>
+void ReadJsonFields(const TJson& object, TGroup& group,
+                    std::span<const TJsonField<TGroup>> fields) {
+    if (!object.is_object()) return;
+    for (const TJsonField<TGroup>& field : fields)
+        std::visit(
+            [&](auto member) {
+                using TValue = std::remove_reference_t<decltype(group.*member)>;
+                if constexpr (std::is_same_v<TValue, bool>)
+                    ReadJsonBool(object, field.Key, group.*member);
+                else if constexpr (std::is_same_v<TValue, std::int32_t>)
+                    ReadJsonInt(object, field.Key, group.*member);
+                else if constexpr (std::is_same_v<TValue, std::string>)
+                    ReadJsonString(object, field.Key, group.*member);
+                else
+                    ReadJsonStrings(object, field.Key, group.*member);
+            },
+            field.Field);
+}
+
+// An object with every listed key, in the list's order.
+template <typename TGroup>
+TJson JsonOfFields(const TGroup& group, std::span<const TJsonField<TGroup>> fields) {
+    TJson object = TJson::object();
+    for (const TJsonField<TGroup>& field : fields)
+        std::visit([&](auto member) { object[field.Key] = group.*member; }, field.Field);
+    return object;
+}
 
 TJson StringsToJsonArray(const std::vector<std::string>& strings);
 // Fills strings from a JSON array (string elements only); any other value leaves them as

@@ -3,25 +3,25 @@
 
 namespace orvane {
 
+namespace {
+
+const TJsonField<TAccessKeySettings> AccessKeySettingsFields[] = {
+    {"enabled", &TAccessKeySettings::enabled},
+    {"checkDuplicates", &TAccessKeySettings::checkDuplicates},
+    {"checkDeadKeys", &TAccessKeySettings::checkDeadKeys},
+    {"checkMenus", &TAccessKeySettings::checkMenus},
+    {"checkShortcuts", &TAccessKeySettings::checkShortcuts},
+    {"checkFocusControlPlace", &TAccessKeySettings::checkFocusControlPlace},
+};
+
+} // namespace
+
 void TAccessKeySettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadJsonBool(value, "enabled", enabled);
-    ReadJsonBool(value, "checkDuplicates", checkDuplicates);
-    ReadJsonBool(value, "checkDeadKeys", checkDeadKeys);
-    ReadJsonBool(value, "checkMenus", checkMenus);
-    ReadJsonBool(value, "checkShortcuts", checkShortcuts);
-    ReadJsonBool(value, "checkFocusControlPlace", checkFocusControlPlace);
+    ReadJsonFields<TAccessKeySettings>(value, *this, AccessKeySettingsFields);
 }
 
 TJson TAccessKeySettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["checkDuplicates"] = checkDuplicates;
-    o["checkDeadKeys"] = checkDeadKeys;
-    o["checkMenus"] = checkMenus;
-    o["checkShortcuts"] = checkShortcuts;
-    o["checkFocusControlPlace"] = checkFocusControlPlace;
-    return o;
+    return JsonOfFields<TAccessKeySettings>(*this, AccessKeySettingsFields);
 }
 
 } // namespace orvane

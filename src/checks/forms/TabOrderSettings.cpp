@@ -3,15 +3,22 @@
 
 namespace orvane {
 
+namespace {
+
+const TJsonField<TTabOrderSettings> TabOrderSettingsFields[] = {
+    {"enabled", &TTabOrderSettings::enabled},
+    {"checkDuplicates", &TTabOrderSettings::checkDuplicates},
+    {"checkGaps", &TTabOrderSettings::checkGaps},
+    {"checkVisualOrder", &TTabOrderSettings::checkVisualOrder},
+    {"mode", &TTabOrderSettings::mode},
+    {"tolerance", &TTabOrderSettings::tolerance},
+    {"keyboardModel", &TTabOrderSettings::keyboardModel},
+};
+
+} // namespace
+
 void TTabOrderSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadJsonBool(value, "enabled", enabled);
-    ReadJsonBool(value, "checkDuplicates", checkDuplicates);
-    ReadJsonBool(value, "checkGaps", checkGaps);
-    ReadJsonBool(value, "checkVisualOrder", checkVisualOrder);
-    ReadJsonInt(value, "mode", mode);
-    ReadJsonInt(value, "tolerance", tolerance);
-    ReadJsonBool(value, "keyboardModel", keyboardModel);
+    ReadJsonFields<TTabOrderSettings>(value, *this, TabOrderSettingsFields);
     Clamp();
 }
 
@@ -21,15 +28,7 @@ void TTabOrderSettings::Clamp() {
 }
 
 TJson TTabOrderSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["checkDuplicates"] = checkDuplicates;
-    o["checkGaps"] = checkGaps;
-    o["checkVisualOrder"] = checkVisualOrder;
-    o["mode"] = mode;
-    o["tolerance"] = tolerance;
-    o["keyboardModel"] = keyboardModel;
-    return o;
+    return JsonOfFields<TTabOrderSettings>(*this, TabOrderSettingsFields);
 }
 
 } // namespace orvane

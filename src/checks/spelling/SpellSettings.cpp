@@ -3,23 +3,30 @@
 
 namespace orvane {
 
+namespace {
+
+const TJsonField<TSpellSettings> SpellSettingsFields[] = {
+    {"enabled", &TSpellSettings::enabled},
+    {"languages", &TSpellSettings::languages},
+    {"checkDfm", &TSpellSettings::checkDfm},
+    {"checkComments", &TSpellSettings::checkComments},
+    {"checkStrings", &TSpellSettings::checkStrings},
+    {"skipCodeLikeComments", &TSpellSettings::skipCodeLikeComments},
+    {"codeAware", &TSpellSettings::codeAware},
+    {"detectLanguage", &TSpellSettings::detectLanguage},
+    {"systemDictionaryFolder", &TSpellSettings::systemDictionaryFolder},
+    {"dfmProperties", &TSpellSettings::dfmProperties},
+    {"minWordLength", &TSpellSettings::minWordLength},
+    {"skipAllCaps", &TSpellSettings::skipAllCaps},
+    {"camelCase", &TSpellSettings::camelCase},
+    {"maxSuggestions", &TSpellSettings::maxSuggestions},
+    {"ignoreWords", &TSpellSettings::ignoreWords},
+};
+
+} // namespace
+
 void TSpellSettings::FromJson(const TJson& value) {
-    if (!value.is_object()) return;
-    ReadJsonBool(value, "enabled", enabled);
-    ReadJsonString(value, "languages", languages);
-    ReadJsonBool(value, "checkDfm", checkDfm);
-    ReadJsonBool(value, "checkComments", checkComments);
-    ReadJsonBool(value, "checkStrings", checkStrings);
-    ReadJsonBool(value, "skipCodeLikeComments", skipCodeLikeComments);
-    ReadJsonBool(value, "codeAware", codeAware);
-    ReadJsonBool(value, "detectLanguage", detectLanguage);
-    ReadJsonString(value, "systemDictionaryFolder", systemDictionaryFolder);
-    ReadJsonString(value, "dfmProperties", dfmProperties);
-    ReadJsonInt(value, "minWordLength", minWordLength);
-    ReadJsonBool(value, "skipAllCaps", skipAllCaps);
-    ReadJsonInt(value, "camelCase", camelCase);
-    ReadJsonInt(value, "maxSuggestions", maxSuggestions);
-    ReadJsonStrings(value, "ignoreWords", ignoreWords);
+    ReadJsonFields<TSpellSettings>(value, *this, SpellSettingsFields);
     Clamp();
 }
 
@@ -29,23 +36,7 @@ void TSpellSettings::Clamp() {
 }
 
 TJson TSpellSettings::ToJson() const {
-    TJson o = TJson::object();
-    o["enabled"] = enabled;
-    o["languages"] = languages;
-    o["checkDfm"] = checkDfm;
-    o["checkComments"] = checkComments;
-    o["checkStrings"] = checkStrings;
-    o["skipCodeLikeComments"] = skipCodeLikeComments;
-    o["codeAware"] = codeAware;
-    o["detectLanguage"] = detectLanguage;
-    o["systemDictionaryFolder"] = systemDictionaryFolder;
-    o["dfmProperties"] = dfmProperties;
-    o["minWordLength"] = minWordLength;
-    o["skipAllCaps"] = skipAllCaps;
-    o["camelCase"] = camelCase;
-    o["maxSuggestions"] = maxSuggestions;
-    o["ignoreWords"] = StringsToJsonArray(ignoreWords);
-    return o;
+    return JsonOfFields<TSpellSettings>(*this, SpellSettingsFields);
 }
 
 } // namespace orvane
