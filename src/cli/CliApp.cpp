@@ -9,7 +9,7 @@
 #include "cli/Baseline.h"
 #include "cli/CliOptions.h"
 #include "cli/DistinctWords.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "cli/ReportWriters.h"
 #include "engine/CheckRegistry.h"
 #include "engine/FindingText.h"

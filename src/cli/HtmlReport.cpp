@@ -5,7 +5,7 @@
 #include "base/Paths.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "engine/FindingText.h"
 #include "engine/Rules.h"
 

@@ -4,7 +4,7 @@
 #include "OrvaneVersion.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "cli/HtmlReport.h"
 #include "cli/ServerReports.h"
 #include "engine/FindingText.h"

@@ -2,7 +2,7 @@
 #include "cli/ServerReports.h"
 
 #include "base/TextUtils.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "engine/FindingText.h"
 #include "engine/Rules.h"
 

@@ -3,7 +3,7 @@
 
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "engine/ProjectCheck.h"
 #include "engine/Rules.h"
 #include "input/FormResolver.h"

@@ -5,7 +5,7 @@
 
 #include "checks/forms/TabOrder.h"
 #include "checks/spelling/SpellCheck.h"
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 #include "engine/ProjectCheck.h"
 #include "input/FormResolver.h"
 #include "support/ReportText.h"

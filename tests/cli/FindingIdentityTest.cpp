@@ -1,5 +1,5 @@
 // The fingerprints that baselines and SARIF use.
-#include "cli/FindingRules.h"
+#include "cli/FindingIdentity.h"
 
 #include "checks/spelling/SpellCheck.h"
 #include "engine/ProjectCheck.h"
@@ -22,7 +22,7 @@ TFinding Make(const TRule& rule, std::string file, int line, std::string context
     return f;
 }
 
-TEST(FindingRulesTest, Fnv1a64KnownValues) {
+TEST(FindingIdentityTest, Fnv1a64KnownValues) {
     EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ull);
     EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cull);
     EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ull);
@@ -30,13 +30,13 @@ TEST(FindingRulesTest, Fnv1a64KnownValues) {
 
 // FNV-1a 64 of "ORV3001\0AboutBox.dfm\0dfm\0Binary DFM skipped (save as text to check it)":
 // the value existing baselines hold for that finding.
-TEST(FindingRulesTest, FingerprintKnownValue) {
+TEST(FindingIdentityTest, FingerprintKnownValue) {
     const TFinding finding = Make(RuleBinaryFormSkipped, "/p/AboutBox.dfm", 0, "dfm",
                                   "Binary DFM skipped (save as text to check it)");
     EXPECT_EQ(FindingFingerprint(finding, "/p/"), "63783d6ebe2fb239");
 }
 
-TEST(FindingRulesTest, FingerprintIgnoresOnlyTheLine) {
+TEST(FindingIdentityTest, FingerprintIgnoresOnlyTheLine) {
     const TFinding base =
         Make(RuleUnknownWord, "/p/src/a.cpp", 10, "comment", "Unknown word \"teh\"");
     const std::string print = FindingFingerprint(base, "/p/");

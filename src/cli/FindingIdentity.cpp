@@ -1,5 +1,5 @@
-// Fingerprints of findings.
-#include "cli/FindingRules.h"
+// Fingerprints and relative names of findings.
+#include "cli/FindingIdentity.h"
 
 #include "base/Paths.h"
 #include "engine/FindingText.h"

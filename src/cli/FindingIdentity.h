@@ -1,4 +1,5 @@
-// The fingerprint that recognises a finding again after edits that only move lines.
+// How reports name a finding to other programs: the fingerprint that recognises it again after
+// edits that only move lines, and its file relative to the base folder.
 #pragma once
 
 #include "findings/Findings.h"
