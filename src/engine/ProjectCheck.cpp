@@ -235,7 +235,7 @@ void TProjectChecker::NoteCodepage(TFindingList& findings, int firstFinding) {
     if (FCurrentCodepage.empty() || !FSettings.general.detectEncoding) return;
     const std::string note = "Read as " + FCurrentCodepage + ".";
     for (int i = firstFinding; i < findings.Count(); ++i) {
-        std::string& details = findings[i].Details;
+        TSharedText& details = findings[i].Details;
         details += details.empty() ? note : "\n" + note;
     }
 }

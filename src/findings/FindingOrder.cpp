@@ -39,9 +39,9 @@ const std::vector<int>& TFindingOrder::Ranks(const TFindingList& findings, TText
     ranks.Values.resize(static_cast<size_t>(FCount));
     for (int i = 0; i < FCount; ++i) {
         const TFinding& finding = findings[i];
-        const std::string_view text = column == tcFile      ? finding.FileName
-                                      : column == tcContext ? finding.Context
-                                                            : finding.Message;
+        const std::string_view text = column == tcFile      ? finding.FileName.str()
+                                      : column == tcContext ? finding.Context.str()
+                                                            : finding.Message.str();
         const auto [it, added] = ids.try_emplace(text, static_cast<int>(texts.size()));
         if (added) texts.push_back(text);
         ranks.Values[static_cast<size_t>(i)] = it->second;

@@ -15,16 +15,16 @@ const char* SeverityText(TFindingSeverity severity) {
     return texts[severity];
 }
 
-TFinding& TFindingList::Add(const TRule& rule, std::string fileName, std::int32_t line,
-                            std::string context, std::string message) {
+TFinding& TFindingList::Add(const TRule& rule, std::string_view fileName, std::int32_t line,
+                            std::string_view context, std::string_view message) {
     auto finding = std::make_unique<TFinding>();
     finding->Rule = &rule;
     finding->Category = rule.Category;
     finding->Severity = rule.DefaultSeverity;
-    finding->FileName = std::move(fileName);
+    finding->FileName = fileName;
     finding->Line = line;
-    finding->Context = std::move(context);
-    finding->Message = std::move(message);
+    finding->Context = context;
+    finding->Message = message;
     FItems.push_back(std::move(finding));
     return *FItems.back();
 }

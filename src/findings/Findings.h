@@ -2,10 +2,13 @@
 // run's findings in insertion order, their display texts and the ordering used for sorting.
 #pragma once
 
+#include "base/SharedText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -50,12 +53,13 @@ struct TFinding {
     const TRule* Rule = nullptr; // set by TFindingList::Add; never null there
     TFindingCategory Category = fcFile;
     TFindingSeverity Severity = fsInfo;
-    std::string FileName;  // full path as in the file list; empty for run-wide findings
+    // The texts are interned: findings that show the same text hold it once.
+    TSharedText FileName;  // full path as in the file list; empty for run-wide findings
     std::int32_t Line = 0; // 1-based; 0 when tied to no line
-    std::string Context;
-    std::string Message;
-    std::string Word;                    // the unknown word of a spelling finding
-    std::string Details;                 // longer text for the details box
+    TSharedText Context;
+    TSharedText Message;
+    TSharedText Word;                    // the unknown word of a spelling finding
+    TSharedText Details;                 // longer text for the details box
     std::vector<TFindingObject> Objects; // the form objects it is about; pages read these
 };
 
@@ -64,8 +68,8 @@ class TFindingList {
 public:
     // Appends a new finding of the rule, with the rule's category and default severity (Word
     // and Details empty), and returns it; the list keeps it.
-    TFinding& Add(const TRule& rule, std::string fileName, std::int32_t line, std::string context,
-                  std::string message);
+    TFinding& Add(const TRule& rule, std::string_view fileName, std::int32_t line,
+                  std::string_view context, std::string_view message);
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TFinding& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }

@@ -2,6 +2,11 @@
 #include "EditorCommand.h"
 
 #include "Dialogs.h"
+#include "QtText.h"
+
+#ifdef _WIN32
+#include "base/WindowsPrograms.h"
+#endif
 
 #include <QDir>
 #include <QProcess>
@@ -37,8 +42,23 @@ QStringList EditorCommandLine(const QString& command, const QString& file, int l
     return pieces;
 }
 
+QString EffectiveEditorCommand(const QString& command, const QString& ide) {
+    if (!command.trimmed().isEmpty() || ide.isEmpty()) return command;
+    // The IDE takes no line; the quotes keep a program folder with blanks one piece.
+    return '"' + ide + "\" {file}";
+}
+
+QString RegisteredIde() {
+#ifdef _WIN32
+    return ToQ(RegisteredIdeProgram(kRadStudioKey));
+#else
+    return {};
+#endif
+}
+
 bool OpenAtLine(const QString& command, const QString& file, int line, QString& error) {
-    const QStringList pieces = EditorCommandLine(command, file, line, 1);
+    const QStringList pieces =
+        EditorCommandLine(EffectiveEditorCommand(command, RegisteredIde()), file, line, 1);
     if (pieces.isEmpty()) {
         if (Dialogs().OpenDocument(file)) return true;
         error = "No program could open " + QDir::toNativeSeparators(file) +

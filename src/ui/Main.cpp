@@ -199,6 +199,10 @@ void TfrmMain::CreateMenus() {
     miFile->addSeparator()->setObjectName("miFileSep1");
     miFileExit = miFile->addAction("E&xit", this, [this] { miFileExitClick(); });
     miFileExit->setObjectName("miFileExit");
+#ifdef Q_OS_WIN
+    // The key Windows programs show beside Exit; it closes the main window as the system would.
+    miFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+#endif
 
     miCheck = menuBar()->addMenu("&Check");
     miCheck->setObjectName("miCheck");

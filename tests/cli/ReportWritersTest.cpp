@@ -193,7 +193,7 @@ TEST_F(ReportWritersTest, Sarif) {
         EXPECT_STREQ(AllRules()[ruleIndex]->Name, c.ruleName);
         EXPECT_EQ(result["ruleId"], AllRules()[ruleIndex]->Id);
         EXPECT_EQ(result["level"], c.level);
-        EXPECT_EQ(result["message"]["text"], FList[static_cast<int>(c.index)].Message);
+        EXPECT_EQ(result["message"]["text"], FList[static_cast<int>(c.index)].Message.str());
         if (c.locations.is_null())
             EXPECT_FALSE(result.contains("locations"));
         else

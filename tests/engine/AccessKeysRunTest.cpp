@@ -137,8 +137,8 @@ std::vector<std::string> CheckFolder(const TFiles& files, TCheckSelection checks
         const TFinding& f = checker.Findings[i];
         std::string line = test::FindingLine(f, dir.Path());
         if (withOrigin) {
-            const std::string last =
-                test::Slashed(f.Details.substr(f.Details.find_last_of('\n') + 1));
+            const std::string& details = f.Details;
+            const std::string last = test::Slashed(details.substr(details.find_last_of('\n') + 1));
             line += " / " + (last.starts_with("The object is in " + dir.Path() + "/")
                                  ? "in " + last.substr(18 + dir.Path().size())
                                  : std::string("own"));

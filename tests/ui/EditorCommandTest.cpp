@@ -1,8 +1,10 @@
-// Tests of the editor command: splitting, the placeholders, and the fallback to the desktop.
+// Tests of the editor command: splitting, the placeholders, and the fallbacks to the registered
+// IDE and to the desktop.
 #include "EditorCommand.h"
 
 #include "ui/RecordingDialogs.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace orvane;
@@ -37,6 +39,28 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, want);
         QCOMPARE(EditorCommandLine(command, file, 12, 0), want);
+    }
+
+    void effectiveCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("ide");
+        QTest::addColumn<QStringList>("want");
+        const QString ide = "C:/Program Files (x86)/Embarcadero/Studio/23.0/bin/bds.exe";
+        const QString file = QDir::toNativeSeparators("/p/My Form.dfm");
+        QTest::newRow("the user's command wins over the IDE")
+            << "kate" << ide << QStringList{"kate", file};
+        QTest::newRow("no command: the IDE, its folder with blanks one piece")
+            << "" << ide << QStringList{ide, file};
+        QTest::newRow("a blank command is none") << "  " << ide << QStringList{ide, file};
+        QTest::newRow("neither: the desktop's handler") << ""
+                                                        << "" << QStringList{};
+    }
+    void effectiveCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, ide);
+        QFETCH(QStringList, want);
+        QCOMPARE(EditorCommandLine(EffectiveEditorCommand(command, ide), "/p/My Form.dfm", 12, 0),
+                 want);
     }
 
     void withoutCommandTheDesktopOpensTheFile() {

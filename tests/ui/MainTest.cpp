@@ -156,8 +156,13 @@ private slots:
                                       << "&Open project file..." << QKeySequence("Ctrl+O");
         QTest::newRow("open folder") << "miOpenFolder"
                                      << "Open &folder..." << QKeySequence("Ctrl+Shift+O");
+#ifdef Q_OS_WIN
+        QTest::newRow("exit") << "miFileExit"
+                              << "E&xit" << QKeySequence("Alt+F4");
+#else
         QTest::newRow("exit") << "miFileExit"
                               << "E&xit" << QKeySequence();
+#endif
         QTest::newRow("run current") << "miCheckCurrent"
                                      << "Run &current tab" << QKeySequence("F5");
         QTest::newRow("run all") << "miCheckAll"

@@ -4,6 +4,8 @@
 #include "checks/spelling/SpellCheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,18 +27,23 @@ std::string NameOrderKey(std::string name) {
 
 void CollapseRepeatedText(TFindingList& Findings) {
     // By case-folded word and text: the findings in source order and their distinct files.
+    // Keyed by a 64-bit hash of the two rather than by the texts, which a large tree holds
+    // hundreds of thousands of; two keys sharing a hash are negligible at that size.
     struct TGroup {
         std::vector<TFinding*> Items;
         std::vector<const std::string*> Files;
     };
-    std::unordered_map<std::string, TGroup> groups;
+    std::unordered_map<std::uint64_t, TGroup> groups;
     for (int i = 0; i < Findings.Count(); ++i) {
         TFinding& finding = Findings[i];
         if (finding.Rule != &RuleUnknownWord) continue;
-        TGroup& group = groups[FoldCase(finding.Word) + '\n' + finding.Details];
+        const std::uint64_t key =
+            std::hash<std::string>{}(FoldCase(finding.Word)) * 0x9E3779B97F4A7C15ULL +
+            std::hash<std::string_view>{}(finding.Details);
+        TGroup& group = groups[key];
         group.Items.push_back(&finding);
         if (group.Files.empty() || *group.Files.back() != finding.FileName)
-            group.Files.push_back(&finding.FileName);
+            group.Files.push_back(&finding.FileName.str());
     }
     std::unordered_set<const TFinding*> dropped;
     for (auto& [key, group] : groups) {

@@ -247,7 +247,7 @@ void TSpellingRun::CheckText(const std::string& fileName, std::int32_t line,
     FChecker->CheckText(text, *FOptions, *FTextUnknownWords);
     if (FTextUnknownWords->Count() == 0 || IsFillerText(text)) return;
     if (FDetectLanguage && !FLanguages->Judge(text, line, *FOptions, *FTextUnknownWords)) return;
-    const std::string details = "Text: " + SpellingDisplayText(text);
+    const TSharedText details("Text: " + SpellingDisplayText(text));
     for (int i = 0; i < FTextUnknownWords->Count(); ++i) {
         const std::string& word = FTextUnknownWords->Items()[static_cast<size_t>(i)];
         if (directives && directives->Hides(line, word)) continue;

@@ -196,7 +196,7 @@ void DropProjectTerms(TFindingList& Findings, TSpellChecker& Checker) {
         TSeen& word = seen[FoldCase(finding.Word)];
         ++word.Count;
         if (word.LastFile && *word.LastFile == finding.FileName) continue;
-        word.LastFile = &finding.FileName;
+        word.LastFile = &finding.FileName.str();
         ++word.Files;
     }
     std::unordered_map<std::string, bool> terms;
