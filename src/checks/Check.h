@@ -58,8 +58,10 @@ public:
     // Whether it judges an inherited form merged with its ancestor and frames (the run then
     // notes a missing ancestor once per form).
     virtual bool MergesForms() const { return false; }
-    // Judges the decodings of legacy files, when it has a way to; empty otherwise.
-    virtual TDecodingScore DecodingScore() { return {}; }
+    // Judges the decodings of legacy files by the run's settings, when it has a way to; empty
+    // otherwise. Asked after Start of every check, in the run or not (inRun: it was started),
+    // so that a file reads with one code page whichever checks run.
+    virtual TDecodingScore DecodingScore(const TCheckRun& /*run*/, bool /*inRun*/) { return {}; }
     // One form file that was read and parsed (form.Root is set).
     virtual void CheckForm(TCheckRun& /*run*/, const std::string& /*path*/,
                            const TFormFile& /*form*/, TFindingList& /*findings*/) {}

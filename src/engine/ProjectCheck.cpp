@@ -20,17 +20,6 @@
 
 namespace orvane {
 
-namespace {
-
-// How the checks of a run judge a decoding: the first that has a judgement.
-TDecodingScore FirstDecodingScore(const std::vector<TCheck*>& run) {
-    for (TCheck* check : run)
-        if (TDecodingScore score = check->DecodingScore()) return score;
-    return {};
-}
-
-} // namespace
-
 const TRule RuleBinaryFormSkipped{"ORV3001",
                                   "BinaryFormSkipped",
                                   fcFile,
@@ -182,19 +171,25 @@ void TProjectChecker::RunOver(const TFileList& files, const TCheckSelection& che
     for (const auto& check : FChecks)
         if (std::ranges::find(checks, check->Id()) != checks.end() && check->Start(context, into))
             run.push_back(check.get());
-    TFormReadOptions formOptions{.Codepage = general.fallbackCodepage,
-                                 .ReadBinary = general.readBinaryForms,
-                                 .DetectEncoding = general.detectEncoding,
-                                 .Score = {}};
+    // The first judgement of every check, whether it runs or not: a legacy file reads the same
+    // in a run of any checks.
+    FScore = {};
+    for (const auto& check : FChecks) {
+        FScore = check->DecodingScore(context, std::ranges::find(run, check.get()) != run.end());
+        if (FScore) break;
+    }
     bool readForms = false, readSources = false, readScripts = false, merge = false;
     for (TCheck* check : run) {
         readForms = readForms || check->ReadsForms();
         readSources = readSources || check->ReadsSources(FSettings);
         readScripts = readScripts || check->ReadsResourceScripts(FSettings);
         merge = merge || check->MergesForms();
-        if (!formOptions.Score) formOptions.Score = check->DecodingScore();
     }
-    FForms = std::make_unique<TFormResolver>(files.Items(), std::move(formOptions));
+    FForms = std::make_unique<TFormResolver>(
+        files.Items(), TFormReadOptions{.Codepage = general.fallbackCodepage,
+                                        .ReadBinary = general.readBinaryForms,
+                                        .DetectEncoding = general.detectEncoding,
+                                        .Score = FScore});
     context.Forms = FForms.get();
     bool cancel = false;
     for (int i = 0; i < files.Count(); ++i) {
@@ -268,11 +263,10 @@ void TProjectChecker::CheckForm(const std::string& fileName, const std::vector<T
 void TProjectChecker::CheckSource(const std::string& fileName, TFileKind kind,
                                   const std::vector<TCheck*>& run, TCheckRun& context,
                                   TFindingList& findings) {
-    const TDecodingScore score = FirstDecodingScore(run);
     bool isBinary = false;
     const std::string text =
         ReadTextFile(fileName, isBinary, FSettings.general.fallbackCodepage,
-                     FSettings.general.detectEncoding, &FCurrentCodepage, score, &FRunCodepages);
+                     FSettings.general.detectEncoding, &FCurrentCodepage, FScore, &FRunCodepages);
     ++FFilesRead;
     for (TCheck* check : run)
         if (check->ReadsSources(FSettings))
@@ -284,7 +278,7 @@ void TProjectChecker::CheckResourceScript(const std::string& fileName,
                                           TFindingList& findings) {
     const std::string text = DecodeResourceScript(
         ReadFileBytes(fileName), FSettings.general.fallbackCodepage, &FCurrentCodepage,
-        FSettings.general.detectEncoding, FirstDecodingScore(run), &FRunCodepages);
+        FSettings.general.detectEncoding, FScore, &FRunCodepages);
     const TResourceScript script = ParseResourceScript(text);
     ++FFilesRead;
     for (TCheck* check : run)

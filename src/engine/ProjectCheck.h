@@ -118,6 +118,7 @@ private:
     std::string FDictionaryFolder;
     std::string FCurrentCodepage; // of the file being checked; empty for UTF-8
     TRunCodepages FRunCodepages;  // what the run's sources were read as
+    TDecodingScore FScore;        // judges the run's decodings of legacy files
 };
 
 } // namespace orvane

@@ -1,12 +1,15 @@
 // Code page detection: legacy Cyrillic (Windows, DOS, KOI) and Central European files are
 // recognised, UTF-8 is left alone, unsure detection or a switched-off setting falls back, and a
-// related code page wins over the detected one when its decoding reads better.
+// related code page wins over the detected one when its decoding reads better, whichever checks
+// run.
 #include "base/EncodingDetect.h"
 
 #include "base/Encoding.h"
 #include "checks/spelling/DecodingScore.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/ProjectCheck.h"
 #include "input/TextFile.h"
+#include "settings/Settings.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -147,4 +150,37 @@ TEST(EncodingDetectTest, ShortFileTakesTheRunsCodePage) {
         return ScoreDecoding(text, [](const std::string&, const TLanguageInfo*) { return false; });
     };
     EXPECT_EQ(run.Choose(Bytes("french-dos-cp850.cpp"), "cp1252", true, score), "cp850");
+}
+
+TEST(EncodingDetectTest, LegacyFormReadsTheSameWhicheverChecksRun) {
+    // Two French accents: the detector takes "à" for the Central European "ŕ"; the spelling
+    // dictionaries judge cp1252 better, and so must a run without the spelling check.
+    test::TTempDir dir;
+    const std::string form = dir.Write("Reglages.dfm", "object Reglages: TReglages\n"
+                                                       "  object lblA: TLabel\n"
+                                                       "    Caption = '&\xE0 propos'\n"
+                                                       "  end\n"
+                                                       "  object lblB: TLabel\n"
+                                                       "    Caption = 'Menu n\xE9\x63\x65ssite'\n"
+                                                       "  end\n"
+                                                       "end\n");
+    TFileList files;
+    files.Add(form);
+    const auto keyFindings = [&](const TCheckSelection& checks) {
+        TAppSettings settings;
+        settings.general.detectEncoding = true;
+        TProjectChecker checker(settings);
+        checker.SetDictionaryFolder(ORVANE_BIN_DIR "/dict");
+        checker.Run(files, checks);
+        std::vector<std::string> lines;
+        for (int i = 0; i < checker.Findings.Count(); ++i)
+            if (checker.Findings[i].Category != fcSpelling)
+                lines.push_back(checker.Findings[i].Message + " | " + checker.Findings[i].Details);
+        return lines;
+    };
+    const std::vector<std::string> want = {
+        "Access key Alt+À of lblA does nothing: FocusControl is not set | Read as cp1252."};
+    EXPECT_EQ(keyFindings({"keys"}), want);
+    EXPECT_EQ(keyFindings({"keys", "spelling"}), want);
+    EXPECT_EQ(keyFindings({"taborder", "keys"}), want);
 }

@@ -45,8 +45,20 @@ bool TSpellingCheck::ReadsSources(const TAppSettings& settings) const {
            settings.Group<TSpellSettings>().checkStrings;
 }
 
-TDecodingScore TSpellingCheck::DecodingScore() {
-    return FRun->DecodingScore();
+TDecodingScore TSpellingCheck::DecodingScore(const TCheckRun& run, bool inRun) {
+    if (inRun) return FRun->DecodingScore();
+    FJudge.reset();
+    const TSpellSettings& spelling = run.Settings.Group<TSpellSettings>();
+    if (!spelling.detectLanguage) return {};
+    // Prepared at the first decoding to judge: a run that reads no legacy file opens no
+    // dictionary for it.
+    return [this, spelling, folder = run.DictionaryFolder](std::string_view text) {
+        if (!FJudge) {
+            FJudge = std::make_unique<TSpellingRun>();
+            FJudge->Prepare(spelling, folder);
+        }
+        return FJudge->DecodingScore()(text);
+    };
 }
 
 void TSpellingCheck::CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,

@@ -31,7 +31,7 @@ public:
     bool Start(TCheckRun& run, TFindingList& findings) override;
     bool ReadsForms() const override { return true; }
     bool ReadsSources(const TAppSettings& settings) const override;
-    TDecodingScore DecodingScore() override;
+    TDecodingScore DecodingScore(const TCheckRun& run, bool inRun) override;
     void CheckForm(TCheckRun& run, const std::string& path, const TFormFile& form,
                    TFindingList& findings) override;
     void CheckSource(TCheckRun& run, const std::string& path, TFileKind kind, std::string_view text,
@@ -50,6 +50,8 @@ public:
 
 private:
     std::unique_ptr<TSpellingRun> FRun;
+    // Out of the run: the dictionaries and language choice that judge decodings alone.
+    std::unique_ptr<TSpellingRun> FJudge;
     bool FReady = false;
 };
 
