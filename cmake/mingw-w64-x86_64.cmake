@@ -32,7 +32,29 @@ else()
   endif()
 endif()
 
+# The desktop application (ORVANE_WINDOWS_QT, the windows-app preset) builds against Qt for
+# Windows from deps/windows-qt.sh, built into its own cache when missing; Qt's tools (moc, uic,
+# rcc) are the host's, of the same version. The environment carries the prefix into the
+# try_compile projects, which see no cache variables.
+if(ORVANE_WINDOWS_QT AND NOT DEFINED ENV{ORVANE_WINDOWS_QT_PREFIX})
+  message(STATUS "Looking for Qt for Windows (deps/windows-qt.sh builds it when missing)")
+  execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../deps/windows-qt.sh
+                  OUTPUT_VARIABLE ORVANE_QT_OUTPUT RESULT_VARIABLE ORVANE_QT_RESULT)
+  if(NOT ORVANE_QT_RESULT EQUAL 0)
+    message(FATAL_ERROR "deps/windows-qt.sh failed")
+  endif()
+  string(STRIP "${ORVANE_QT_OUTPUT}" ORVANE_QT_OUTPUT)
+  string(REGEX REPLACE ".*\n" "" ORVANE_QT_OUTPUT "${ORVANE_QT_OUTPUT}")
+  set(ENV{ORVANE_WINDOWS_QT_PREFIX} ${ORVANE_QT_OUTPUT})
+endif()
 set(CMAKE_FIND_ROOT_PATH ${ORVANE_WINDOWS_DEPS} /usr/${ORVANE_MINGW})
+if(DEFINED ENV{ORVANE_WINDOWS_QT_PREFIX})
+  list(APPEND CMAKE_FIND_ROOT_PATH $ENV{ORVANE_WINDOWS_QT_PREFIX})
+  set(QT_HOST_PATH /usr)
+  execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+                  OUTPUT_VARIABLE ORVANE_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${ORVANE_MULTIARCH}/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
