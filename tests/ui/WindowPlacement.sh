@@ -35,13 +35,26 @@ start() {
     QT_QPA_PLATFORM=xcb "$work/orvane" >/dev/null 2>&1 &
     local pid=$!
     local window
-    window=$(timeout 60 xdotool search --sync --name '^Orvane$' | head -n 1)
-    # Activation is asked without waiting for it: openbox does not answer the question
-    # xdotool's wait asks, and a window that has just been mapped has the focus anyway.
-    xdotool windowactivate "$window" 2>/dev/null || true
-    sleep 0.5
-    xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    window=$(timeout 120 xdotool search --sync --name '^Orvane$' | head -n 1) || true
+    if [[ -z $window ]]; then
+        kill "$pid"
+        echo "no window appeared" >&2
+        return 1
+    fi
+    # Alt+F4 again until the program has gone: on a loaded machine the window manager may not
+    # have given the new window the focus yet. Activation is asked without waiting for it, as
+    # openbox does not answer the question xdotool's wait asks.
+    for _ in $(seq 60); do
+        xdotool windowactivate "$window" 2>/dev/null || true
+        sleep 0.5
+        xdotool key --clearmodifiers alt+F4
+        for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        echo "the window did not close" >&2
+        return 1
+    fi
     wait "$pid"
     python3 -c 'import json, sys
 p = json.load(open(sys.argv[1]))["frmMain"]
@@ -54,13 +67,14 @@ placement() {
 
 placement 120 90 900 600
 for n in 1 2 3 4 5; do
-    got=$(start)
+    got=$(start) || exit 1
     [[ $got == "120 90 900 600" ]] || { echo "start $n stored \"$got\", not \"120 90 900 600\""; exit 1; }
 done
 
 # Past the bottom right corner: moved back whole, the title bar and borders inside the screen.
 placement 1300 700 900 600
-read -r x y w h <<<"$(start)"
+got=$(start) || exit 1
+read -r x y w h <<<"$got"
 if ((x + w > 1366 || y + h > 768 || y < 16 || x < 0)); then
     echo "a placement past the corner came back at $x $y ${w}x$h"
     exit 1
