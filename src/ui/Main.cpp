@@ -255,9 +255,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
+    // The placement is the client area's, as geometry() gives it: the frame around it is the
+    // window manager's and differs between systems, so a stored frame position would move the
+    // window by the title bar's height at every start.
     const TfrmMainSettings& placement = AppSettings().frmMain;
-    move(placement.x, placement.y);
-    resize(placement.width, placement.height);
+    setGeometry(placement.x, placement.y, placement.width, placement.height);
     FitToScreen();
     for (const TCheckSheet& sheet : FSheets)
         sheet.Page->SetDetailsHeight(placement.detailsHeight);
@@ -383,17 +385,27 @@ void TfrmMain::UpdateStatus() {
 }
 
 void TfrmMain::FitToScreen() {
-    const QScreen* shown = screen();
+    // Frame margins are known only once a window manager has framed the window; before the
+    // first show the title bar and borders are estimated.
+    const QRect client = geometry();
+    const QRect framed = frameGeometry();
+    const QMargins frame =
+        framed == client
+            ? QMargins(8, 32, 8, 8)
+            : QMargins(client.left() - framed.left(), client.top() - framed.top(),
+                       framed.right() - client.right(), framed.bottom() - client.bottom());
+    // The screen under the title bar; when it is over none, the one the window is on.
+    const QScreen* shown =
+        QGuiApplication::screenAt(QPoint(client.center().x(), client.top() - frame.top() / 2));
+    if (!shown) shown = screen();
     if (!shown) return;
-    const QRect available = shown->availableGeometry();
-    // The frame is not known before the first show; the title bar and borders are estimated.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = available.size() - (frame.isEmpty() ? QSize(16, 40) : frame);
-    resize(std::min(width(), room.width()), std::min(height(), room.height()));
-    // Then moved so that its far edges are on the screen too.
-    const QSize far = size() + (frame.isEmpty() ? QSize(16, 40) : frame);
-    move(std::clamp(x(), available.left(), available.right() + 1 - far.width()),
-         std::clamp(y(), available.top(), available.bottom() + 1 - far.height()));
+    const QRect room = shown->availableGeometry().marginsRemoved(frame);
+    const QSize size(std::min(client.width(), room.width()),
+                     std::min(client.height(), room.height()));
+    // Moved so that its title bar and far edges are on that screen.
+    setGeometry(QRect(QPoint(std::clamp(client.x(), room.left(), room.right() + 1 - size.width()),
+                             std::clamp(client.y(), room.top(), room.bottom() + 1 - size.height())),
+                      size));
 }
 
 bool TfrmMain::AnyCheckRunning() const {
@@ -512,8 +524,8 @@ void TfrmMain::FormCloseQuery(QCloseEvent* event) {
     if (isMaximized()) {
         placement.maximized = true;
     } else {
-        placement.x = x();
-        placement.y = y();
+        placement.x = geometry().x();
+        placement.y = geometry().y();
         placement.width = width();
         placement.height = height();
         placement.maximized = false;

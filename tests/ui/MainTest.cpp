@@ -526,6 +526,21 @@ private slots:
         }
     }
 
+    // What a start stores, the next start shows: five starts in a row keep the window where
+    // it was. (Under a window manager too: tests/ui/WindowPlacement.sh.)
+    void placementIsStableOverFiveStarts() {
+        AppSettings().frmMain = {60, 50, 700, 500, false};
+        for (int start = 0; start < 5; ++start) {
+            TApp app;
+            app.Show();
+            QCOMPARE(app.main->geometry(), QRect(60, 50, 700, 500));
+            QVERIFY(app.main->close());
+            const TfrmMainSettings& stored = AppSettings().frmMain;
+            QCOMPARE(QRect(stored.x, stored.y, stored.width, stored.height),
+                     QRect(60, 50, 700, 500));
+        }
+    }
+
     void detailsHeightIsStoredWithThePlacement() {
         AppSettings().frmMain = {20, 20, 700, 560, false, 200};
         TApp app;
@@ -668,10 +683,8 @@ private slots:
         placement = {40, 50, 700, 500, false};
         TApp app;
         app.Show();
-        QCOMPARE(app.main->pos(), QPoint(40, 50));
-        QCOMPARE(app.main->size(), QSize(700, 500));
-        app.main->move(50, 60);
-        app.main->resize(640, 480);
+        QCOMPARE(app.main->geometry(), QRect(40, 50, 700, 500));
+        app.main->setGeometry(50, 60, 640, 480);
         QVERIFY(app.main->close());
         QCOMPARE(placement.x, 50);
         QCOMPARE(placement.y, 60);
